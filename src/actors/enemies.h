@@ -1,0 +1,4 @@
+// Wandering enemies.
+#pragma once
+
+void UpdEnes(float dt);

@@ -1,0 +1,4 @@
+// The six items and their effects.
+#pragma once
+
+void UseItm(int slot);

@@ -1,0 +1,8 @@
+// Music with context fades.
+#pragma once
+
+void InitGameAudio();
+void UpdateGameAudio(int gameState, float dt);
+void ShutdownGameAudio();
+// Asks the music to hold the gameplay track back while the gate opens.
+void RequestGameplayMusicStartDelay();

@@ -1,0 +1,614 @@
+// The spine of the game: start-up in order, the frame loop with the state
+// machine of gs (menu, playing, paused, dead, cleared) and the ordered shut-down.
+#include "core/game.h"
+
+#include <raylib.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+
+#include "actors/boss.h"
+#include "actors/enemies.h"
+#include "actors/items.h"
+#include "actors/player.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "challenges/challenges.h"
+#include "core/clock.h"
+#include "core/particles.h"
+#include "core/window.h"
+#include "core/world.h"
+#include "diag/console.h"
+#include "floors/floor_draw.h"
+#include "floors/floorgen.h"
+#include "floors/hazards.h"
+#include "input/actions.h"
+#include "input/raw_input.h"
+#include "input/settings.h"
+#include "progress/shop.h"
+#include "progress/stats.h"
+#include "secrets/artifacts.h"
+#include "secrets/locks.h"
+#include "ui/debug_panel.h"
+#include "ui/hud.h"
+#include "ui/menu.h"
+#include "ui/pause.h"
+#include "ui/tutorial.h"
+
+static volatile std::sig_atomic_t quitRequested = 0;
+static long framesDrawn = 0;
+
+// Asks the frame loop to end as if the window had been closed (signal-safe).
+void GameRequestQuit() { quitRequested = 1; }
+bool GameQuitRequested() { return quitRequested != 0; }
+
+static void OnQuitSignal(int) { GameRequestQuit(); }
+
+// Puts every module the frame loop touches back to start-up values (tests).
+void GameResetForTests() {
+    ResetWorld();
+    ResetWindowState();
+    ResetSettingsToDefaults();
+    ResetMenuState();
+    ResetPauseState();
+    RawInputReset();
+    ClockReset();
+    perk_slots = 0;
+    perk_magnet = false;
+    quitRequested = 0;
+}
+
+// ---- Start-up -----------------------------------------------------------------------
+
+// Start-up up to the shown window; false with *exitCode set when main must return.
+bool GameStartup(int argc, char** argv, int* exitCode) {
+    if (GameConsoleRunViewerIfRequested(argc, argv)) {
+        *exitCode = 0;
+        return false;
+    }
+    // The working directory is the parent of the executable's folder.
+    char dir[1024];
+    snprintf(dir, sizeof dir, "%s..", GetApplicationDirectory());
+    if (!ChangeDirectory(dir)) {
+        *exitCode = 1;
+        return false;
+    }
+    GameConsoleInit();
+    if (!DirectoryExists("Debug/saves")) {
+        MakeDirectory("Debug/saves");
+    }
+    SetRandomSeed((unsigned)time(nullptr));
+
+    LoadDebugRoomSettings();
+    LoadSettings();
+    GameConsoleSetLogDetail(console_log_detail);
+    if (show_windows_console && !GameConsoleSetEnabled(true)) show_windows_console = false;
+
+    int w = 1280, h = 720;
+    GetPersistedWindowState(nullptr, nullptr, nullptr, &w, &h);
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_WINDOW_HIDDEN);
+    InitWindow(w, h, "Umbrafell");
+    SetWindowsTaskbarIcon(GetWindowHandle());
+    SetExitKey(0);
+    SetTargetFPS(60);
+    RawInputPoll();
+    ApplyPersistedWindowState();
+
+    LoadStats();
+    ChallengeLoadData();
+    LoadShop();
+    SetTargetFPS(60);
+
+    gs = GS_MENU;
+    roundn = 1;
+    totcoi = 0;
+    tottrs = 0;
+    eneon = true;
+    pinvn = 0;
+    inv_sel = -1;
+    ClearPars();
+
+    InitGameAudio();
+    InitSfx();
+    ClearWindowState(FLAG_WINDOW_HIDDEN);
+    TraceLog(LOG_INFO, "GAME: window shown (%dx%d)", GetScreenWidth(), GetScreenHeight());
+    *exitCode = 0;
+    return true;
+}
+
+// ---- Game flow ------------------------------------------------------------------------
+
+// Closes the open menu page, resetting the scroll of the stats and shop pages.
+void GameCloseMenuPage() {
+    if (menuSub == PAGE_STATS) statScroll = 0;
+    if (menuSub == PAGE_SHOP) upgScroll = 0;
+    menuSub = PAGE_HOME;
+}
+
+// Opens the page of a home target (the gate has no page).
+static void OpenMenuTarget(int target) {
+    if (target == MT_TUTORIAL) TutorialBookReset();
+    menuSub = MenuTargetPage(target);
+    if (target == MT_CHALLENGES) MenuNavExit();
+}
+
+// Starts a run from the home menu once the gate animation has finished.
+void GameStartRunFromMenu() {
+    unsigned seed = 0;
+    int kind = ChallengeTakeRunStart(&seed);
+    if (kind == 0) ChallengeClearRunMode();
+    ResetRunCounters();
+    if (kind != 0) {
+        run_seed = seed;
+    } else {
+        StartNewRunSeed();
+    }
+    if (kind == 2) ResetSeededArtifactSequence();
+    StatsRunStarted();
+    GenRound();
+    gs = GS_PLAY;
+    StatsInc(&global_games_played);
+    if (kind == 2) ChallengeSaveSeedRunProgress();
+    MenuNavExit();
+}
+
+// Leaves the run from the pause menu back to the home page.
+void GameLeaveRun() {
+    PauseLeaveConfirmSet(false);
+    PauseSettingsSet(false);
+    StatsFinishCurrentRoom();
+    ChallengeClearRunMode();
+    gs = GS_MENU;
+    menuSub = PAGE_HOME;
+}
+
+// Restarts after a death in the same run kind.
+static void RestartAfterDeath() {
+    int kind = ChallengeRunMode();
+    if (kind == 2) ChallengeSaveSeedRunProgress();
+    ResetRunCounters();
+    StatsInc(&global_games_played);
+    if (kind == 2)
+        ResetSeededArtifactSequence();
+    else
+        StartNewRunSeed();
+    ChallengeRestartRun();
+    StatsRunStarted();
+    GenRound();
+    gs = GS_PLAY;
+}
+
+// Returns to the home page from an overlay or at the end of a challenge.
+static void EndRunToMenu(int page) {
+    StatsFinishCurrentRoom();
+    ChallengeClearRunMode();
+    gs = GS_MENU;
+    menuSub = page;
+}
+
+// ---- Update: home menu -----------------------------------------------------------------
+
+static bool LeftClick() { return RawMousePressed(MOUSE_BUTTON_LEFT); }
+
+static void UpdateMenuState() {
+    UpdateMenuPlayAnim();
+    UpdateMenuNav();
+
+    if (RawKeyPressed(KEY_ESCAPE)) {
+        if (menuSub == PAGE_SETTINGS && SettingsCapturingKey()) {
+            SettingsCancelCapture();
+            return;
+        }
+        if (menuSub == PAGE_SETTINGS && SettingsDeleteMode()) {
+            SettingsCancelDelete();
+            return;
+        }
+        if (MenuNavIsOn()) {
+            MenuNavExit();
+            return;
+        }
+        if (menuSub != PAGE_HOME) {
+            GameCloseMenuPage();
+            return;
+        }
+    }
+
+    if (menuSub != PAGE_HOME && !SettingsCapturingKey() &&
+        !(menuSub == PAGE_CHALLENGES && ChallengeEditingSeed()) && ActionPressed(ACT_BACK_TO_MENU))
+        GameCloseMenuPage();
+
+    int a = MenuNavActivatePressed();
+    if (a == -2) {
+        GameCloseMenuPage();
+        return;
+    }
+    if (menuSub == PAGE_HOME && !MenuPlayBusy()) {
+        if (a == MT_PLAY) {
+            MenuPlayBegin();
+        } else if (a >= 0 && a < MT_COUNT) {
+            OpenMenuTarget(a);
+            return;
+        } else if (a < 0 && !MenuNavIsOn() && ActionPressedKey(ACT_NEXT_ROUND)) {
+            MenuPlayBegin();
+        }
+    }
+
+    if (LeftClick()) {
+        Vector2 m = RawMousePos();
+        int W = ScreenW(), H = ScreenH();
+        if (menuSub != PAGE_HOME) {
+            Rectangle back = {52.0f, (float)(H - 88), 130.0f, 40.0f};
+            Rectangle panel = {32.0f, 32.0f, (float)(W - 64), (float)(H - 64)};
+            if (PointInRect(m, back) || !PointInRect(m, panel)) {
+                GameCloseMenuPage();
+                return;
+            }
+        } else if (!MenuPlayBusy()) {
+            static const int ORDER[MT_COUNT] = {0, 1, 2, 3, 4, 6, 7, 8, 5};
+            MainMenuRects rects;
+            GetMainMenuRects(&rects);
+            for (int i = 0; i < MT_COUNT; i++) {
+                int target = ORDER[i];
+                if (!PointInRect(m, rects.r[target])) continue;
+                if (target == MT_PLAY) {
+                    MenuPlayBegin();
+                    break;
+                }
+                OpenMenuTarget(target);
+                return;
+            }
+        }
+    }
+
+    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) ChallengeHandleMenuConfirm();
+
+    if (menuSub == PAGE_HOME && MenuPlayShouldStart()) GameStartRunFromMenu();
+}
+
+// ---- Update: playing --------------------------------------------------------------------
+
+// Debug round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+static bool HandleDebugKeys() {
+    if (RawKeyPressed(KEY_F9)) {
+        int k = debugMapScenario >= 0 ? debugMapScenario : roomKind;
+        if (k < 0 || k > 8) k = 0;
+        forceRoom = (k + 1) % 9;
+        GenRound();
+        return true;
+    }
+    static const int KEYS[4] = {KEY_UP, KEY_DOWN, KEY_RIGHT, KEY_LEFT};
+    static const int STEP[4] = {1, -1, 5, -5};
+    for (int i = 0; i < 4; i++) {
+        if (!RawKeyPressed(KEYS[i])) continue;
+        roundn += STEP[i];
+        if (roundn < 1) roundn = 1;
+        normn = roundn - 1 - roundn / 10;
+        if (normn < 0) normn = 0;
+        coins_round = 0;
+        GenRound();
+        return true;
+    }
+    return false;
+}
+
+// Item use by key, and the mouse selection of inventory slots.
+static void HandleItemInput() {
+    for (int i = 0; i < 5; i++)
+        if (ActionPressed(ACT_USE_ITEM_1 + i)) UseItm(i);
+    if (!mouse_item_select) {
+        inv_sel = -1;
+        return;
+    }
+    if (pinvn <= 0)
+        inv_sel = -1;
+    else if (inv_sel >= pinvn)
+        inv_sel = pinvn - 1;
+    if (LeftClick() && !PointInRect(RawMousePos(), GetPauseButtonRect())) {
+        int count = GetInventorySlotCount();
+        for (int i = 0; i < count; i++) {
+            if (!PointInRect(RawMousePos(), GetInventorySlotRect(i))) continue;
+            if (i < pinvn)
+                inv_sel = (inv_sel == i) ? -1 : i;
+            else
+                inv_sel = -1;
+            break;
+        }
+    }
+    float w = RawMouseWheel();
+    int n = pinvn;
+    if (w != 0.0f && n > 0) {
+        if (inv_sel < 0)
+            inv_sel = w > 0.0f ? n - 1 : 0;
+        else
+            inv_sel = w > 0.0f ? (inv_sel + n - 1) % n : (inv_sel + 1) % n;
+    }
+    if (inv_sel >= 0 && ActionPressed(ACT_USE_SELECTED)) UseItm(inv_sel);
+}
+
+// Effect timers of the player and the floor banner.
+static void TickEffectTimers(float dt) {
+    if (pspd > 0.0f) pspd -= dt;
+    if (pwlk > 0.0f) pwlk -= dt;
+    if (pgold > 0.0f) {
+        pgold -= dt;
+        if (pgold < 0.0f) pgold = 0.0f;
+    }
+    if (pshield && pshield_dur < 1e8f) {
+        pshield_dur -= dt;
+        if (pshield_dur <= 0.0f) {
+            pshield = false;
+            pshield_dur = 0.0f;
+        }
+    }
+    if (bannerT > 0.0f) bannerT -= dt;
+}
+
+// Steps the player when the move clock reaches the step interval.
+static void HandleMovement(float dt) {
+    float interval = pspd > 0.0f ? 0.5f * pmd : pmd;
+    pmt += dt;
+    if (pmt < interval) return;
+    int ox = px, oy = py, oround = roundn, okind = roomKind;
+    bool ovault = CanEnterArtifactVaultRoom();
+    static const int DIR[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    for (int a = ACT_MOVE_UP; a <= ACT_MOVE_RIGHT; a++) {
+        if (!ActionDown(a)) continue;
+        TryMove(DIR[a][0], DIR[a][1]);
+        int dist = (px > ox ? px - ox : ox - px) + (py > oy ? py - oy : oy - py);
+        if (roundn == oround && roomKind == okind && CanEnterArtifactVaultRoom() == ovault && dist == 1)
+            StatsTileWalked();
+        pmt = 0.0f;
+        break;
+    }
+}
+
+// The magnet perk pulls in every coin of the 3x3 block around the player.
+static void CollectMagnetCoins() {
+    if (!perk_magnet) return;
+    for (int i = 0; i < MAX_COINS; i++) {
+        CoinSlot& c = coins[i];
+        if (!c.alive) continue;
+        if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
+        c.alive = false;
+        MapSet(c.x, c.y, '.');
+        int v = coinRush ? 2 : 1;
+        totcoi += v;
+        StatsAdd(&global_totcoi, v);
+        coin_balance += v;
+        StatsCoinEarned(0, v);
+        coins_round += v;
+        Burst(WX(c.x), WY(c.y), pal_coin, coinRush ? 12 : 8, 2.0f);
+        PlaySfx(0);
+    }
+}
+
+static void UpdatePlayState(float dt) {
+    StatsTickRoom(dt);
+    if (ChallengeRunMode() != 0) ChallengeTickRun(dt);
+    if (UpdateDebugRoomPanel()) return;
+
+    if (ActionPressed(ACT_PAUSE) || (LeftClick() && PointInRect(RawMousePos(), GetPauseButtonRect()))) {
+        gs = GS_PAUSE;
+        return;
+    }
+    if (HandleDebugKeys()) return;
+
+    UpdateLockedObjects();
+    UpdPlayerFall(dt);
+    if (gs == GS_PLAY) {
+        bool falling = pfall > 0.0f;
+        if (!falling) HandleItemInput();
+        TickEffectTimers(dt);
+        if (ArrowLanesPresent()) {
+            bool wasLethal = ArrowLaneLethal();
+            trapPhase += dt;
+            if (!wasLethal && ArrowLaneLethal()) PlaySfx(12);
+        }
+        if (!falling) {
+            HandleMovement(dt);
+            UpdPlayerHazards();
+        }
+        if (gs == GS_PLAY) {
+            CollectMagnetCoins();
+            UpdLava(dt);
+            if (gs == GS_PLAY) {
+                UpdEnes(dt);
+                UpdBoss(dt);
+                UpdPars(dt);
+                cam.target.x += (WX(px) - cam.target.x) * dt * cam_smooth;
+                cam.target.y += (WY(py) - cam.target.y) * dt * cam_smooth;
+            }
+        }
+    }
+    if ((gs == GS_DEAD || gs == GS_CLEARED) && ActionPressed(ACT_NEXT_ROUND)) overlayConfirmQueued = true;
+}
+
+// ---- Update: paused -------------------------------------------------------------------
+
+static void ResumePlay() {
+    gs = GS_PLAY;
+    PauseLeaveConfirmSet(false);
+    PauseSettingsSet(false);
+}
+
+static void BackToMenuFromPause() {
+    if (exit_warning)
+        PauseLeaveConfirmSet(true);
+    else
+        GameLeaveRun();
+}
+
+static void UpdatePauseState(float dt) {
+    if (PauseSettingsOpen()) {
+        UpdateMenuNav();
+        if (RawKeyPressed(KEY_ESCAPE)) {
+            if (SettingsCapturingKey())
+                SettingsCancelCapture();
+            else if (SettingsDeleteMode())
+                SettingsCancelDelete();
+            else if (MenuNavIsOn())
+                MenuNavExit();
+            else
+                PauseSettingsSet(false);
+        }
+        if (MenuNavActivatePressed() == -2) PauseSettingsSet(false);
+        if (!SettingsCapturingKey() && ActionPressed(ACT_BACK_TO_MENU)) PauseSettingsSet(false);
+    } else if (PauseLeaveConfirmOpen()) {
+        Rectangle panel, confirm, cancel;
+        GetPauseLeaveConfirmLayout(&panel, &confirm, &cancel);
+        Vector2 m = RawMousePos();
+        if (RawKeyPressed(KEY_ESCAPE) || ActionPressed(ACT_PAUSE)) {
+            PauseLeaveConfirmSet(false);
+        } else if (ActionPressed(ACT_NEXT_ROUND)) {
+            GameLeaveRun();
+        } else if (LeftClick()) {
+            if (PointInRect(m, confirm))
+                GameLeaveRun();
+            else if (PointInRect(m, cancel) || !PointInRect(m, panel))
+                PauseLeaveConfirmSet(false);
+        }
+    } else {
+        Rectangle resume, settings, menu;
+        GetPauseMenuLayout(nullptr, &resume, &settings, &menu);
+        Vector2 m = RawMousePos();
+        if (ActionPressed(ACT_PAUSE)) {
+            ResumePlay();
+        } else if (ActionPressed(ACT_BACK_TO_MENU)) {
+            BackToMenuFromPause();
+        } else if (LeftClick()) {
+            if (PointInRect(m, resume))
+                ResumePlay();
+            else if (PointInRect(m, settings))
+                PauseSettingsSet(true);
+            else if (PointInRect(m, menu))
+                BackToMenuFromPause();
+        }
+    }
+    UpdPars(dt);
+}
+
+// ---- Update: death and round-cleared overlays -------------------------------------------
+
+static void UpdateOverlayState(float dt) {
+    if (gs == GS_CLEARED && ChallengeRunActive() && roundn > 2) ChallengeRecordCompletion();
+    sttime += dt;
+    UpdPars(dt);
+    if (ActionPressed(ACT_NEXT_ROUND)) overlayConfirmQueued = true;
+    float delay = gs == GS_CLEARED ? 0.2f : 0.45f;
+    if (sttime < delay) return;
+
+    if (gs == GS_DEAD) {
+        if (overlayConfirmQueued) {
+            overlayConfirmQueued = false;
+            RestartAfterDeath();
+        }
+        if (ActionPressed(ACT_BACK_TO_MENU)) {
+            overlayConfirmQueued = false;
+            EndRunToMenu(PAGE_HOME);
+        }
+        return;
+    }
+    if (!overlayConfirmQueued) return;
+    overlayConfirmQueued = false;
+    if (ChallengeRunActive() && roundn > 2) {
+        EndRunToMenu(PAGE_CHALLENGES);
+        MenuNavExit();
+        return;
+    }
+    if (roomKind == ROOM_NORMAL) normn += 1;
+    roundn += 1;
+    coins_round = 0;
+    GenRound();
+    gs = GS_PLAY;
+    UpdateAndSaveStats();
+    if (ChallengeRunMode() == 2) ChallengeSaveSeedRunProgress();
+}
+
+// ---- Frame ------------------------------------------------------------------------------
+
+// One frame of game logic with this frame's input and clock already set.
+void GameFrameUpdate() {
+    float dt = ClockDt();
+    if (GameConsoleUpdate()) {
+        show_windows_console = false;
+        SaveSettings();
+    }
+    UpdateGameAudio(gs, dt);
+    UpdateSfx(dt);
+    if (!SettingsCapturingKey() && ActionPressed(ACT_FULLSCREEN)) ToggleFullscreenNow();
+    if (RawWindowResized() && !GameWindowIsFullscreen()) CaptureWindowState();
+    if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
+    UpdateCameraOffset();
+
+    switch (gs) {
+        case GS_MENU: UpdateMenuState(); break;
+        case GS_PLAY: UpdatePlayState(dt); break;
+        case GS_PAUSE: UpdatePauseState(dt); break;
+        case GS_DEAD:
+        case GS_CLEARED: UpdateOverlayState(dt); break;
+        default: break;
+    }
+}
+
+// Draws the frame for the current state (needs a window).
+void GameFrameDraw(float t) {
+    BeginDrawing();
+    ClearBackground(pal_b);
+    if (gs == GS_MENU) {
+        DrawMenu(t);
+    } else {
+        BeginMode2D(cam);
+        DrawMap(t);
+        DrawEnemies(t);
+        DrawBoss(t);
+        DrawPlayer(t);
+        DrawPars();
+        if (roomKind == ROOM_DARK) DrawDarkness();
+        EndMode2D();
+        DrawHUD(t);
+        DrawBossBar();
+        ChallengeDrawRunOverlay();
+        if (gs == GS_PAUSE) DrawPauseMenu();
+        if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
+    }
+    if (show_fps) DrawFPS(ScreenW() - 90, gs == GS_MENU ? 36 : 82);
+    if (gs == GS_PLAY) DrawDebugRoomPanel();
+    EndDrawing();
+    framesDrawn++;
+    if (framesDrawn == 30) TraceLog(LOG_INFO, "GAME: %ld frames drawn", framesDrawn);
+}
+
+// ---- Shut-down ------------------------------------------------------------------------------
+
+// Ordered shut-down after the frame loop.
+void GameShutdown() {
+    TraceLog(LOG_INFO, "GAME: shutting down");
+    ChallengeSaveSeedRunProgress();
+    StatsFinishCurrentRoom();
+    UpdateAndSaveStats();
+    SaveSettings();
+    ShutdownMapAssets();
+    ShutdownArtifactAssets();
+    ShutdownSfx();
+    ShutdownGameAudio();
+    CloseWindow();
+    TraceLog(LOG_INFO, "GAME: shut down complete");
+    GameConsoleShutdown();
+}
+
+// The whole program: start-up, the frame loop until the window closes, shut-down.
+int GameMain(int argc, char** argv) {
+    int exitCode = 0;
+    if (!GameStartup(argc, argv, &exitCode)) return exitCode;
+    std::signal(SIGTERM, OnQuitSignal);
+    std::signal(SIGINT, OnQuitSignal);
+    while (!WindowShouldClose() && !GameQuitRequested()) {
+        RawInputPoll();
+        ClockBeginFrame(GetFrameTime(), GetTime());
+        GameFrameUpdate();
+        GameFrameDraw((float)GetTime());
+    }
+    GameShutdown();
+    return 0;
+}

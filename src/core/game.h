@@ -1,0 +1,31 @@
+// Program start-up, the frame loop with the game-state machine, and shut-down.
+#pragma once
+
+// The whole program: start-up, the frame loop until the window closes, shut-down.
+int GameMain(int argc, char** argv);
+
+// ---- Pieces of the program, for tests and tools ----------------------------------
+// Start-up up to the shown window; false with *exitCode set when main must return.
+bool GameStartup(int argc, char** argv, int* exitCode);
+// One frame of game logic with this frame's input and clock already set:
+// audio, full screen, resize, focus pause, camera offset, then the update of gs.
+void GameFrameUpdate();
+// Draws the frame for the current state (needs a window).
+void GameFrameDraw(float t);
+// Ordered shut-down after the frame loop.
+void GameShutdown();
+// Asks the frame loop to end as if the window had been closed (signal-safe).
+void GameRequestQuit();
+// True once a quit was requested.
+bool GameQuitRequested();
+
+// ---- Game flow ----------------------------------------------------------------------
+// Starts a run from the home menu once the gate animation has finished.
+void GameStartRunFromMenu();
+// Leaves the run from the pause menu back to the home page.
+void GameLeaveRun();
+// Closes the open menu page.
+void GameCloseMenuPage();
+
+// Puts every module the frame loop touches back to start-up values (tests).
+void GameResetForTests();

@@ -1,0 +1,4 @@
+// Program entry.
+#include "core/game.h"
+
+int main(int argc, char** argv) { return GameMain(argc, argv); }

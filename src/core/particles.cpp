@@ -1,0 +1,105 @@
+// Particle pool and star shapes.
+#include "core/particles.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "core/world.h"
+#include "input/settings.h"
+
+const float DS[3] = {0.5f, 1.0f, 2.0f};
+
+// Takes the first free slot; drops the particle when all are alive.
+void SpawnPar(float x, float y, Color color, float vx, float vy, float life, float size) {
+    for (int i = 0; i < MAX_PARS; i++) {
+        Particle& p = pars[i];
+        if (p.life > 0.0f) continue;
+        p = {x, y, vx, vy, life, life, color, size};
+        return;
+    }
+}
+
+// Sprays n particles (scaled by the density setting) in a ring around (x, y).
+void Burst(float x, float y, Color color, int n, float speed) {
+    int count;
+    if (photosensitivity) {
+        count = (int)(0.15f * n);
+        if (count > 6) count = 6;
+        if (count <= 0) return;
+    } else {
+        int d = par_density < 0 ? 0 : (par_density > 2 ? 2 : par_density);
+        count = (int)(DS[d] * n);
+        if (count < 1) count = 1;
+    }
+    for (int i = 0; i < count; i++) {
+        int r1 = GetRandomValue(0, 100);
+        int r2 = GetRandomValue(0, 100);
+        int r3 = GetRandomValue(0, 60);
+        int r4 = GetRandomValue(0, 3);
+        float angle = 0.063f * r1 + 2.0f * PI * i / count;
+        float s = (0.5f + 0.005f * r2) * speed;
+        SpawnPar(x, y, color, cosf(angle) * s, sinf(angle) * s, 0.4f + 0.01f * r3, (float)(r4 + 2));
+    }
+}
+
+// Moves every live particle, pulls it down and ages it.
+void UpdPars(float dt) {
+    for (int i = 0; i < MAX_PARS; i++) {
+        Particle& p = pars[i];
+        if (p.life <= 0.0f) continue;
+        p.x += p.vx * 60.0f * dt;
+        p.y += p.vy * 60.0f * dt;
+        p.vy += 0.05f * 60.0f * dt;
+        p.life -= dt;
+    }
+}
+
+// Draws every live particle as a fading circle.
+void DrawPars() {
+    for (int i = 0; i < MAX_PARS; i++) {
+        const Particle& p = pars[i];
+        if (p.life <= 0.0f) continue;
+        float k = p.maxLife > 0.0f ? p.life / p.maxLife : 0.0f;
+        Color c = p.color;
+        c.a = (unsigned char)(255.0f * k);
+        DrawCircleV({p.x, p.y}, 1.0f + p.size * k, c);
+    }
+}
+
+// Frees every particle.
+void ClearPars() { memset(pars, 0, sizeof pars); }
+
+// Number of live particles.
+int CountLivePars() {
+    int n = 0;
+    for (int i = 0; i < MAX_PARS; i++)
+        if (pars[i].life > 0.0f) n++;
+    return n;
+}
+
+// True when the point lies inside the rectangle.
+bool PointInRect(Vector2 p, Rectangle r) { return CheckCollisionPointRec(p, r); }
+
+// The ten points of a star, alternating outer and inner radius.
+static void StarPoints(float cx, float cy, float outerR, float innerR, Vector2 pts[10]) {
+    for (int i = 0; i < 10; i++) {
+        float a = i * PI / 5.0f - PI / 2.0f;
+        float r = (i % 2 == 0) ? outerR : innerR;
+        pts[i] = {cx + cosf(a) * r, cy + sinf(a) * r};
+    }
+}
+
+// A filled five-pointed star.
+void DrawCustomStar(float cx, float cy, float outerR, float innerR, Color c) {
+    Vector2 pts[10];
+    StarPoints(cx, cy, outerR, innerR, pts);
+    Vector2 centre = {cx, cy};
+    for (int i = 0; i < 10; i++) DrawTriangle(centre, pts[(i + 1) % 10], pts[i], c);
+}
+
+// The outline of a five-pointed star.
+void DrawCustomStarLines(float cx, float cy, float outerR, float innerR, Color c) {
+    Vector2 pts[10];
+    StarPoints(cx, cy, outerR, innerR, pts);
+    for (int i = 0; i < 10; i++) DrawLineV(pts[i], pts[(i + 1) % 10], c);
+}

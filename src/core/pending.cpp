@@ -1,0 +1,128 @@
+// Empty bodies of the functions whose modules are not written yet. Each keeps
+// its final signature; when its module is built, its block moves there.
+#include <raylib.h>
+
+#include "actors/boss.h"
+#include "actors/enemies.h"
+#include "actors/items.h"
+#include "actors/player.h"
+#include "audio/music.h"
+#include "audio/sfx.h"
+#include "challenges/challenges.h"
+#include "diag/console.h"
+#include "floors/floor_draw.h"
+#include "floors/floorgen.h"
+#include "floors/hazards.h"
+#include "input/actions.h"
+#include "input/raw_input.h"
+#include "input/settings.h"
+#include "progress/shop.h"
+#include "progress/stats.h"
+#include "secrets/artifacts.h"
+#include "secrets/locks.h"
+#include "ui/debug_panel.h"
+#include "ui/hud.h"
+#include "ui/menu.h"
+#include "ui/pause.h"
+#include "ui/tutorial.h"
+
+// ---- Floors: dispatcher, hazards, drawing -------------------------------------------
+void StartNewRunSeed() {}
+void GenRound() {}
+bool ArrowLanesPresent() { return false; }
+bool ArrowLaneLethal() { return false; }
+void UpdLava(float) {}
+void DrawMap(float) {}
+void DrawEnemies(float) {}
+void DrawPlayer(float) {}
+void DrawDarkness() {}
+
+// ---- Player, items, enemies, boss -----------------------------------------------------
+void TryMove(int, int) {}
+void UpdPlayerHazards() {}
+void UpdPlayerFall(float) {}
+void UseItm(int) {}
+void UpdEnes(float) {}
+void UpdBoss(float) {}
+void DrawBoss(float) {}
+void DrawBossBar() {}
+
+// ---- Locks, keys and artifact rooms -----------------------------------------------------
+void UpdateLockedObjects() {}
+void ShutdownMapAssets() {}
+bool CanEnterArtifactVaultRoom() { return false; }
+void ResetSeededArtifactSequence() {}
+void ShutdownArtifactAssets() {}
+
+// ---- Statistics and shop ----------------------------------------------------------------
+void LoadStats() {}
+void StatsRunStarted() {}
+void StatsTickRoom(float) {}
+void StatsTileWalked() {}
+void StatsInc(int*) {}
+void StatsAdd(int*, int) {}
+void StatsCoinEarned(int, int) {}
+void StatsFinishCurrentRoom() {}
+void UpdateAndSaveStats() {}
+void LoadShop() {}
+
+// ---- Settings file ------------------------------------------------------------------------
+void LoadSettings() { ResetKeybindsToDefault(); }
+void SaveSettings() {}
+void LoadDebugRoomSettings() {}
+
+// ---- Run kinds, seeds and the challenge menu ---------------------------------------------
+void ChallengeLoadData() {}
+int ChallengeTakeRunStart(unsigned*) { return 0; }
+void ChallengeClearRunMode() {}
+int ChallengeRunMode() { return 0; }
+bool ChallengeRunActive() { return false; }
+void ChallengeTickRun(float) {}
+void ChallengeRestartRun() {}
+void ChallengeRecordCompletion() {}
+void ChallengeSaveSeedRunProgress() {}
+void ChallengeDrawRunOverlay() {}
+bool ChallengeEditingSeed() { return false; }
+void ChallengeHandleMenuConfirm() {}
+
+// ---- HUD, home menu, pause menu, tutorial, debug panel -------------------------------------
+void DrawHUD(float) {}
+void GetMainMenuRects(MainMenuRects* out) {
+    if (out) *out = MainMenuRects{};
+}
+void UpdateMenuNav() {}
+bool MenuNavIsOn() { return false; }
+void MenuNavExit() {}
+int MenuNavActivatePressed() { return -1; }
+void DrawMenu(float) {
+    // Until the home screen exists: the name and how to start.
+    const char* title = "UMBRAFELL";
+    const char* hint = "PRESS ENTER TO PLAY";
+    int w = ScreenW(), h = ScreenH();
+    DrawText(title, w / 2 - MeasureText(title, 64) / 2, h / 2 - 80, 64, {230, 215, 255, 255});
+    DrawText(hint, w / 2 - MeasureText(hint, 22) / 2, h / 2 + 10, 22, {170, 160, 200, 255});
+}
+void DrawPauseMenu() {}
+void DrawOverlay(float) {}
+void TutorialBookReset() {}
+bool UpdateDebugRoomPanel() { return false; }
+void DrawDebugRoomPanel() {}
+
+// ---- Audio ------------------------------------------------------------------------------------
+void InitGameAudio() {}
+void UpdateGameAudio(int, float) {}
+void ShutdownGameAudio() {}
+void RequestGameplayMusicStartDelay() {}
+void InitSfx() {}
+void UpdateSfx(float) {}
+void PlaySfx(int) {}
+void ShutdownSfx() {}
+
+// ---- Console viewer ------------------------------------------------------------------------------
+bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
+    (void)argv;
+    return argc >= 2 && argv[1] && TextIsEqual(argv[1], "--console-viewer");
+}
+bool GameConsoleSetEnabled(bool on) { return !on; }
+bool GameConsoleUpdate() { return false; }
+void StopViewer() {}

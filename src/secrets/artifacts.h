@@ -1,0 +1,6 @@
+// Artifact rooms and the vault.
+#pragma once
+
+bool CanEnterArtifactVaultRoom();
+void ResetSeededArtifactSequence();
+void ShutdownArtifactAssets();

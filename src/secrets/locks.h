@@ -1,0 +1,5 @@
+// Locked objects, keys and their rewards.
+#pragma once
+
+void UpdateLockedObjects();
+void ShutdownMapAssets();

@@ -1,0 +1,4 @@
+// The illustrated tutorial book.
+#pragma once
+
+void TutorialBookReset();

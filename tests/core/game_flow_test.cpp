@@ -1,0 +1,363 @@
+// The frame loop's state machine driven by scripted input, update only (no window).
+#include <gtest/gtest.h>
+#include <raylib.h>
+
+#include "core/game.h"
+#include "core/world.h"
+#include "input/settings.h"
+#include "progress/shop.h"
+#include "support/script.h"
+#include "ui/hud.h"
+#include "ui/menu.h"
+#include "ui/pause.h"
+
+namespace {
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameResetForTests(); }
+    void TearDown() override { GameResetForTests(); }
+
+    // Starts a run from the home page through the gate animation.
+    void StartRun() {
+        StepGame(ScriptFrame{}.Press(KEY_ENTER));
+        IdleGame(80);
+        ASSERT_EQ(gs, GS_PLAY);
+    }
+};
+
+TEST_F(GameFlowTest, EnterOpensTheGateAndTheRunStartsWhenItFinishes) {
+    StepGame(ScriptFrame{}.Press(KEY_ENTER));
+    EXPECT_TRUE(MenuPlayBusy());
+    EXPECT_EQ(gs, GS_MENU);
+    IdleGame(72);  // 1.2 s: still opening
+    EXPECT_EQ(gs, GS_MENU);
+    IdleGame(2);
+    EXPECT_EQ(gs, GS_PLAY);
+    EXPECT_EQ(roundn, 1);
+    EXPECT_FALSE(MenuPlayBusy());
+}
+
+TEST_F(GameFlowTest, SkippedAnimationStartsAtOnce) {
+    skip_play_anim = true;
+    roundn = 7;
+    totcoi = 40;
+    inv_sel = 2;
+    StepGame(ScriptFrame{}.Press(KEY_ENTER));
+    EXPECT_EQ(gs, GS_PLAY);
+    EXPECT_EQ(roundn, 1);
+    EXPECT_EQ(totcoi, 0);
+    EXPECT_EQ(inv_sel, -1);
+}
+
+TEST_F(GameFlowTest, EscapeOnTheHomePageDoesNothingAndClosesAPage) {
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_EQ(gs, GS_MENU);
+    EXPECT_EQ(menuSub, PAGE_HOME);
+    EXPECT_FALSE(GameQuitRequested());
+
+    menuSub = PAGE_STATS;
+    statScroll = 120;
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_EQ(menuSub, PAGE_HOME);
+    EXPECT_EQ(statScroll, 0);
+
+    menuSub = PAGE_SHOP;
+    upgScroll = 3;
+    StepGame(ScriptFrame{}.Press(KEY_Q));  // BACK TO MENU closes a page too
+    EXPECT_EQ(menuSub, PAGE_HOME);
+    EXPECT_EQ(upgScroll, 0);
+
+    menuSub = PAGE_SETTINGS;
+    capturingAction = 3;
+    capturingSlot = 1;
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));  // first Escape only ends the key capture
+    EXPECT_EQ(menuSub, PAGE_SETTINGS);
+    EXPECT_EQ(capturingAction, -1);
+}
+
+TEST_F(GameFlowTest, PageClicksOnBackButtonOrOutsideThePanelClose) {
+    struct Case {
+        float x, y;
+        bool closes;
+    } cases[] = {{60, 720 - 80, true}, {10, 10, true}, {640, 360, false}, {1270, 700, true}};
+    for (const Case& c : cases) {
+        menuSub = PAGE_ACHIEVEMENTS;
+        StepGame(ScriptFrame{}.Click(c.x, c.y));
+        EXPECT_EQ(menuSub == PAGE_HOME, c.closes) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(GameFlowTest, PauseAndResume) {
+    StartRun();
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_EQ(gs, GS_PAUSE);
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_EQ(gs, GS_PLAY);
+
+    Rectangle b = GetPauseButtonRect();
+    StepGame(ScriptFrame{}.Click(b.x + 5, b.y + 5));
+    EXPECT_EQ(gs, GS_PAUSE);
+    Rectangle resume;
+    GetPauseMenuLayout(nullptr, &resume, nullptr, nullptr);
+    StepGame(ScriptFrame{}.Click(resume.x + 5, resume.y + 5));
+    EXPECT_EQ(gs, GS_PLAY);
+
+    StepGame(ScriptFrame{}.Unfocused());  // focus pause is on by default
+    EXPECT_EQ(gs, GS_PAUSE);
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    focus_pause = false;
+    StepGame(ScriptFrame{}.Unfocused());
+    EXPECT_EQ(gs, GS_PLAY);
+}
+
+TEST_F(GameFlowTest, LeavingTheRunAsksFirstWhenExitWarningIsOn) {
+    StartRun();
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    EXPECT_TRUE(PauseLeaveConfirmOpen());
+    EXPECT_EQ(gs, GS_PAUSE);
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));  // Escape closes only the confirmation
+    EXPECT_FALSE(PauseLeaveConfirmOpen());
+    EXPECT_EQ(gs, GS_PAUSE);
+
+    Rectangle panel, confirm, cancel, menu;
+    GetPauseMenuLayout(nullptr, nullptr, nullptr, &menu);
+    StepGame(ScriptFrame{}.Click(menu.x + 1, menu.y + 1));
+    ASSERT_TRUE(PauseLeaveConfirmOpen());
+    GetPauseLeaveConfirmLayout(&panel, &confirm, &cancel);
+    StepGame(ScriptFrame{}.Click(cancel.x + 1, cancel.y + 1));
+    EXPECT_FALSE(PauseLeaveConfirmOpen());
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    StepGame(ScriptFrame{}.Click(panel.x - 5, panel.y));  // outside the panel
+    EXPECT_FALSE(PauseLeaveConfirmOpen());
+    EXPECT_EQ(gs, GS_PAUSE);
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    StepGame(ScriptFrame{}.Click(confirm.x + 1, confirm.y + 1));
+    EXPECT_EQ(gs, GS_MENU);
+    EXPECT_EQ(menuSub, PAGE_HOME);
+    EXPECT_FALSE(PauseLeaveConfirmOpen());
+
+    StartRun();
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    StepGame(ScriptFrame{}.Press(KEY_ENTER));  // NEXT ROUND confirms
+    EXPECT_EQ(gs, GS_MENU);
+
+    exit_warning = false;
+    StartRun();
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    EXPECT_EQ(gs, GS_MENU);
+}
+
+TEST_F(GameFlowTest, PauseSettingsViewOpensAndCloses) {
+    StartRun();
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    Rectangle settings;
+    GetPauseMenuLayout(nullptr, nullptr, &settings, nullptr);
+    StepGame(ScriptFrame{}.Click(settings.x + 1, settings.y + 1));
+    EXPECT_TRUE(PauseSettingsOpen());
+    capturingAction = 2;
+    StepGame(ScriptFrame{}.Press(KEY_Q));  // a key capture keeps the panel open
+    EXPECT_TRUE(PauseSettingsOpen());
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_EQ(capturingAction, -1);
+    EXPECT_TRUE(PauseSettingsOpen());
+    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+    EXPECT_FALSE(PauseSettingsOpen());
+    EXPECT_EQ(gs, GS_PAUSE);
+}
+
+TEST_F(GameFlowTest, DeathOverlayQueuesAnEarlyConfirm) {
+    StartRun();
+    roundn = 6;
+    totcoi = 12;
+    gs = GS_DEAD;
+    sttime = 0;
+    IdleGame(6);  // 0.1 s
+    StepGame(ScriptFrame{}.Press(KEY_ENTER));
+    EXPECT_EQ(gs, GS_DEAD);
+    EXPECT_TRUE(overlayConfirmQueued);
+    IdleGame(18);  // up to 0.4 s: still waiting
+    EXPECT_EQ(gs, GS_DEAD);
+    IdleGame(4);
+    EXPECT_EQ(gs, GS_PLAY);
+    EXPECT_EQ(roundn, 1);
+    EXPECT_EQ(totcoi, 0);
+    EXPECT_FALSE(overlayConfirmQueued);
+}
+
+TEST_F(GameFlowTest, DeathOverlayBackToMenuIsNotRemembered) {
+    StartRun();
+    gs = GS_DEAD;
+    sttime = 0;
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    IdleGame(40);
+    EXPECT_EQ(gs, GS_DEAD);
+    StepGame(ScriptFrame{}.Press(KEY_Q));
+    EXPECT_EQ(gs, GS_MENU);
+    EXPECT_EQ(menuSub, PAGE_HOME);
+}
+
+TEST_F(GameFlowTest, ClearedOverlayAdvancesAfterItsDelay) {
+    struct Case {
+        int kind;
+        int normnAfter;
+    } cases[] = {{ROOM_NORMAL, 4}, {ROOM_TRAP, 3}, {ROOM_COIN_RUSH, 3}};
+    for (const Case& c : cases) {
+        GameResetForTests();
+        StartRun();
+        roundn = 4;
+        normn = 3;
+        coins_round = 9;
+        roomKind = c.kind;
+        gs = GS_CLEARED;
+        sttime = 0;
+        StepGame(ScriptFrame{}.Press(KEY_ENTER));
+        EXPECT_EQ(gs, GS_CLEARED);
+        IdleGame(11);  // 0.2 s reached
+        EXPECT_EQ(gs, GS_PLAY);
+        EXPECT_EQ(roundn, 5);
+        EXPECT_EQ(normn, c.normnAfter);
+        EXPECT_EQ(coins_round, 0);
+    }
+}
+
+TEST_F(GameFlowTest, DebugRoundKeys) {
+    StartRun();
+    struct Case {
+        int key;
+        int roundBefore;
+        int roundAfter;
+        int normnAfter;
+    } cases[] = {
+        {KEY_UP, 1, 2, 1},    {KEY_DOWN, 1, 1, 0},    {KEY_DOWN, 2, 1, 0},  {KEY_RIGHT, 6, 11, 9},
+        {KEY_RIGHT, 15, 20, 17}, {KEY_LEFT, 3, 1, 0}, {KEY_LEFT, 30, 25, 22}, {KEY_UP, 9, 10, 8},
+    };
+    for (const Case& c : cases) {
+        roundn = c.roundBefore;
+        coins_round = 5;
+        StepGame(ScriptFrame{}.Press(c.key));
+        EXPECT_EQ(roundn, c.roundAfter) << c.key << " from " << c.roundBefore;
+        EXPECT_EQ(normn, c.normnAfter);
+        EXPECT_EQ(coins_round, 0);
+        EXPECT_EQ(gs, GS_PLAY);
+    }
+    // The first arrow pressed in the order up, down, right, left wins.
+    roundn = 5;
+    StepGame(ScriptFrame{}.Press(KEY_LEFT).Press(KEY_DOWN));
+    EXPECT_EQ(roundn, 4);
+}
+
+TEST_F(GameFlowTest, F9CyclesTheForcedFloorKind) {
+    StartRun();
+    struct Case {
+        int scenario;
+        int kind;
+        int forced;
+    } cases[] = {{-1, ROOM_NORMAL, 1}, {-1, ROOM_DARK, 4}, {5, ROOM_NORMAL, 6},
+                 {8, ROOM_NORMAL, 0},  {7, ROOM_NORMAL, 8}, {12, ROOM_LAVA, 1}};
+    for (const Case& c : cases) {
+        debugMapScenario = c.scenario;
+        roomKind = c.kind;
+        forceRoom = -1;
+        StepGame(ScriptFrame{}.Press(KEY_F9));
+        EXPECT_EQ(forceRoom, c.forced) << "scenario " << c.scenario << " kind " << c.kind;
+    }
+}
+
+TEST_F(GameFlowTest, SpeedHalvesTheStepIntervalAndAFreshPressStepsAtOnce) {
+    StartRun();
+    mw = mh = 10;
+    pmt = 0;
+    pspd = 5;
+    StepGame(ScriptFrame{}.Hold(KEY_D), 0.03f);
+    EXPECT_FLOAT_EQ(pmt, 0.03f);
+    StepGame(ScriptFrame{}.Hold(KEY_D), 0.03f);
+    EXPECT_FLOAT_EQ(pmt, 0.06f);
+    StepGame(ScriptFrame{}.Hold(KEY_D), 0.01f);  // 0.07 >= 0.065: a step
+    EXPECT_EQ(pmt, 0.0f);
+    pspd = 0;
+    IdleGame(30);  // nothing held: the clock keeps running
+    EXPECT_GT(pmt, 0.13f);
+    StepGame(ScriptFrame{}.Hold(KEY_W));
+    EXPECT_EQ(pmt, 0.0f);
+}
+
+TEST_F(GameFlowTest, EffectTimers) {
+    StartRun();
+    pshield = true;
+    pshield_dur = 0.1f;
+    pgold = 0.05f;
+    bannerT = 2.6f;
+    IdleGame(7);
+    EXPECT_FALSE(pshield);
+    EXPECT_EQ(pshield_dur, 0.0f);
+    EXPECT_EQ(pgold, 0.0f);
+    EXPECT_NEAR(bannerT, 2.6f - 7.0f / 60.0f, 1e-4);
+    pshield = true;
+    pshield_dur = 1e9f;  // unlimited
+    IdleGame(60);
+    EXPECT_TRUE(pshield);
+    EXPECT_EQ(pshield_dur, 1e9f);
+}
+
+TEST_F(GameFlowTest, MouseItemSelection) {
+    StartRun();
+    mouse_item_select = true;
+    perk_slots = 2;
+    pinvn = 3;
+    inv_sel = -1;
+    Rectangle s1 = GetInventorySlotRect(1);
+    StepGame(ScriptFrame{}.Click(s1.x + 3, s1.y + 3));
+    EXPECT_EQ(inv_sel, 1);
+    StepGame(ScriptFrame{}.Click(s1.x + 3, s1.y + 3));  // clicking the selected slot clears it
+    EXPECT_EQ(inv_sel, -1);
+    StepGame(ScriptFrame{}.Wheel(1));  // nothing selected, wheel up: the last item
+    EXPECT_EQ(inv_sel, 2);
+    StepGame(ScriptFrame{}.Wheel(1));
+    EXPECT_EQ(inv_sel, 1);
+    StepGame(ScriptFrame{}.Wheel(-1));
+    StepGame(ScriptFrame{}.Wheel(-1));
+    EXPECT_EQ(inv_sel, 0);
+    pinvn = 1;
+    inv_sel = 2;
+    IdleGame(1);  // kept valid
+    EXPECT_EQ(inv_sel, 0);
+    Rectangle s2 = GetInventorySlotRect(2);
+    StepGame(ScriptFrame{}.Click(s2.x + 3, s2.y + 3));  // empty slot
+    EXPECT_EQ(inv_sel, -1);
+    mouse_item_select = false;
+    inv_sel = 0;
+    IdleGame(1);
+    EXPECT_EQ(inv_sel, -1);
+}
+
+TEST_F(GameFlowTest, CoinMagnetCollectsTheBlockAroundThePlayer) {
+    StartRun();
+    mw = mh = 10;
+    for (int y = 0; y < mh; y++)
+        for (int x = 0; x < mw; x++) MapSet(x, y, '.');
+    px = py = 5;
+    struct Spot {
+        int x, y;
+        bool taken;
+    } spots[] = {{4, 4, true}, {6, 6, true}, {5, 6, true}, {7, 5, false}, {5, 3, false}};
+    for (int i = 0; i < 5; i++) {
+        coins[i] = {spots[i].x, spots[i].y, true};
+        MapSet(spots[i].x, spots[i].y, '$');
+    }
+    perk_magnet = true;
+    coinRush = true;
+    IdleGame(1);
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(coins[i].alive, !spots[i].taken) << i;
+        EXPECT_EQ(MapAt(spots[i].x, spots[i].y), spots[i].taken ? '.' : '$');
+    }
+    EXPECT_EQ(totcoi, 6);  // three coins, worth two on a coin rush
+    EXPECT_EQ(coins_round, 6);
+    EXPECT_EQ(coin_balance, 6);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// The real executable: it starts, shows its window, draws frames, and on
+// SIGTERM runs its whole shut-down and exits 0.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Waits until the file contains the text; false after the timeout.
+bool WaitForText(const fs::path& p, const std::string& text, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (ReadFile(p).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Waits for the child to exit; -1 after the timeout (the child is then killed).
+int WaitExit(pid_t pid, double seconds) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        int status = 0;
+        pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+pid_t StartGame(const char* exe) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        char* const argv[] = {const_cast<char*>(exe), nullptr};
+        execv(exe, argv);
+        _exit(127);
+    }
+    return pid;
+}
+
+class SmokeTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
+    const char* display = getenv("DISPLAY");
+    ASSERT_TRUE(display && *display) << "no X display: run under xvfb-run";
+    fs::path exe = UMBRAFELL_EXE;
+    fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
+    fs::path saves = exe.parent_path().parent_path() / "Debug" / "saves";
+    fs::remove(log);
+
+    pid_t pid = StartGame(exe.c_str());
+    ASSERT_GT(pid, 0);
+    bool drew = WaitForText(log, "GAME: 30 frames drawn", 60.0);
+    if (!drew) kill(pid, SIGKILL);
+    ASSERT_TRUE(drew) << ReadFile(log);
+    std::string text = ReadFile(log);
+    EXPECT_NE(text.find("Umbrafell started (PID"), std::string::npos);
+    EXPECT_NE(text.find("GAME: window shown"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(saves));
+
+    ASSERT_EQ(kill(pid, GetParam()), 0);
+    EXPECT_EQ(WaitExit(pid, 30.0), 0);
+    text = ReadFile(log);
+    EXPECT_NE(text.find("GAME: shutting down"), std::string::npos);
+    EXPECT_NE(text.find("GAME: shut down complete"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SmokeTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == SIGTERM ? std::string("Sigterm") : std::string("Sigint");
+                         });
+
+}  // namespace
