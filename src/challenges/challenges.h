@@ -11,6 +11,12 @@ void ChallengeRestartRun();
 void ChallengeRecordCompletion();
 void ChallengeSaveSeedRunProgress();
 void ChallengeDrawRunOverlay();
+bool ChallengeHasKey();
+void ChallengeCollectKey(int id);
+
+// ---- Challenge floor layouts ------------------------------------------------------------
+void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, int stage);
+bool ChallengeRouteSafe(int x, int y);
 
 // ---- Challenge menu ---------------------------------------------------------------
 bool ChallengeEditingSeed();

@@ -55,7 +55,7 @@ void GameResetForTests() {
     RawInputReset();
     ClockReset();
     perk_slots = 0;
-    perk_magnet = false;
+    perk_magnet = 0;
     quitRequested = 0;
 }
 

@@ -16,10 +16,13 @@
 #include "input/actions.h"
 #include "input/raw_input.h"
 #include "input/settings.h"
+#include "core/world.h"
 #include "progress/shop.h"
+#include "progress/skins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "secrets/side_rooms.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -43,14 +46,46 @@ void UpdPlayerHazards() {}
 void UpdPlayerFall(float) {}
 void UseItm(int) {}
 void UpdEnes(float) {}
+void GenBossArena() {}
 void UpdBoss(float) {}
+bool BossCovers(int, int) { return false; }
+bool BossInRange(int) { return false; }
+bool HitBoss(int, int, bool) { return false; }
 void DrawBoss(float) {}
 void DrawBossBar() {}
 
-// ---- Locks, keys and artifact rooms -----------------------------------------------------
+// ---- Locks, keys, side rooms and artifact rooms -------------------------------------------
+void ResetUniversalKeys() {}
+void ResetLockedObjects() {}
 void UpdateLockedObjects() {}
 void ShutdownMapAssets() {}
+void LoadLockAssignments() { assignmentsLoaded = true; }
+void RefreshSelectedCoinPile() {}
+int ChooseAssignedKey(unsigned) { return -1; }
+bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }
+void RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) {}
+bool BeginLockedObjectOpeningAt(int, int) { return false; }
+bool CollectSideRoomKeyAt(int, int) { return false; }
+bool CollectUniversalKey(int) { return false; }
+int UniversalKeyIdFromTile(char) { return -1; }
+void CollectCoinPile() {}
+void CollectArtifact() {}
+bool DrawLockedObjectAt(int, int, int, int, float) { return false; }
+void DrawUniversalKeyIcon(int, int, int, int, float) {}
+void DrawCoinPileIcon(Vector2, float) {}
+void DrawArtifactIcon(int, Vector2, float, bool) {}
+void ResetHiddenRoomAccess() {
+    hiddenEntryX = -1;
+    hiddenEntryStartY = -1;
+}
+void AddHiddenRoom() {}
+bool OpenSideRoomGateAt(int, int) { return false; }
+bool IsHiddenRoomTile(int, int) { return false; }
+bool IsHiddenRoomEntryTile(int, int) { return false; }
+void GenArtifactRoom() {}
+void EnterArtifactRoom() {}
 bool CanEnterArtifactVaultRoom() { return false; }
+void EnterArtifactVaultRoom() {}
 void ResetSeededArtifactSequence() {}
 void ShutdownArtifactAssets() {}
 
@@ -58,13 +93,21 @@ void ShutdownArtifactAssets() {}
 void LoadStats() {}
 void StatsRunStarted() {}
 void StatsTickRoom(float) {}
+void StatsRoundStarted(int, int) {}
+void StatsRoundCompleted(int, int) {}
+void StatsFinishCurrentRoom() {}
+void UpdateAndSaveStats() {}
 void StatsTileWalked() {}
 void StatsInc(int*) {}
 void StatsAdd(int*, int) {}
 void StatsCoinEarned(int, int) {}
-void StatsFinishCurrentRoom() {}
-void UpdateAndSaveStats() {}
+void AddEnemyKill() { kills_game += 1; }
+void StatsGoldTouchKill() {}
+void StatsSideRoomEntered() {}
+void StatsArtifactTreasureCollected() {}
+void StatsBossStarted() {}
 void LoadShop() {}
+Color GetSkinColor(int) { return pal_pl; }
 
 // ---- Settings file ------------------------------------------------------------------------
 void LoadSettings() { ResetKeybindsToDefault(); }
@@ -82,6 +125,10 @@ void ChallengeRestartRun() {}
 void ChallengeRecordCompletion() {}
 void ChallengeSaveSeedRunProgress() {}
 void ChallengeDrawRunOverlay() {}
+bool ChallengeHasKey() { return false; }
+void ChallengeCollectKey(int) {}
+void ChallengeGenerateNormalFloor(char*, int*, int*, unsigned, int) {}
+bool ChallengeRouteSafe(int, int) { return false; }
 bool ChallengeEditingSeed() { return false; }
 void ChallengeHandleMenuConfirm() {}
 

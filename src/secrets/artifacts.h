@@ -1,6 +1,12 @@
 // Artifact rooms and the vault.
 #pragma once
 
+extern int artifactRoomPart;  // 0 the first room, 1 the vault
+extern int artifactLadderX, artifactLadderY;
+
+void GenArtifactRoom();
+void EnterArtifactRoom();
 bool CanEnterArtifactVaultRoom();
+void EnterArtifactVaultRoom();
 void ResetSeededArtifactSequence();
 void ShutdownArtifactAssets();

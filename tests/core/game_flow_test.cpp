@@ -348,7 +348,7 @@ TEST_F(GameFlowTest, CoinMagnetCollectsTheBlockAroundThePlayer) {
         coins[i] = {spots[i].x, spots[i].y, true};
         MapSet(spots[i].x, spots[i].y, '$');
     }
-    perk_magnet = true;
+    perk_magnet = 1;
     coinRush = true;
     IdleGame(1);
     for (int i = 0; i < 5; i++) {

@@ -1,0 +1,4 @@
+// Skin storage.
+#include "progress/skins.h"
+
+int skin_equipped = 0;
