@@ -4,3 +4,7 @@
 void TryMove(int dx, int dy);
 void UpdPlayerHazards();
 void UpdPlayerFall(float dt);
+
+// The one death sequence, after the caller has counted the cause: the player
+// is dead, the death overlay starts and the statistics are saved.
+void KillPlayer();
