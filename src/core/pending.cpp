@@ -44,7 +44,6 @@ void DrawDarkness() {}
 void TryMove(int, int) {}
 void UpdPlayerHazards() {}
 void UpdPlayerFall(float) {}
-void UseItm(int) {}
 void UpdEnes(float) {}
 void GenBossArena() {}
 void UpdBoss(float) {}
