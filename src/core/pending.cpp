@@ -41,11 +41,6 @@ void DrawPlayer(float) {}
 void DrawDarkness() {}
 
 // ---- Player, items, enemies, boss -----------------------------------------------------
-void TryMove(int, int) {}
-void UpdPlayerHazards() {}
-void UpdPlayerFall(float) {}
-void UseItm(int) {}
-void UpdEnes(float) {}
 void GenBossArena() {}
 void UpdBoss(float) {}
 bool BossCovers(int, int) { return false; }
