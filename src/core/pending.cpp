@@ -30,11 +30,6 @@
 #include "ui/tutorial.h"
 
 // ---- Floors: dispatcher, hazards, drawing -------------------------------------------
-void StartNewRunSeed() {}
-void GenRound() {}
-bool ArrowLanesPresent() { return false; }
-bool ArrowLaneLethal() { return false; }
-void UpdLava(float) {}
 void DrawMap(float) {}
 void DrawEnemies(float) {}
 void DrawPlayer(float) {}

@@ -1,7 +1,47 @@
-// The seeded floor random source, run seeds and the round dispatcher.
+// The seeded floor random source, run seeds, the round dispatcher, the normal
+// floor generator, the reachability pass and the small placement helpers.
 #pragma once
 
+extern unsigned map_rng;  // xorshift32 state of the floor random source; 1 before seeding
+
+// Tries after which the normal floor's Treasure search gives up and takes the
+// first free tile instead. Never reached in play (more than 60 % of the
+// interior is free), so the draw order of real floors is untouched.
+constexpr int TREASURE_SEARCH_LIMIT = 100000;
+
+// ---- Floor random source ------------------------------------------------------
+// Seeds the floor random source for one round of a run.
+void MapRngStart(unsigned seed, int round);
+// Next floor draw in lo..hi inclusive.
+int MapRand(int lo, int hi);
+
+// ---- Run seeds ----------------------------------------------------------------
+// A fresh, never-zero run seed mixed from the clock and raylib's generator.
+unsigned MixNewRunSeed();
 // Makes a fresh run seed for a main-game run and stores it in run_seed.
 void StartNewRunSeed();
+
+// ---- Dispatcher ---------------------------------------------------------------
 // Builds the floor for the current roundn.
 void GenRound();
+
+// ---- Normal floors --------------------------------------------------------------
+// Builds a normal (or coin-rush) floor; returns the number of enemies placed.
+int GenNormalRound();
+// Cuts L-shaped corridors from the start to every exit the start cannot reach.
+void EnsureReachable();
+
+// ---- Placement helpers ----------------------------------------------------------
+// Replaces the floor's coins with up to n coins on free floor tiles.
+int PlaceCoins(int n);
+// Replaces the floor's items with up to n items away from the start (firstKind 6: random).
+int PlaceItems(int n, int firstKind);
+// Puts the coin-rush Gold Touch into item slot 0 beside the start (or under the player).
+void PlaceGoldTouchNearStart();
+// Puts one coin on (x, y) when it is floor and a slot is free.
+bool PlaceRoomCoin(int x, int y);
+// Puts one item of the given kind on (x, y) when it is floor and a slot is free.
+bool PlaceRoomItem(int x, int y, int kind);
+
+// Puts the floor random source back to its start-up state (tests).
+void ResetFloorGen();

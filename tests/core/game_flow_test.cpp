@@ -263,7 +263,10 @@ TEST_F(GameFlowTest, F9CyclesTheForcedFloorKind) {
         roomKind = c.kind;
         forceRoom = -1;
         StepGame(ScriptFrame{}.Press(KEY_F9));
-        EXPECT_EQ(forceRoom, c.forced) << "scenario " << c.scenario << " kind " << c.kind;
+        // The new floor took the forced kind: the dispatcher remembers it and clears the request.
+        EXPECT_EQ(debugMapScenario, c.forced) << "scenario " << c.scenario << " kind " << c.kind;
+        EXPECT_EQ(forceRoom, -1);
+        EXPECT_EQ(roomKind, c.forced >= 7 ? ROOM_NORMAL : c.forced);
     }
 }
 
