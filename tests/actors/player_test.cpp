@@ -348,7 +348,7 @@ protected:
     void SetUp() override {
         ActorTest::SetUp();
         trapPhase = 2.0f;
-        if (!ArrowLaneLethal()) GTEST_SKIP() << "arrow lanes never fire yet";
+        ASSERT_TRUE(ArrowLaneLethal());
     }
 };
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include <cstring>
+
 #include "core/game.h"
 #include "core/world.h"
 #include "input/settings.h"
@@ -23,6 +25,19 @@ protected:
         StepGame(ScriptFrame{}.Press(KEY_ENTER));
         IdleGame(80);
         ASSERT_EQ(gs, GS_PLAY);
+    }
+
+    // Replaces the generated floor by an empty 10 x 10 room with the player in the middle.
+    static void PlainFloor() {
+        mw = mh = 10;
+        for (int y = 0; y < mh; y++)
+            for (int x = 0; x < mw; x++) MapSet(x, y, (x == 0 || y == 0 || x == 9 || y == 9) ? '#' : '.');
+        memset(coins, 0, sizeof coins);
+        memset(itms, 0, sizeof itms);
+        memset(prts, 0, sizeof prts);
+        memset(enes, 0, sizeof enes);
+        totcoi = coins_round = coin_balance = 0;
+        px = py = 5;
     }
 };
 
@@ -272,7 +287,7 @@ TEST_F(GameFlowTest, F9CyclesTheForcedFloorKind) {
 
 TEST_F(GameFlowTest, SpeedHalvesTheStepIntervalAndAFreshPressStepsAtOnce) {
     StartRun();
-    mw = mh = 10;
+    PlainFloor();
     pmt = 0;
     pspd = 5;
     StepGame(ScriptFrame{}.Hold(KEY_D), 0.03f);
@@ -339,10 +354,7 @@ TEST_F(GameFlowTest, MouseItemSelection) {
 
 TEST_F(GameFlowTest, CoinMagnetCollectsTheBlockAroundThePlayer) {
     StartRun();
-    mw = mh = 10;
-    for (int y = 0; y < mh; y++)
-        for (int x = 0; x < mw; x++) MapSet(x, y, '.');
-    px = py = 5;
+    PlainFloor();
     struct Spot {
         int x, y;
         bool taken;
