@@ -148,6 +148,7 @@ static int ScanPeek(TextScan* s, size_t k) {
 
 // White space as scanf knows it.
 static bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+// A decimal digit.
 static bool IsDigit(int c) { return c >= '0' && c <= '9'; }
 
 // Skips white space; false at the end of the input.
