@@ -80,22 +80,6 @@ void ResetSeededArtifactSequence() {}
 void ShutdownArtifactAssets() {}
 
 // ---- Statistics and shop ----------------------------------------------------------------
-void LoadStats() {}
-void StatsRunStarted() {}
-void StatsTickRoom(float) {}
-void StatsRoundStarted(int, int) {}
-void StatsRoundCompleted(int, int) {}
-void StatsFinishCurrentRoom() {}
-void UpdateAndSaveStats() {}
-void StatsTileWalked() {}
-void StatsInc(int*) {}
-void StatsAdd(int*, int) {}
-void StatsCoinEarned(int, int) {}
-void AddEnemyKill() { kills_game += 1; }
-void StatsGoldTouchKill() {}
-void StatsSideRoomEntered() {}
-void StatsArtifactTreasureCollected() {}
-void StatsBossStarted() {}
 void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
 

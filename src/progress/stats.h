@@ -1,5 +1,45 @@
-// Statistics: lifetime counters, bests and the statistics file.
+// Statistics: lifetime counters, bests, per-mode breakdowns, run and round
+// clocks, the death histogram, and the statistics file (which also carries the
+// coin balance, the artifact collection and the discovered locks).
 #pragma once
+
+#include <stddef.h>
+
+// Totals of one run kind, in file order.
+struct ModeTotals {
+    int games, rounds, coins, kills, treasures;
+};
+
+// Everything the statistics page shows beyond the lifetime counters, in file order.
+struct StatsBreakdown {
+    ModeTotals unclassified;  // not assignable to a mode; achievement coins
+    ModeTotals byMode[3];     // 0 main game, 1 challenge run, 2 seeded run
+    int sideRoomsAppeared, sideRoomsEntered, sideRoomsSkipped, sideGatesOpened;
+    int artifactPortalsEntered, firstArenasSurvived, artifactLaddersUsed, artifactVaultsReached,
+        artifactTreasuresCollected;
+    int fastestArtifactRecoveryMs;  // 0 = none yet
+    int keysCollected, keysSpent;
+    double activePlaySeconds;
+    double longestRunSeconds;
+    double fastestRound10Seconds;  // 0 = none
+    double fastestBossSeconds;     // 0 = none
+    int runsReachingRound5, runsReachingRound10, runsReachingRound20, tilesWalked;
+    int roomsStartedByKind[4];   // 0 trap, 1 dark, 2 lava, 3 coin rush
+    int roomsClearedByKind[4];
+    int shopSpentByCategory[4];  // 0 skins, 1 upgrades, 2 perks, 3 music
+    int coinsBySource[5];        // 0 ground, 1 Gold Touch kills, 2 boss, 3 piles, 4 Gold Touch traps
+    int coinsLeftOnDeath, goldTouchKills, bossFightsStarted, bossFightsWon, keysDiscarded;
+    int locksOpenedByKind[15];   // key/lock kind 0..14
+    int firstTryChallengeClears, challengeClearsTimed;
+    long long challengeClearMsTotal;
+    int dailyStreak, bestDailyStreak;
+    int lastDailyDate;  // yyyymmdd of the last daily-seed start, 0 = never
+};
+
+// One bar of the death histogram.
+struct DeathRoundEntry {
+    int round, deaths;
+};
 
 // ---- Lifetime counters and bests ------------------------------------------------
 extern int hs_round, hs_trs, hs_coi, hs_kills, hs_coi_round;
@@ -26,22 +66,79 @@ extern int global_rooms_trap, global_rooms_dark, global_rooms_lava, global_rooms
 extern int global_cannon_hits;
 extern int hs_unbeaten;
 
-// ---- File and run bookkeeping -----------------------------------------------------
-void LoadStats();
-void StatsRunStarted();
-void StatsTickRoom(float dt);
-void StatsRoundStarted(int kind, int round);
-void StatsRoundCompleted(int kind, int round);
-void StatsFinishCurrentRoom();
-void UpdateAndSaveStats();
+// ---- Breakdown and death histogram ----------------------------------------------
+extern StatsBreakdown statsBreakdown;
+extern DeathRoundEntry* deathRounds;  // in the order each round first appeared
+extern int deathRoundCount, deathRoundCapacity;
 
-// ---- Counters -------------------------------------------------------------------------
-void StatsTileWalked();
+// ---- Gates -----------------------------------------------------------------------
+// Enemies on and a main-game run: the lifetime counters and bests count.
+bool StatsEnabled();
+// Enemies on and not a challenge run: side-room and artifact-room counts count.
+bool RoomStatsEnabled();
+// The run kind clamped to 0..2 (anything else counts as 0).
+int CurrentStatsMode();
+
+// ---- Counters ----------------------------------------------------------------------
 void StatsInc(int* counter);
 void StatsAdd(int* counter, int n);
-void StatsCoinEarned(int source, int n);
 void AddEnemyKill();
+void StatsCoinEarned(int source, int n);
+void StatsRecordUnclassifiedCoins(int n);
+void StatsShopSpent(int category, int n);
 void StatsGoldTouchKill();
+void StatsKeyCollected();
+void StatsKeySpent();
+void StatsKeysDiscarded(int n);
+void StatsLockOpened(int kind);
+void StatsTileWalked();
+
+// ---- Side and artifact rooms -------------------------------------------------------
+void StatsSideRoomAppeared();
 void StatsSideRoomEntered();
+void StatsSideRoomGateOpened();
+void StatsArtifactPortalEntered();
+void StatsArtifactLadderUsed();
+void StatsArtifactVaultReached();
 void StatsArtifactTreasureCollected();
+void StatsArtifactRecoveryTimed();
+void StatsFinishCurrentRoom();
+
+// ---- Runs, rounds and bosses ---------------------------------------------------------
+void StatsRunStarted();
+void StatsRoundStarted(int kind, int round);
+void StatsRoundCompleted(int kind, int round);
+void StatsTickRoom(float dt);
+double StatsCurrentRunSeconds();
+double StatsCurrentRoundSeconds();
 void StatsBossStarted();
+void StatsBossDefeated();
+void RecordMainGameDeath();
+// Round with the most deaths (the earlier entry on a tie), 0 when none; the
+// count goes to *deaths when given.
+int StatsMostLethalRound(int* deaths);
+const StatsBreakdown* GetStatsBreakdown();
+
+// ---- Challenges and daily seeds ------------------------------------------------------
+void StatsChallengeCompleted(bool firstTry, int clearMs);
+void StatsDailyStarted();
+
+// ---- The stats file ----------------------------------------------------------------------
+extern const char* const STATS_PATH;  // "Debug/saves/umbrafell_stats.txt"
+// Reads the stats file; false (and nothing changed) when it is missing.
+bool LoadStats();
+// Reads a stats file's text from memory (same rules as LoadStats).
+void LoadStatsFromBuffer(const char* data, size_t len);
+// Writes the stats file; false (silently) when it could not be written.
+bool SaveStats();
+// Writes the stats file to another path (tools and benchmarks).
+bool SaveStatsTo(const char* path);
+// Records a death once per run, closes the round, raises the bests, saves.
+void UpdateAndSaveStats();
+
+// ---- Reset and seams -------------------------------------------------------------------
+// Puts every statistic, the histogram, the run bookkeeping, the artifact
+// collection and the discovered-lock mask back to start-up values.
+void ResetStats();
+// Tests: where the run kind comes from; null goes back to ChallengeRunMode.
+void StatsSetRunModeSource(int (*source)());

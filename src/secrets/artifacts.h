@@ -3,6 +3,7 @@
 
 extern int artifactRoomPart;  // 0 the first room, 1 the vault
 extern int artifactLadderX, artifactLadderY;
+extern bool artifactOwned[18];  // artifacts ever collected (kept in the stats file)
 
 void GenArtifactRoom();
 void EnterArtifactRoom();

@@ -6,6 +6,7 @@
 extern bool assignmentsLoaded;
 extern unsigned lockedKeyMasks[16];
 extern int floorArtifact;  // artifact placed on the current floor, -1 none
+extern unsigned lockedObjectDiscoveredMask;  // bit d: lock design d seen (kept in the stats file)
 
 // ---- Per-floor state ----------------------------------------------------------------
 void ResetUniversalKeys();

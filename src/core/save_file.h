@@ -1,0 +1,48 @@
+// Save files: every save of the game is written whole through one safe path
+// (a temporary file beside the target, flushed, synced, then renamed over it),
+// and read back through one scanner that tolerates any input.
+#pragma once
+
+#include <stddef.h>
+#include <stdio.h>
+
+// ---- Writing ----------------------------------------------------------------------
+// Writes the whole content of a save into f; false when it could not.
+typedef bool (*SaveWriter)(FILE* f, void* user);
+
+// Writes path through a temporary file in the same folder: write, flush, sync,
+// close, rename over path. On any failure the temporary file is removed, the
+// previous file stays as it was and the result is false.
+bool SaveFileAtomic(const char* path, SaveWriter write, void* user);
+// Same, with the whole content already in memory.
+bool SaveFileText(const char* path, const char* text, size_t len);
+// Name of the temporary file used for path ("<path>.tmp"); false if it does not fit.
+bool SaveFileTempName(const char* path, char* out, size_t cap);
+
+// ---- Reading ----------------------------------------------------------------------
+// A whitespace-insensitive scanner over a FILE* or a memory buffer, in the
+// manner of scanf: each read skips white space, then takes one field. A read
+// that fails consumes nothing but the white space, so every later read fails
+// at the same spot. It never reads outside its buffer.
+struct TextScan {
+    FILE* f;            // file being read, null for a buffer or once exhausted
+    const char* data;   // the bytes in view: the buffer, or window for a file
+    size_t len;         // bytes in view
+    size_t pos;         // next byte
+    char window[4096];  // the part of the file in view
+};
+
+// Starts scanning an open file from its current position.
+void ScanFromFile(TextScan* s, FILE* f);
+// Starts scanning len bytes at data (the bytes need not end with a zero).
+void ScanFromBuffer(TextScan* s, const char* data, size_t len);
+// Reads a decimal int with an optional sign; out-of-range values saturate.
+bool ScanInt(TextScan* s, int* out);
+// Reads a decimal unsigned int; a minus sign wraps as scanf's %u does.
+bool ScanUnsigned(TextScan* s, unsigned* out);
+// Reads a decimal 64-bit integer; out-of-range values saturate.
+bool ScanLongLong(TextScan* s, long long* out);
+// Reads a finite real number (infinities and NaN are refused).
+bool ScanDouble(TextScan* s, double* out);
+// Reads one word of at most cap - 1 characters (a longer word is split).
+bool ScanWord(TextScan* s, char* out, size_t cap);

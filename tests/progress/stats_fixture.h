@@ -1,0 +1,50 @@
+// Shared fixture of the statistics tests: a clean statistics module in a
+// temporary working directory with its Debug/saves folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/calendar.h"
+#include "core/game.h"
+#include "progress/stats.h"
+#include "support/temp_dir.h"
+
+// Run kind the statistics see in these tests (0 main game, 1 challenge, 2 seeded).
+inline int& TestRunKind() {
+    static int kind = 0;
+    return kind;
+}
+inline int TestRunKindSource() { return TestRunKind(); }
+
+class StatsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.ok());
+        ASSERT_TRUE(dir.Enter());
+        std::filesystem::create_directories("Debug/saves");
+        GameResetForTests();
+        ResetStats();
+        CalendarReset();
+        TestRunKind() = 0;
+        StatsSetRunModeSource(TestRunKindSource);
+    }
+    void TearDown() override {
+        ResetStats();
+        CalendarReset();
+        GameResetForTests();
+    }
+
+    // The stats file as SaveStats would write it now.
+    std::string StatsText() {
+        std::string path = dir.File("snapshot.txt");
+        EXPECT_TRUE(SaveStatsTo(path.c_str()));
+        return ReadWholeFile(path);
+    }
+    // Loads a stats file's text from memory.
+    static void Load(const std::string& text) { LoadStatsFromBuffer(text.data(), text.size()); }
+
+    TempDir dir;
+};

@@ -1,0 +1,54 @@
+// A fresh folder under /tmp for tests that write files; removed afterwards.
+// Enter() makes it the working directory until the folder object goes away.
+#pragma once
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+class TempDir {
+public:
+    TempDir() {
+        char name[] = "/tmp/umbrafell_test_XXXXXX";
+        if (mkdtemp(name)) path_ = name;
+    }
+    ~TempDir() {
+        if (!oldCwd_.empty()) (void)chdir(oldCwd_.c_str());
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    bool ok() const { return !path_.empty(); }
+    const std::string& path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+    // Makes the folder the working directory (the old one comes back on destruction).
+    bool Enter() {
+        char cwd[4096];
+        if (!getcwd(cwd, sizeof cwd)) return false;
+        oldCwd_ = cwd;
+        return chdir(path_.c_str()) == 0;
+    }
+
+private:
+    std::string path_;
+    std::string oldCwd_;
+};
+
+// Whole content of a file, empty when it cannot be read.
+inline std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// True when a file or folder exists at path.
+inline bool PathExists(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
