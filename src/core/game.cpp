@@ -15,6 +15,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "challenges/challenges.h"
+#include "core/calendar.h"
 #include "core/clock.h"
 #include "core/particles.h"
 #include "core/window.h"
@@ -54,6 +55,8 @@ void GameResetForTests() {
     ResetPauseState();
     RawInputReset();
     ClockReset();
+    ResetStats();
+    CalendarReset();
     perk_slots = 0;
     perk_magnet = 0;
     quitRequested = 0;
