@@ -35,10 +35,6 @@ void GenRound() {}
 bool ArrowLanesPresent() { return false; }
 bool ArrowLaneLethal() { return false; }
 void UpdLava(float) {}
-void DrawMap(float) {}
-void DrawEnemies(float) {}
-void DrawPlayer(float) {}
-void DrawDarkness() {}
 
 // ---- Player, items, enemies, boss -----------------------------------------------------
 void TryMove(int, int) {}
@@ -70,10 +66,6 @@ bool CollectUniversalKey(int) { return false; }
 int UniversalKeyIdFromTile(char) { return -1; }
 void CollectCoinPile() {}
 void CollectArtifact() {}
-bool DrawLockedObjectAt(int, int, int, int, float) { return false; }
-void DrawUniversalKeyIcon(int, int, int, int, float) {}
-void DrawCoinPileIcon(Vector2, float) {}
-void DrawArtifactIcon(int, Vector2, float, bool) {}
 void ResetHiddenRoomAccess() {
     hiddenEntryX = -1;
     hiddenEntryStartY = -1;
