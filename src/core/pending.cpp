@@ -29,12 +29,6 @@
 #include "ui/pause.h"
 #include "ui/tutorial.h"
 
-// ---- Floors: dispatcher, hazards, drawing -------------------------------------------
-void DrawMap(float) {}
-void DrawEnemies(float) {}
-void DrawPlayer(float) {}
-void DrawDarkness() {}
-
 // ---- Player, items, enemies, boss -----------------------------------------------------
 void GenBossArena() {}
 void UpdBoss(float) {}
@@ -60,10 +54,6 @@ bool CollectUniversalKey(int) { return false; }
 int UniversalKeyIdFromTile(char) { return -1; }
 void CollectCoinPile() {}
 void CollectArtifact() {}
-bool DrawLockedObjectAt(int, int, int, int, float) { return false; }
-void DrawUniversalKeyIcon(int, int, int, int, float) {}
-void DrawCoinPileIcon(Vector2, float) {}
-void DrawArtifactIcon(int, Vector2, float, bool) {}
 void ResetHiddenRoomAccess() {
     hiddenEntryX = -1;
     hiddenEntryStartY = -1;
