@@ -263,11 +263,7 @@ void UpdLava(float dt) {
         int x = lavaFrontX[j], y = lavaFrontY[j];
         SwallowPickupAt(Cell(x, y), x, y);
         if (x == px && y == py) {
-            if (pshield || pshield_perk) {
-                if (pshield)
-                    pshield = false;
-                else
-                    pshield_perk = false;
+            if (UseShieldCharge()) {
                 Cell(x, y) = '.';
                 Burst(WX(x), WY(y), pal_shd, 22, 4.0f);
                 PlaySfx(4);
