@@ -32,6 +32,10 @@
 // ---- Floors: dispatcher, hazards, drawing -------------------------------------------
 void StartNewRunSeed() {}
 void GenRound() {}
+// TEMPORARY until the floor generator lands: a degenerate floor source so the
+// boss arena links. Drop both lines when merging the generator.
+void MapRngStart(unsigned, int) {}
+int MapRand(int lo, int) { return lo; }
 bool ArrowLanesPresent() { return false; }
 bool ArrowLaneLethal() { return false; }
 void UpdLava(float) {}
@@ -46,13 +50,6 @@ void UpdPlayerHazards() {}
 void UpdPlayerFall(float) {}
 void UseItm(int) {}
 void UpdEnes(float) {}
-void GenBossArena() {}
-void UpdBoss(float) {}
-bool BossCovers(int, int) { return false; }
-bool BossInRange(int) { return false; }
-bool HitBoss(int, int, bool) { return false; }
-void DrawBoss(float) {}
-void DrawBossBar() {}
 
 // ---- Locks, keys, side rooms and artifact rooms -------------------------------------------
 void ResetUniversalKeys() {}
@@ -106,6 +103,9 @@ void StatsGoldTouchKill() {}
 void StatsSideRoomEntered() {}
 void StatsArtifactTreasureCollected() {}
 void StatsBossStarted() {}
+void StatsBossDefeated() {}
+bool StatsEnabled() { return false; }
+void SaveStats() {}
 void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
 

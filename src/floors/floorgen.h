@@ -5,3 +5,7 @@
 void StartNewRunSeed();
 // Builds the floor for the current roundn.
 void GenRound();
+// Seeds the floor random source for one round of a run.
+void MapRngStart(unsigned seed, int round);
+// Next floor draw in lo..hi inclusive; everything that shapes a floor draws here.
+int MapRand(int lo, int hi);

@@ -34,6 +34,8 @@ void StatsRoundStarted(int kind, int round);
 void StatsRoundCompleted(int kind, int round);
 void StatsFinishCurrentRoom();
 void UpdateAndSaveStats();
+// Writes the statistics file.
+void SaveStats();
 
 // ---- Counters -------------------------------------------------------------------------
 void StatsTileWalked();
@@ -45,3 +47,6 @@ void StatsGoldTouchKill();
 void StatsSideRoomEntered();
 void StatsArtifactTreasureCollected();
 void StatsBossStarted();
+void StatsBossDefeated();
+// True when this run feeds the statistics (main game with enemies on).
+bool StatsEnabled();
