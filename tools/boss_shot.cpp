@@ -48,12 +48,19 @@ static void DrawPlainFloor(float t) {
     DrawCircleV({WX(px), WY(py)}, 11, pal_pl);
 }
 
-// Draws one world frame into the target and writes it as a PNG.
-static void Shoot(RenderTexture2D rt, const char* dir, const char* name, float t) {
+// Draws one world frame into the target and writes it as a PNG; zoom 0 shows
+// the whole arena below the bar, any other zoom looks at (tx, ty).
+static void Shoot(RenderTexture2D rt, const char* dir, const char* name, float t, float zoom = 0.0f,
+                  float tx = 0.0f, float ty = 0.0f) {
     Camera2D c = {};
     c.zoom = 0.92f;
     c.offset = {SHOT_W * 0.5f, 150.0f + mh * 16.0f * c.zoom};
     c.target = {mw * 16.0f, mh * 16.0f};
+    if (zoom > 0.0f) {
+        c.zoom = zoom;
+        c.offset = {SHOT_W * 0.5f, SHOT_H * 0.5f};
+        c.target = {tx, ty};
+    }
     BeginTextureMode(rt);
     ClearBackground(pal_b);
     BeginMode2D(c);
@@ -180,6 +187,13 @@ int main(int argc, char** argv) {
         boss.hurtT = 0.6f;
         Shoot(rt, dir, TextFormat("t%d_recover_hurt", a), 1.05f);
     }
+    // The cannons up close: one ready, one reloading, a ball on its way.
+    Arena(0, 2, 12);
+    cans[1].reload = 29.4f;
+    balls[0] = {WX(3) + 10.0f, WY(8) + 4.0f, 200.0f, -80.0f, true};
+    Shoot(rt, dir, "cannons_left", 2.0f, 3.0f, WX(3), WY(9));
+    Shoot(rt, dir, "cannons_right", 2.0f, 3.0f, WX(23), WY(9));
+
     UnloadRenderTexture(rt);
     CloseWindow();
     printf("boss shots written to %s\n", dir);
