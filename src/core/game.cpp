@@ -56,6 +56,7 @@ void GameResetForTests() {
     RawInputReset();
     ClockReset();
     ResetStats();
+    ResetBoss();
     CalendarReset();
     perk_slots = 0;
     perk_magnet = 0;

@@ -29,14 +29,6 @@
 #include "ui/pause.h"
 #include "ui/tutorial.h"
 
-// ---- Player, items, enemies, boss -----------------------------------------------------
-void GenBossArena() {}
-void UpdBoss(float) {}
-bool BossCovers(int, int) { return false; }
-bool BossInRange(int) { return false; }
-bool HitBoss(int, int, bool) { return false; }
-void DrawBoss(float) {}
-void DrawBossBar() {}
 
 // ---- Locks, keys, side rooms and artifact rooms -------------------------------------------
 void ResetUniversalKeys() {}
