@@ -2,6 +2,8 @@
 #pragma once
 
 void GenBossArena();
+// Name of the current floor's boss, as the banner shows it.
+const char* BossDisplayName();
 void UpdBoss(float dt);
 // True when tile (x, y) lies under the live boss.
 bool BossCovers(int x, int y);

@@ -42,6 +42,7 @@ void DrawDarkness() {}
 
 // ---- Player, items, enemies, boss -----------------------------------------------------
 void GenBossArena() {}
+const char* BossDisplayName() { return "CHAOS WARDEN"; }
 void UpdBoss(float) {}
 bool BossCovers(int, int) { return false; }
 bool BossInRange(int) { return false; }
@@ -63,6 +64,7 @@ bool BeginLockedObjectOpeningAt(int, int) { return false; }
 bool CollectSideRoomKeyAt(int, int) { return false; }
 bool CollectUniversalKey(int) { return false; }
 int UniversalKeyIdFromTile(char) { return -1; }
+int UniversalKeyCount(int) { return 0; }
 void CollectCoinPile() {}
 void CollectArtifact() {}
 bool DrawLockedObjectAt(int, int, int, int, float) { return false; }
@@ -101,6 +103,8 @@ void StatsGoldTouchKill() {}
 void StatsSideRoomEntered() {}
 void StatsArtifactTreasureCollected() {}
 void StatsBossStarted() {}
+double StatsCurrentRoundSeconds() { return 0.0; }
+double StatsCurrentRunSeconds() { return 0.0; }
 void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
 
@@ -120,6 +124,7 @@ void ChallengeRestartRun() {}
 void ChallengeRecordCompletion() {}
 void ChallengeSaveSeedRunProgress() {}
 void ChallengeDrawRunOverlay() {}
+float ChallengeElapsed() { return 0.0f; }
 bool ChallengeHasKey() { return false; }
 void ChallengeCollectKey(int) {}
 void ChallengeGenerateNormalFloor(char*, int*, int*, unsigned, int) {}
@@ -155,6 +160,8 @@ void InitGameAudio() {}
 void UpdateGameAudio(int, float) {}
 void ShutdownGameAudio() {}
 void RequestGameplayMusicStartDelay() {}
+float GetNowPlayingAlpha() { return 0.0f; }
+const char* GetNowPlayingName() { return ""; }
 void InitSfx() {}
 void UpdateSfx(float) {}
 void PlaySfx(int) {}

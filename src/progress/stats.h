@@ -34,6 +34,9 @@ void StatsRoundStarted(int kind, int round);
 void StatsRoundCompleted(int kind, int round);
 void StatsFinishCurrentRoom();
 void UpdateAndSaveStats();
+// Seconds of active play on the current floor and in the current run.
+double StatsCurrentRoundSeconds();
+double StatsCurrentRunSeconds();
 
 // ---- Counters -------------------------------------------------------------------------
 void StatsTileWalked();
