@@ -133,7 +133,6 @@ bool ChallengeEditingSeed() { return false; }
 void ChallengeHandleMenuConfirm() {}
 
 // ---- HUD, home menu, pause menu, tutorial, debug panel -------------------------------------
-void DrawHUD(float) {}
 void GetMainMenuRects(MainMenuRects* out) {
     if (out) *out = MainMenuRects{};
 }
