@@ -148,8 +148,6 @@ void DrawMenu(float) {
     DrawText(title, w / 2 - MeasureText(title, 64) / 2, h / 2 - 80, 64, {230, 215, 255, 255});
     DrawText(hint, w / 2 - MeasureText(hint, 22) / 2, h / 2 + 10, 22, {170, 160, 200, 255});
 }
-void DrawPauseMenu() {}
-void DrawOverlay(float) {}
 void TutorialBookReset() {}
 bool UpdateDebugRoomPanel() { return false; }
 void DrawDebugRoomPanel() {}
