@@ -6,3 +6,6 @@ void UpdateGameAudio(int gameState, float dt);
 void ShutdownGameAudio();
 // Asks the music to hold the gameplay track back while the gate opens.
 void RequestGameplayMusicStartDelay();
+// Opacity (0..1) of the "NOW PLAYING:" caption and the name of the playing track.
+float GetNowPlayingAlpha();
+const char* GetNowPlayingName();

@@ -11,6 +11,8 @@ void ChallengeRestartRun();
 void ChallengeRecordCompletion();
 void ChallengeSaveSeedRunProgress();
 void ChallengeDrawRunOverlay();
+// Seconds the current challenge run has been running.
+float ChallengeElapsed();
 bool ChallengeHasKey();
 void ChallengeCollectKey(int id);
 

@@ -44,6 +44,7 @@ bool BeginLockedObjectOpeningAt(int, int) { return false; }
 bool CollectSideRoomKeyAt(int, int) { return false; }
 bool CollectUniversalKey(int) { return false; }
 int UniversalKeyIdFromTile(char) { return -1; }
+int UniversalKeyCount(int) { return 0; }
 void CollectCoinPile() {}
 void CollectArtifact() {}
 void ResetHiddenRoomAccess() {
@@ -81,6 +82,7 @@ void ChallengeRestartRun() {}
 void ChallengeRecordCompletion() {}
 void ChallengeSaveSeedRunProgress() {}
 void ChallengeDrawRunOverlay() {}
+float ChallengeElapsed() { return 0.0f; }
 bool ChallengeHasKey() { return false; }
 void ChallengeCollectKey(int) {}
 void ChallengeGenerateNormalFloor(char*, int*, int*, unsigned, int) {}
@@ -89,7 +91,6 @@ bool ChallengeEditingSeed() { return false; }
 void ChallengeHandleMenuConfirm() {}
 
 // ---- HUD, home menu, pause menu, tutorial, debug panel -------------------------------------
-void DrawHUD(float) {}
 void GetMainMenuRects(MainMenuRects* out) {
     if (out) *out = MainMenuRects{};
 }
@@ -105,8 +106,6 @@ void DrawMenu(float) {
     DrawText(title, w / 2 - MeasureText(title, 64) / 2, h / 2 - 80, 64, {230, 215, 255, 255});
     DrawText(hint, w / 2 - MeasureText(hint, 22) / 2, h / 2 + 10, 22, {170, 160, 200, 255});
 }
-void DrawPauseMenu() {}
-void DrawOverlay(float) {}
 void TutorialBookReset() {}
 bool UpdateDebugRoomPanel() { return false; }
 void DrawDebugRoomPanel() {}
@@ -116,6 +115,8 @@ void InitGameAudio() {}
 void UpdateGameAudio(int, float) {}
 void ShutdownGameAudio() {}
 void RequestGameplayMusicStartDelay() {}
+float GetNowPlayingAlpha() { return 0.0f; }
+const char* GetNowPlayingName() { return ""; }
 void InitSfx() {}
 void UpdateSfx(float) {}
 void PlaySfx(int) {}

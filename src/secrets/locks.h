@@ -28,6 +28,8 @@ bool CollectSideRoomKeyAt(int x, int y);
 bool CollectUniversalKey(int id);
 // Key id of a universal key tile ('0'..'9', 'b'..'f'), -1 for any other tile.
 int UniversalKeyIdFromTile(char c);
+// Universal keys with id `id` (0..14) held on the current floor.
+int UniversalKeyCount(int id);
 void CollectCoinPile();
 void CollectArtifact();
 

@@ -1,7 +1,15 @@
-// Pause menu and overlay state and the rectangles shared by drawing and clicks.
+// Pause menu, leave confirmation and the end-of-round overlays: their state,
+// the rectangles shared by drawing and clicks, their texts and their drawing.
 #include "ui/pause.h"
 
+#include <cmath>
+#include <cstdio>
+
+#include "challenges/challenges.h"
+#include "core/world.h"
+#include "input/actions.h"
 #include "input/raw_input.h"
+#include "input/settings.h"
 
 bool pauseSettingsOpen = false;
 bool pauseLeaveConfirm = false;
@@ -67,3 +75,195 @@ void SettingsCancelCapture() {
 bool SettingsDeleteMode() { return false; }
 
 void SettingsCancelDelete() {}
+
+// ---- Looks and texts ----------------------------------------------------------------------
+
+// Fill and outline of a pause or confirmation button, hovered or not.
+void PauseButtonLook(int button, bool hovered, Color* fill, Color* outline) {
+    Color f = {24, 20, 42, 240}, o = {110, 95, 180, 255};
+    switch (button) {
+        case PB_RESUME:
+            f = hovered ? Color{(unsigned char)(pal_pl.r / 6), (unsigned char)(pal_pl.g / 3),
+                                (unsigned char)(pal_pl.b / 6), 255}
+                        : Color{20, 40, 25, 240};
+            o = hovered ? pal_pl : Color{40, 150, 50, 255};
+            break;
+        case PB_SETTINGS:
+            f = hovered ? Color{40, 35, 70, 255} : Color{24, 20, 42, 240};
+            o = hovered ? Color{180, 160, 255, 255} : Color{110, 95, 180, 255};
+            break;
+        case PB_MENU:
+        case PB_CONFIRM:
+            f = hovered ? Color{(unsigned char)(pal_pd.r / 3), (unsigned char)(pal_pd.g / 7),
+                                (unsigned char)(pal_pd.b / 7), 255}
+                        : Color{45, 20, 18, 240};
+            o = hovered ? pal_pd : Color{150, 40, 40, 255};
+            break;
+        case PB_CANCEL:
+            f = hovered ? Color{32, 30, 50, 255} : Color{22, 20, 36, 240};
+            o = hovered ? Color{180, 170, 220, 255} : Color{110, 100, 150, 220};
+            break;
+        default: break;
+    }
+    if (fill) *fill = f;
+    if (outline) *outline = o;
+}
+
+// Green channel of "YOU  DIED": 38 + 28 g with g pulsing, or g = 0.55 when photosensitive.
+int DiedTitleGreen(float overlaySeconds, bool photosensitive) {
+    float g = photosensitive ? 0.55f : 0.5f + 0.5f * sinf(5.0f * overlaySeconds);
+    return 38 + (int)(28.0f * g);
+}
+
+// Texts of the death and round-cleared overlays for the run kind and the way out.
+void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out) {
+    if (!out) return;
+    *out = OverlayText{};
+    char next[40], menu[40];
+    FormatActionBinds(ACT_NEXT_ROUND, next, sizeof next);
+    FormatActionBinds(ACT_BACK_TO_MENU, menu, sizeof menu);
+    if (state == GS_DEAD) {
+        snprintf(out->title, sizeof out->title, "YOU  DIED");
+        out->titleColour = {230, (unsigned char)DiedTitleGreen(sttime, photosensitivity), 38, 255};
+        out->titleSize = 64;
+        if (challenge)
+            snprintf(out->summary, sizeof out->summary, "Level %d/%d   Coins %d   Kills %d", roundn, 3, totcoi,
+                     kills_game);
+        else
+            snprintf(out->summary, sizeof out->summary, "Round %d   Coins %d   Treasures %d   Kills %d", roundn,
+                     totcoi, tottrs, kills_game);
+        out->summaryColour = {185, 180, 205, 215};
+        out->summarySize = 22;
+        snprintf(out->hint, sizeof out->hint, "%s to restart   |   %s for menu", next, menu);
+    } else if (state == GS_CLEARED) {
+        bool finished = challenge && roundn >= 3;
+        const char* title = finished    ? "CHALLENGE COMPLETE !"
+                            : challenge ? "LEVEL CLEARED !"
+                            : wasportal ? "PORTAL  USED !"
+                                        : "TREASURE  FOUND !";
+        snprintf(out->title, sizeof out->title, "%s", title);
+        out->titleColour = challenge ? Color{233, 188, 113, 255} : (wasportal ? pal_port : pal_tres);
+        out->titleSize = 52;
+        if (challenge) {
+            int e = elapsed > 0.0f ? (int)elapsed : 0;
+            snprintf(out->summary, sizeof out->summary, "Time %02d:%02d   Coins %d   Kills %d", e / 60, e % 60,
+                     totcoi, kills_game);
+            snprintf(out->hint, sizeof out->hint, "%s for %s", next, finished ? "challenge menu" : "next level");
+        } else {
+            snprintf(out->summary, sizeof out->summary, "Coins : %d   Kills : %d", totcoi, kills_game);
+            snprintf(out->hint, sizeof out->hint, "%s for next round", next);
+        }
+        out->summaryColour = pal_coin;
+        out->summarySize = 28;
+    }
+}
+
+// ---- Drawing ----------------------------------------------------------------------------------
+
+// Draws text centred in a rectangle, at a fixed y.
+static void DrawTextCentredIn(Rectangle r, const char* text, int y, int size, Color c) {
+    DrawText(text, (int)(r.x + r.width / 2) - MeasureText(text, size) / 2, y, size, c);
+}
+
+// Draws one rounded button with its label; textDy is the label's offset from the top.
+static void DrawPauseButtonBox(Rectangle r, int id, const char* label, int textDy) {
+    bool hovered = CheckCollisionPointRec(RawMousePos(), r);
+    Color fill, outline;
+    PauseButtonLook(id, hovered, &fill, &outline);
+    DrawRectangleRounded(r, 0.25f, 8, fill);
+    DrawRectangleRoundedLines(r, 0.25f, 8, outline);
+    DrawTextCentredIn(r, label, (int)r.y + textDy, 20, {230, 235, 240, 255});
+}
+
+// Back button of the pause settings view: 20 px in from the page's left edge, 56 above its bottom.
+Rectangle PauseSettingsBackRect() { return {52.0f, (float)(ScreenH() - 88), 130.0f, 40.0f}; }
+
+// A left click on the settings view's back button closes the view (and any key capture).
+bool PauseSettingsBackClick() {
+    if (!pauseSettingsOpen || !RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
+    if (!CheckCollisionPointRec(RawMousePos(), PauseSettingsBackRect())) return false;
+    PauseSettingsSet(false);
+    return true;
+}
+
+// The pause menu's settings view: the page frame with its title and back button.
+// The settings rows are drawn inside this frame by the settings panel.
+static void DrawPauseSettingsView() {
+    int W = ScreenW(), H = ScreenH();
+    const Color accent = {180, 160, 255, 255};
+    DrawRectangle(0, 0, W, H, {0, 0, 0, 160});
+    Rectangle page = {32.0f, 32.0f, (float)(W - 64), (float)(H - 64)};
+    DrawRectangleRounded(page, 0.04f, 8, {14, 11, 24, 245});
+    DrawRectangleRoundedLines(page, 0.04f, 8, {accent.r, accent.g, accent.b, 150});
+    const char* title = "SETTINGS";
+    int tx = W / 2 - MeasureText(title, 26) / 2;
+    DrawText(title, tx + 2, 50, 26, {0, 0, 0, 160});
+    DrawText(title, tx, 48, 26, accent);
+    DrawLine(52, 84, W - 52, 84, {accent.r, accent.g, accent.b, 90});
+
+    Rectangle back = PauseSettingsBackRect();
+    bool hovered = CheckCollisionPointRec(RawMousePos(), back);
+    DrawRectangleRounded(back, 0.25f, 8, hovered ? Color{40, 35, 70, 255} : Color{24, 20, 42, 240});
+    DrawRectangleRoundedLines(back, 0.25f, 8, hovered ? accent : Color{110, 95, 180, 255});
+    DrawTextCentredIn(back, "<  BACK", (int)back.y + 11, 20, {230, 235, 240, 255});
+}
+
+// The leave confirmation over the dimmed pause menu.
+static void DrawLeaveConfirm() {
+    Rectangle panel, confirm, cancel;
+    GetPauseLeaveConfirmLayout(&panel, &confirm, &cancel);
+    DrawRectangle(0, 0, ScreenW(), ScreenH(), {0, 0, 0, 140});
+    DrawRectangleRounded(panel, 0.08f, 8, {12, 8, 16, 250});
+    DrawRectangleRoundedLines(panel, 0.08f, 8, {180, 60, 60, 220});
+    DrawTextCentredIn(panel, "LEAVE THIS RUN?", (int)panel.y + 28, 28, {240, 210, 210, 255});
+    DrawTextCentredIn(panel, "Your current run will be lost.", (int)panel.y + 78, 18, {175, 160, 175, 230});
+    DrawLine((int)panel.x + 16, (int)panel.y + 118, (int)(panel.x + panel.width) - 16, (int)panel.y + 118,
+             {90, 50, 55, 180});
+    DrawPauseButtonBox(cancel, PB_CANCEL, "CANCEL", 10);
+    DrawPauseButtonBox(confirm, PB_CONFIRM, "CONFIRM", 10);
+}
+
+// Draws the pause screen: its buttons, the settings view or the leave confirmation.
+void DrawPauseMenu() {
+    if (pauseSettingsOpen) {
+        DrawPauseSettingsView();
+        PauseSettingsBackClick();
+        return;
+    }
+    Rectangle panel, resume, settings, menu;
+    GetPauseMenuLayout(&panel, &resume, &settings, &menu);
+    DrawRectangleRounded(panel, 0.08f, 8, {10, 8, 18, 240});
+    DrawRectangleRoundedLines(panel, 0.08f, 8, pal_w);
+    DrawTextCentredIn(panel, "PAUSED", (int)panel.y + 20, 36, {215, 210, 235, 255});
+    char keys[24], line[96];
+    FormatActionBinds(ACT_PAUSE, keys, sizeof keys);
+    snprintf(line, sizeof line, "%s or the pause icon resumes the game", keys);
+    DrawTextCentredIn(panel, line, (int)panel.y + 68, 16, {160, 155, 185, 255});
+    DrawLine((int)panel.x + 16, (int)panel.y + 50, (int)(panel.x + panel.width) - 16, (int)panel.y + 50,
+             {65, 58, 88, 180});
+    DrawPauseButtonBox(resume, PB_RESUME, "RESUME", 8);
+    DrawPauseButtonBox(settings, PB_SETTINGS, "SETTINGS", 8);
+    DrawPauseButtonBox(menu, PB_MENU, "MENU", 8);
+    if (pauseLeaveConfirm) DrawLeaveConfirm();
+}
+
+// Draws the death or round-cleared overlay over the dimmed round (t is unused: the
+// death pulse follows the overlay's own clock).
+void DrawOverlay(float) {
+    int W = ScreenW(), H = ScreenH();
+    DrawRectangle(0, 0, W, H, {0, 0, 0, 175});
+    if (gs != GS_DEAD && gs != GS_CLEARED) return;
+    bool challenge = ChallengeRunActive();
+    OverlayText o;
+    OverlayTextsFor(gs, challenge, challenge ? ChallengeElapsed() : 0.0f, &o);
+    bool dead = gs == GS_DEAD;
+    int w = MeasureText(o.title, o.titleSize);
+    int tx = W / 2 - w / 2;
+    int ty = dead ? H / 2 - 56 : H / 2 - 48;
+    DrawText(o.title, tx + 2, ty + 2, o.titleSize, {0, 0, 0, 140});
+    DrawText(o.title, tx, ty, o.titleSize, o.titleColour);
+    DrawText(o.summary, W / 2 - MeasureText(o.summary, o.summarySize) / 2, H / 2 + 22, o.summarySize,
+             o.summaryColour);
+    DrawText(o.hint, W / 2 - MeasureText(o.hint, 20) / 2, dead ? H / 2 + 62 : H / 2 + 64, 20,
+             {140, 135, 165, 195});
+}

@@ -24,8 +24,37 @@ bool SettingsDeleteMode();
 void SettingsCancelDelete();
 
 // ---- Drawing --------------------------------------------------------------------------
+// Draws the pause screen: its buttons, the settings view or the leave confirmation.
 void DrawPauseMenu();
+// Draws the death or round-cleared overlay over the dimmed round.
 void DrawOverlay(float t);
+
+// ---- Settings view input -----------------------------------------------------------------
+// Back button of the pause settings view, in screen pixels.
+Rectangle PauseSettingsBackRect();
+// A left click on the settings view's back button closes the view; true when it did.
+bool PauseSettingsBackClick();
+
+// ---- Looks and texts (no window needed) ----------------------------------------------------
+enum PauseButtonId { PB_RESUME = 0, PB_SETTINGS = 1, PB_MENU = 2, PB_CANCEL = 3, PB_CONFIRM = 4 };
+
+struct OverlayText {
+    char title[32];
+    Color titleColour;
+    int titleSize;
+    char summary[96];
+    Color summaryColour;
+    int summarySize;
+    char hint[128];
+};
+
+// Fill and outline of a pause or confirmation button, hovered or not.
+void PauseButtonLook(int button, bool hovered, Color* fill, Color* outline);
+// Green channel of "YOU  DIED": pulsing with the overlay time, steady 53 when photosensitive.
+int DiedTitleGreen(float overlaySeconds, bool photosensitive);
+// Title, summary and hint of the overlay of game state `state` (dead or cleared);
+// `challenge` is a running challenge, `elapsed` its seconds. Empty texts for other states.
+void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out);
 
 // Puts the pause and capture state back to start-up values.
 void ResetPauseState();

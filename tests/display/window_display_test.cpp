@@ -99,11 +99,13 @@ TEST_F(WindowDisplayTest, FramesDrawInEveryState) {
         GameFrameDraw(1.0f);
         Image shot = LoadImageFromScreen();
         EXPECT_EQ(shot.width, GetScreenWidth());
-        // The background colour fills the top-left corner.
+        // The background colour fills the bottom-left corner; the death and
+        // cleared overlays dim it with (0, 0, 0, 175).
         Color c = GetImageColor(shot, 2, GetScreenHeight() - 3);
-        EXPECT_EQ(c.r, pal_b.r);
-        EXPECT_EQ(c.g, pal_b.g);
-        EXPECT_EQ(c.b, pal_b.b);
+        bool dimmed = s == GS_DEAD || s == GS_CLEARED;
+        EXPECT_NEAR(c.r, dimmed ? pal_b.r * 80 / 255 : pal_b.r, 1) << "state " << s;
+        EXPECT_NEAR(c.g, dimmed ? pal_b.g * 80 / 255 : pal_b.g, 1) << "state " << s;
+        EXPECT_NEAR(c.b, dimmed ? pal_b.b * 80 / 255 : pal_b.b, 1) << "state " << s;
         UnloadImage(shot);
     }
 }
