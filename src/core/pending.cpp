@@ -17,6 +17,7 @@
 #include "input/raw_input.h"
 #include "input/settings.h"
 #include "core/world.h"
+#include "progress/achievements.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
@@ -103,6 +104,7 @@ void StatsArtifactTreasureCollected() {}
 void StatsBossStarted() {}
 void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
+void CheckAchievementSkinUnlocks() {}
 
 // ---- Settings file ------------------------------------------------------------------------
 void LoadSettings() { ResetKeybindsToDefault(); }
@@ -129,21 +131,6 @@ void ChallengeHandleMenuConfirm() {}
 
 // ---- HUD, home menu, pause menu, tutorial, debug panel -------------------------------------
 void DrawHUD(float) {}
-void GetMainMenuRects(MainMenuRects* out) {
-    if (out) *out = MainMenuRects{};
-}
-void UpdateMenuNav() {}
-bool MenuNavIsOn() { return false; }
-void MenuNavExit() {}
-int MenuNavActivatePressed() { return -1; }
-void DrawMenu(float) {
-    // Until the home screen exists: the name and how to start.
-    const char* title = "UMBRAFELL";
-    const char* hint = "PRESS ENTER TO PLAY";
-    int w = ScreenW(), h = ScreenH();
-    DrawText(title, w / 2 - MeasureText(title, 64) / 2, h / 2 - 80, 64, {230, 215, 255, 255});
-    DrawText(hint, w / 2 - MeasureText(hint, 22) / 2, h / 2 + 10, 22, {170, 160, 200, 255});
-}
 void DrawPauseMenu() {}
 void DrawOverlay(float) {}
 void TutorialBookReset() {}
@@ -155,6 +142,7 @@ void InitGameAudio() {}
 void UpdateGameAudio(int, float) {}
 void ShutdownGameAudio() {}
 void RequestGameplayMusicStartDelay() {}
+void SetSoundtrackShopOpen(bool) {}
 void InitSfx() {}
 void UpdateSfx(float) {}
 void PlaySfx(int) {}
