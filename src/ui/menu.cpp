@@ -199,6 +199,7 @@ bool MenuPlayShouldStart() {
     return fire;
 }
 
+// x limited to 0..1.
 static float Clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 
 // 1 - (1 - x)^4 on 0..1: fast start, soft landing.

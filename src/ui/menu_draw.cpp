@@ -14,8 +14,10 @@
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
+// A colour channel from a float, clamped to 0..255.
 static unsigned char U8(float v) { return (unsigned char)(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)); }
 
+// A colour from float channels, each clamped.
 static Color Rgba(float r, float g, float b, float a) { return {U8(r), U8(g), U8(b), U8(a)}; }
 
 // A colour with its alpha multiplied by k.

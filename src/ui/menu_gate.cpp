@@ -9,8 +9,10 @@
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
+// A colour channel from a float, clamped to 0..255.
 static unsigned char U8(float v) { return (unsigned char)(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)); }
 
+// A colour from float channels, each clamped.
 static Color Rgba(float r, float g, float b, float a) { return {U8(r), U8(g), U8(b), U8(a)}; }
 
 // A colour with its alpha multiplied by k.
@@ -34,6 +36,7 @@ static void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color col) {
     Tri(a, c, d, col);
 }
 
+// The point k of the way from a to b.
 static Vector2 Lerp2(Vector2 a, Vector2 b, float k) { return {a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k}; }
 
 // A small stable hash of an integer for per-brick and per-mote variation.
@@ -83,11 +86,11 @@ static void Torch(Vector2 p, float s, float t, int seed, float glow) {
 // Perspective of the hall: a point of the doorway plane seen at depth z (z = 1
 // is the doorway itself) from a viewer that has moved `cam` units forward.
 struct HallView {
-    Rectangle door;
     Vector2 vp;
     float cam;
 };
 
+// Screen position of a doorway point pushed back to depth z.
 static Vector2 HallPoint(const HallView& v, Vector2 doorPoint, float z) {
     float ze = z - v.cam;
     if (ze < 0.25f) ze = 0.25f;
@@ -99,7 +102,7 @@ static Vector2 HallPoint(const HallView& v, Vector2 doorPoint, float z) {
 // both walls and the bright chamber at the end. `rush` carries the view inside.
 static void DrawHall(Rectangle d, float t, float rush, float s) {
     const float FAR_Z = 5.5f;
-    HallView v = {d, {d.x + d.width * 0.5f, d.y + d.height * 0.50f}, rush * 3.9f};
+    HallView v = {{d.x + d.width * 0.5f, d.y + d.height * 0.50f}, rush * 3.9f};
     Vector2 tl = {d.x, d.y}, tr = {d.x + d.width, d.y}, bl = {d.x, d.y + d.height}, br = {d.x + d.width, d.y + d.height};
 
     DrawRectangleRec(d, {10, 7, 12, 255});
@@ -272,8 +275,8 @@ static void DrawStoneFrame(Rectangle g, float course) {
     }
 }
 
-// Points of the doorway's arch: an ellipse arc from the left spring to the right.
 static const int ARCH_SEG = 24;
+// Points of the doorway's arch: an ellipse arc from the left spring to the right.
 static void ArchPoints(Vector2 centre, float rx, float ry, Vector2 out[ARCH_SEG + 1]) {
     for (int i = 0; i <= ARCH_SEG; i++) {
         float a = PI - PI * i / ARCH_SEG;

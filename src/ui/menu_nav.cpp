@@ -50,6 +50,7 @@ void ResetMenuNav() {
     menuNavLockMouse = false;
 }
 
+// True while keyboard navigation is on.
 bool MenuNavIsOn() { return menuNavOn; }
 
 // Switches keyboard navigation off.
@@ -58,6 +59,7 @@ void MenuNavExit() { menuNavOn = false; }
 // Focus entries of the open page; 0 on the home screen.
 int SubNavCount() { return (menuSub > 0 && menuSub < PAGE_COUNT) ? SUB_NAV_COUNT[menuSub] : 0; }
 
+// v wrapped into 0..n-1.
 static int Wrap(int v, int n) { return ((v % n) + n) % n; }
 
 // Remembers where the mouse was when the keyboard last moved the focus.
