@@ -99,11 +99,14 @@ TEST_F(WindowDisplayTest, FramesDrawInEveryState) {
         GameFrameDraw(1.0f);
         Image shot = LoadImageFromScreen();
         EXPECT_EQ(shot.width, GetScreenWidth());
-        // The background colour fills the top-left corner.
-        Color c = GetImageColor(shot, 2, GetScreenHeight() - 3);
-        EXPECT_EQ(c.r, pal_b.r);
-        EXPECT_EQ(c.g, pal_b.g);
-        EXPECT_EQ(c.b, pal_b.b);
+        // The background colour fills the bottom-left corner; the home menu
+        // paints its own backdrop over it.
+        if (s != GS_MENU) {
+            Color c = GetImageColor(shot, 2, GetScreenHeight() - 3);
+            EXPECT_EQ(c.r, pal_b.r);
+            EXPECT_EQ(c.g, pal_b.g);
+            EXPECT_EQ(c.b, pal_b.b);
+        }
         UnloadImage(shot);
     }
 }
