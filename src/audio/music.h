@@ -9,3 +9,7 @@ void RequestGameplayMusicStartDelay();
 // Opacity (0..1) of the "NOW PLAYING:" caption and the name of the playing track.
 float GetNowPlayingAlpha();
 const char* GetNowPlayingName();
+
+// ---- Soundtrack shop hooks ----
+// Tells the music whether the soundtrack shop page is open (every menu frame).
+void SetSoundtrackShopOpen(bool open);

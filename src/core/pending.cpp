@@ -17,6 +17,7 @@
 #include "input/raw_input.h"
 #include "input/settings.h"
 #include "core/world.h"
+#include "progress/achievements.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
@@ -65,6 +66,7 @@ void ShutdownArtifactAssets() {}
 // ---- Statistics and shop ----------------------------------------------------------------
 void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
+void CheckAchievementSkinUnlocks() {}
 
 // ---- Settings file ------------------------------------------------------------------------
 void LoadSettings() { ResetKeybindsToDefault(); }
@@ -91,21 +93,6 @@ bool ChallengeEditingSeed() { return false; }
 void ChallengeHandleMenuConfirm() {}
 
 // ---- HUD, home menu, pause menu, tutorial, debug panel -------------------------------------
-void GetMainMenuRects(MainMenuRects* out) {
-    if (out) *out = MainMenuRects{};
-}
-void UpdateMenuNav() {}
-bool MenuNavIsOn() { return false; }
-void MenuNavExit() {}
-int MenuNavActivatePressed() { return -1; }
-void DrawMenu(float) {
-    // Until the home screen exists: the name and how to start.
-    const char* title = "UMBRAFELL";
-    const char* hint = "PRESS ENTER TO PLAY";
-    int w = ScreenW(), h = ScreenH();
-    DrawText(title, w / 2 - MeasureText(title, 64) / 2, h / 2 - 80, 64, {230, 215, 255, 255});
-    DrawText(hint, w / 2 - MeasureText(hint, 22) / 2, h / 2 + 10, 22, {170, 160, 200, 255});
-}
 void TutorialBookReset() {}
 bool UpdateDebugRoomPanel() { return false; }
 void DrawDebugRoomPanel() {}
@@ -117,6 +104,7 @@ void ShutdownGameAudio() {}
 void RequestGameplayMusicStartDelay() {}
 float GetNowPlayingAlpha() { return 0.0f; }
 const char* GetNowPlayingName() { return ""; }
+void SetSoundtrackShopOpen(bool) {}
 void InitSfx() {}
 void UpdateSfx(float) {}
 void PlaySfx(int) {}

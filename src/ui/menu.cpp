@@ -1,10 +1,16 @@
-// Home menu state and the gate's play animation.
+// Home menu state, the page model, the responsive layout and the gate's play animation.
 #include "ui/menu.h"
+
+#include <cmath>
 
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "core/clock.h"
+#include "input/raw_input.h"
 #include "input/settings.h"
+
+const char* const MENU_TITLE = "UMBRAFELL";
+const char* const MENU_VERSION = "v1.7";
 
 int menuSub = PAGE_HOME;
 int statScroll = 0;
@@ -21,15 +27,137 @@ void ResetMenuState() {
     menuEnter = -1.0f;
     menuEnterFire = false;
     menuWooshSfxPlayed = false;
+    ResetMenuNav();
 }
 
+// ---- Page model -------------------------------------------------------------------
+
+static const int TARGET_PAGE[MT_COUNT] = {PAGE_SETTINGS, PAGE_SOUNDTRACK,   PAGE_UPDATES,
+                                          PAGE_TUTORIAL, PAGE_STATS,        -1,
+                                          PAGE_SHOP,     PAGE_ACHIEVEMENTS, PAGE_CHALLENGES};
+static_assert(sizeof TARGET_PAGE / sizeof TARGET_PAGE[0] == MT_COUNT, "one page per home target");
+
+static const char* const PAGE_TITLE[PAGE_COUNT] = {
+    "",     "TUTORIAL", "STATS",           "SHOP",
+    "ACHIEVEMENTS", "UPCOMING...", "SETTINGS", "SOUNDTRACK SHOP", "CHALLENGES / SEEDED RUNS"};
+static_assert(sizeof PAGE_TITLE / sizeof PAGE_TITLE[0] == PAGE_COUNT, "one title per page");
+
+static const Color PAGE_COLOR[PAGE_COUNT] = {
+    {215, 205, 245, 255},  // home
+    {235, 205, 140, 255},  // tutorial: parchment gold
+    {120, 200, 255, 255},  // stats: cold blue
+    {255, 205, 90, 255},   // shop: coin gold
+    {255, 160, 80, 255},   // achievements: amber
+    {150, 235, 200, 255},  // updates: mint
+    {180, 160, 255, 255},  // settings
+    {235, 130, 220, 255},  // soundtrack shop: orchid
+    {255, 110, 100, 255},  // challenges: ember red
+};
+static_assert(sizeof PAGE_COLOR / sizeof PAGE_COLOR[0] == PAGE_COUNT, "one colour per page");
+
 // The page a home target opens, or -1 for the gate.
-int MenuTargetPage(int target) {
-    static const int PAGES[MT_COUNT] = {PAGE_SETTINGS, PAGE_SOUNDTRACK,   PAGE_UPDATES,
-                                        PAGE_TUTORIAL, PAGE_STATS,        -1,
-                                        PAGE_SHOP,     PAGE_ACHIEVEMENTS, PAGE_CHALLENGES};
-    return (target >= 0 && target < MT_COUNT) ? PAGES[target] : -1;
+int MenuTargetPage(int target) { return (target >= 0 && target < MT_COUNT) ? TARGET_PAGE[target] : -1; }
+
+// Title of a menu page ("" for the home page and unknown pages).
+const char* MenuPageTitle(int page) { return (page > 0 && page < PAGE_COUNT) ? PAGE_TITLE[page] : ""; }
+
+// Accent colour of a menu page's frame.
+Color MenuPageColor(int page) { return (page >= 0 && page < PAGE_COUNT) ? PAGE_COLOR[page] : PAGE_COLOR[0]; }
+
+// ---- Scale and layout -------------------------------------------------------------
+
+// The screen size and the layout scale: fit 1280x720, never below 0.45.
+UiScale MakeUI() {
+    UiScale ui;
+    ui.w = ScreenW();
+    ui.h = ScreenH();
+    float sy = (float)ui.h / 720.0f, sx = (float)ui.w / 1280.0f;
+    ui.scale = sy < sx ? sy : sx;
+    if (ui.scale < 0.45f) ui.scale = 0.45f;
+    return ui;
 }
+
+// A design size in whole screen pixels, rounded.
+int MenuPx(const UiScale& ui, float v) { return (int)(0.5f + ui.scale * v); }
+
+// A design size in screen pixels.
+float MenuPxf(const UiScale& ui, float v) { return ui.scale * v; }
+
+// Right edge of the icon row (settings, music, tutorial, update).
+static float IconRowRight(const UiScale& ui) { return MenuPxf(ui, 344.0f); }
+
+// Shrinks the title from size 68 (scaled) one step at a time until it sits
+// between the icon row and the version label, but never below size 26.
+int MenuTitleFitSize(const UiScale& ui, MenuMeasureFn measure) {
+    int size = MenuPx(ui, 68.0f);
+    int minSize = MenuPx(ui, 26.0f);
+    int versionW = measure(MENU_VERSION, MenuPx(ui, 13.0f));
+    float leftLimit = (float)MenuPx(ui, 16.0f) + IconRowRight(ui);
+    int rightLimit = ui.w - versionW - MenuPx(ui, 44.0f) - MenuPx(ui, 16.0f);
+    for (int tries = 0; tries < 200 && size > minSize; tries++) {
+        int tw = measure(MENU_TITLE, size);
+        int x = ui.w / 2 - tw / 2;
+        if ((float)x >= leftLimit && x + tw < rightLimit) break;
+        size--;
+    }
+    return size;
+}
+
+// Top of the title text: centred on the icon row, never above its top.
+int MenuTitleTop(const UiScale& ui, int size) {
+    int top = MenuPx(ui, 16.0f) + (MenuPx(ui, 76.0f) - size) / 2;
+    int minTop = MenuPx(ui, 16.0f);
+    return top < minTop ? minTop : top;
+}
+
+// Where the cards and the gate begin: below the title and below the icon row.
+int MenuTitleBottom(const UiScale& ui, int size) {
+    int a = MenuTitleTop(ui, size) + size + MenuPx(ui, 12.0f);
+    int b = MenuPx(ui, 16.0f) + MenuPx(ui, 76.0f) + MenuPx(ui, 8.0f);
+    return a > b ? a : b;
+}
+
+// The home layout: the icon row at the top left, the title, two cards in each
+// side column split at the middle of the free height, the gate in between.
+void GetMainMenuRectsWith(MainMenuRects* out, const UiScale& ui, MenuMeasureFn measure) {
+    if (!out) return;
+    const int W = ui.w, H = ui.h;
+
+    float side = MenuPxf(ui, 76.0f), iy = MenuPxf(ui, 16.0f);
+    out->r[MT_SETTINGS] = {MenuPxf(ui, 10.0f), iy, side, side};
+    out->r[MT_MUSIC] = {MenuPxf(ui, 96.0f), iy, side, side};
+    out->r[MT_TUTORIAL] = {MenuPxf(ui, 182.0f), iy, side, side};
+    out->r[MT_UPDATES] = {MenuPxf(ui, 268.0f), iy, side, side};
+
+    int titleBottom = MenuTitleBottom(ui, MenuTitleFitSize(ui, measure));
+    int m = MenuPx(ui, 14.0f);
+    int c = (int)(0.28 * W);
+    int minCard = MenuPx(ui, 80.0f);
+    int mid = (H + titleBottom - m) / 2;
+
+    int topH = mid - m / 2 - titleBottom;
+    if (topH < minCard) topH = minCard;
+    int lowY = mid + m / 2;
+    int lowH = H - m - lowY - 1;
+    if (lowH < minCard) lowH = minCard;
+    int rightX = W - m - c;
+    out->r[MT_SHOP] = {(float)m, (float)titleBottom, (float)c, (float)topH};
+    out->r[MT_STATS] = {(float)m, (float)lowY, (float)c, (float)lowH};
+    out->r[MT_ACHIEVEMENTS] = {(float)rightX, (float)titleBottom, (float)c, (float)topH};
+    out->r[MT_CHALLENGES] = {(float)rightX, (float)lowY, (float)c, (float)lowH};
+
+    int g = (int)(0.86 * (W - 2 * m - 2 * c));
+    int minGate = MenuPx(ui, 140.0f);
+    if (g < minGate) g = minGate;
+    int gy = titleBottom + MenuPx(ui, 4.0f);
+    int gh = H - titleBottom - m - MenuPx(ui, 4.0f);
+    int minGateH = MenuPx(ui, 200.0f);
+    if (gh < minGateH) gh = minGateH;
+    out->r[MT_PLAY] = {(float)(W / 2 - g / 2), (float)gy, (float)g, (float)gh};
+}
+
+// The nine home rectangles for the current window size.
+void GetMainMenuRects(MainMenuRects* out) { GetMainMenuRectsWith(out, MakeUI(), MeasureText); }
 
 // ---- Play animation -----------------------------------------------------------------
 
@@ -61,6 +189,7 @@ void UpdateMenuPlayAnim() {
     }
 }
 
+// True while the gate opens or its run start is pending.
 bool MenuPlayBusy() { return menuEnter >= 0.0f || menuEnterFire; }
 
 // True once when the animation has finished and a run should start.
@@ -70,31 +199,35 @@ bool MenuPlayShouldStart() {
     return fire;
 }
 
+// x limited to 0..1.
 static float Clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 
+// 1 - (1 - x)^4 on 0..1: fast start, soft landing.
 float EaseOutQuart(float x) {
     float u = 1.0f - Clamp01(x);
     return 1.0f - u * u * u * u;
 }
 
+// x^2 on 0..1: slow start.
 float EaseInQuad(float x) {
     x = Clamp01(x);
     return x * x;
 }
 
-// How far the gate doors stand open, 0..1.
-float DoorOpenK() {
+// How far a door leaf opening at `start` seconds stands open, 0..1.
+static float DoorOpenFrom(float start) {
     float t = menuEnter;
-    if (t < 0.0f || t < 0.12f || t > 1.55f) return 0.0f;
-    return EaseOutQuart((t - 0.12f) / 0.62f);
+    if (t < 0.0f || t < start || t > 1.55f) return 0.0f;
+    return EaseOutQuart((t - start) / 0.62f);
 }
+
+// How far the gate doors stand open, 0..1.
+float DoorOpenK() { return DoorOpenFrom(0.12f); }
 
 // The same for one leaf; the right leaf (side > 0) starts 0.08 s later.
 float DoorOpenKSide(int side) {
     if (side <= 0 || menuEnter < 0.0f) return DoorOpenK();
-    float t = menuEnter - 0.08f;
-    if (t < 0.12f || t > 1.55f) return 0.0f;
-    return EaseOutQuart((t - 0.12f) / 0.62f);
+    return DoorOpenFrom(0.20f);
 }
 
 // The rush through the gate, 0..1 from 0.56 s on.

@@ -1,4 +1,5 @@
-// Home menu: pages, hit rectangles, keyboard navigation and the gate's play animation.
+// Home menu: pages, the responsive layout and its hit rectangles, keyboard
+// navigation, the gate's play animation and the drawing helpers every page uses.
 #pragma once
 
 #include <raylib.h>
@@ -28,11 +29,24 @@ enum MenuPage {
     PAGE_SETTINGS = 6,
     PAGE_SOUNDTRACK = 7,
     PAGE_CHALLENGES = 8,
+    PAGE_COUNT = 9,
 };
 
 struct MainMenuRects {
     Rectangle r[MT_COUNT];
 };
+
+// Screen size and the layout scale of the menu screens.
+struct UiScale {
+    int w, h;
+    float scale;
+};
+
+// Measures a text at a font size in pixels (MeasureText, or a stand-in in tests).
+typedef int (*MenuMeasureFn)(const char* text, int size);
+
+extern const char* const MENU_TITLE;    // "UMBRAFELL"
+extern const char* const MENU_VERSION;  // "v1.7"
 
 extern int menuSub;
 extern int statScroll;
@@ -41,16 +55,48 @@ extern float menuEnter;
 extern bool menuEnterFire;
 extern bool menuWooshSfxPlayed;
 
+// Keyboard navigation: on/off, the home focus (0..8), the focus within a page.
+extern bool menuNavOn;
+extern int menuNavFocus;
+extern int subNavFocus;
+// Page selections keyboard navigation can set: shop tab (0 skins, 1 upgrades,
+// 2 perks) and the soundtrack shop column (0 home menu, 1 gameplay).
+extern int shopTab;
+extern int musicShopContext;
+
 // ---- Page model -------------------------------------------------------------------
 // The page a home target opens, or -1 for the gate.
 int MenuTargetPage(int target);
+// Title of a menu page ("" for the home page).
+const char* MenuPageTitle(int page);
+// Accent colour of a menu page's frame.
+Color MenuPageColor(int page);
 
-// ---- Layout and navigation --------------------------------------------------------
+// ---- Scale and layout -------------------------------------------------------------
+UiScale MakeUI();
+int MenuPx(const UiScale& ui, float v);
+float MenuPxf(const UiScale& ui, float v);
+// Title font size that fits between the icon row and the version label.
+int MenuTitleFitSize(const UiScale& ui, MenuMeasureFn measure);
+// Top of the title text at a font size.
+int MenuTitleTop(const UiScale& ui, int size);
+// Where the cards and the gate begin below the title.
+int MenuTitleBottom(const UiScale& ui, int size);
+// The nine home rectangles with an explicit text measure (tests, tools).
+void GetMainMenuRectsWith(MainMenuRects* out, const UiScale& ui, MenuMeasureFn measure);
+// The nine home rectangles for the current window size.
 void GetMainMenuRects(MainMenuRects* out);
+
+// ---- Keyboard navigation --------------------------------------------------------
 void UpdateMenuNav();
 bool MenuNavIsOn();
 void MenuNavExit();
+int SubNavCount();
 int MenuNavActivatePressed();
+// Mouse hand-over on the home screen: a real mouse move lets hover take the focus.
+void UpdateMenuNavMouse(const MainMenuRects* rects);
+// Puts the navigation state back to start-up values.
+void ResetMenuNav();
 
 // ---- Play animation -----------------------------------------------------------------
 void MenuPlayBegin();
@@ -66,6 +112,12 @@ float DoorOverlayK();
 
 // ---- Drawing ------------------------------------------------------------------------
 void DrawMenu(float t);
+void DrawMenuBG(float t, int width, int height, Rectangle gateRect);
+void DrawDungeonGate(Rectangle rect, float t, bool hovered);
+Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
+void DrawMenuFocusRing(Rectangle rect, Color colour, float t);
+void DrawCornerAccents(Rectangle rect, Color colour, float size);
+Color PlayAccent(float t);
 
 // Puts the menu state back to start-up values.
 void ResetMenuState();

@@ -100,12 +100,15 @@ TEST_F(WindowDisplayTest, FramesDrawInEveryState) {
         Image shot = LoadImageFromScreen();
         EXPECT_EQ(shot.width, GetScreenWidth());
         // The background colour fills the bottom-left corner; the death and
-        // cleared overlays dim it with (0, 0, 0, 175).
-        Color c = GetImageColor(shot, 2, GetScreenHeight() - 3);
-        bool dimmed = s == GS_DEAD || s == GS_CLEARED;
-        EXPECT_NEAR(c.r, dimmed ? pal_b.r * 80 / 255 : pal_b.r, 1) << "state " << s;
-        EXPECT_NEAR(c.g, dimmed ? pal_b.g * 80 / 255 : pal_b.g, 1) << "state " << s;
-        EXPECT_NEAR(c.b, dimmed ? pal_b.b * 80 / 255 : pal_b.b, 1) << "state " << s;
+        // cleared overlays dim it with (0, 0, 0, 175); the home menu paints
+        // its own backdrop over it.
+        if (s != GS_MENU) {
+            Color c = GetImageColor(shot, 2, GetScreenHeight() - 3);
+            bool dimmed = s == GS_DEAD || s == GS_CLEARED;
+            EXPECT_NEAR(c.r, dimmed ? pal_b.r * 80 / 255 : pal_b.r, 1) << "state " << s;
+            EXPECT_NEAR(c.g, dimmed ? pal_b.g * 80 / 255 : pal_b.g, 1) << "state " << s;
+            EXPECT_NEAR(c.b, dimmed ? pal_b.b * 80 / 255 : pal_b.b, 1) << "state " << s;
+        }
         UnloadImage(shot);
     }
 }

@@ -1,0 +1,511 @@
+// Drawing of the home screen and of the page frame every menu page sits in:
+// the animated background, the title, the icon row, the four cards, focus
+// rings and corner accents. The gate itself is drawn in menu_gate.cpp.
+#include <raylib.h>
+
+#include <cmath>
+
+#include "audio/music.h"
+#include "core/particles.h"
+#include "core/world.h"
+#include "input/raw_input.h"
+#include "progress/achievements.h"
+#include "ui/menu.h"
+
+// ---- Small drawing helpers ----------------------------------------------------------
+
+// A colour channel from a float, clamped to 0..255.
+static unsigned char U8(float v) { return (unsigned char)(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)); }
+
+// A colour from float channels, each clamped.
+static Color Rgba(float r, float g, float b, float a) { return {U8(r), U8(g), U8(b), U8(a)}; }
+
+// A colour with its alpha multiplied by k.
+static Color WithAlpha(Color c, float k) { return {c.r, c.g, c.b, U8(c.a * k)}; }
+
+// A colour scaled towards black (k < 1) or brightened (k > 1), alpha kept.
+static Color Shade(Color c, float k) { return Rgba(c.r * k, c.g * k, c.b * k, c.a); }
+
+// A filled triangle whatever the winding of its corners.
+static void Tri(Vector2 a, Vector2 b, Vector2 c, Color col) {
+    float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (cross < 0.0f)
+        DrawTriangle(a, b, c, col);
+    else
+        DrawTriangle(a, c, b, col);
+}
+
+// A filled five-pointed star.
+static void Star(Vector2 c, float outer, float inner, float rot, Color col) {
+    Vector2 p[10];
+    for (int i = 0; i < 10; i++) {
+        float a = rot + i * PI / 5.0f - PI / 2.0f;
+        float r = (i % 2 == 0) ? outer : inner;
+        p[i] = {c.x + cosf(a) * r, c.y + sinf(a) * r};
+    }
+    for (int i = 0; i < 10; i++) Tri(c, p[i], p[(i + 1) % 10], col);
+}
+
+// A text centred on x at y.
+static void TextCentered(const char* s, float cx, float y, int size, Color col) {
+    DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
+}
+
+// The largest font size from `size` down to `minSize` at which the text fits `width`.
+static int FitText(const char* s, int size, int minSize, float width) {
+    for (int tries = 0; tries < 100 && size > minSize; tries++) {
+        if (MeasureText(s, size) <= width) break;
+        size--;
+    }
+    return size;
+}
+
+// ---- Shared helpers of every menu page ----------------------------------------------
+
+// The accent of the gate: treasure, enemy, portal, ghost walk and player
+// colours in turn, one full cycle every 1/0.55 s, blended between neighbours.
+Color PlayAccent(float t) {
+    const Color cycle[5] = {pal_tres, pal_ene, pal_port, pal_wlk, pal_pl};
+    float p = t * 0.55f;
+    p -= floorf(p);
+    p *= 5.0f;
+    int i = (int)p;
+    if (i > 4) i = 4;
+    return ColorLerp(cycle[i], cycle[(i + 1) % 5], p - (float)i);
+}
+
+// Four L-shaped marks on the corners of a rectangle.
+void DrawCornerAccents(Rectangle r, Color colour, float size) {
+    float th = size > 14.0f ? 2.0f : 1.0f;
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    DrawRectangleRec({x0, y0, size, th}, colour);
+    DrawRectangleRec({x0, y0, th, size}, colour);
+    DrawRectangleRec({x1 - size, y0, size, th}, colour);
+    DrawRectangleRec({x1 - th, y0, th, size}, colour);
+    DrawRectangleRec({x0, y1 - th, size, th}, colour);
+    DrawRectangleRec({x0, y1 - size, th, size}, colour);
+    DrawRectangleRec({x1 - size, y1 - th, size, th}, colour);
+    DrawRectangleRec({x1 - th, y1 - size, th, size}, colour);
+}
+
+// The keyboard focus: a breathing rounded outline just outside the rectangle
+// with bright corner marks.
+void DrawMenuFocusRing(Rectangle r, Color colour, float t) {
+    float pulse = 0.5f + 0.5f * sinf(t * 6.0f);
+    float grow = 3.0f + 2.0f * pulse;
+    Rectangle o = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    float minSide = o.width < o.height ? o.width : o.height;
+    float round = minSide > 0.0f ? 16.0f / minSide : 0.2f;
+    if (round > 1.0f) round = 1.0f;
+    DrawRectangleRoundedLinesEx({o.x - 3, o.y - 3, o.width + 6, o.height + 6}, round, 8, 4.0f,
+                                WithAlpha(colour, 0.16f + 0.10f * pulse));
+    DrawRectangleRoundedLinesEx(o, round, 8, 2.0f, WithAlpha(colour, 0.70f + 0.30f * pulse));
+    float corner = minSide * 0.22f;
+    if (corner > 22.0f) corner = 22.0f;
+    if (corner < 6.0f) corner = 6.0f;
+    DrawCornerAccents({o.x - 4, o.y - 4, o.width + 8, o.height + 8}, WHITE, corner);
+}
+
+// Near-black backdrop with a slowly breathing grid of dark violet squares and
+// faint rings; squares under the gate are left out and its area is filled flat.
+void DrawMenuBG(float t, int width, int height, Rectangle gate) {
+    DrawRectangle(0, 0, width, height, {7, 5, 12, 255});
+    bool cut = gate.width > 0.0f && gate.height > 0.0f;
+    int cols = width / 32 + 1, rows = height / 32 + 1;
+    for (int row = 0; row < rows; row++) {
+        for (int col = 0; col < cols; col++) {
+            float x = (float)(col * 32), y = (float)(row * 32);
+            if (cut && x + 31.0f > gate.x && x < gate.x + gate.width && y + 31.0f > gate.y &&
+                y < gate.y + gate.height)
+                continue;
+            float b = 0.22f + 0.14f * sinf(0.41f * col + 0.53f * row + 0.35f * t) +
+                      0.08f * sinf(0.17f * col - 0.29f * row + 0.22f * t);
+            if (b < 0.0f) b = 0.0f;
+            DrawRectangle((int)x, (int)y, 31, 31, Rgba(9 + 54 * b, 6 + 30 * b, 16 + 92 * b, 255));
+        }
+    }
+    Vector2 c = {width * 0.5f, height * 0.5f};
+    float big = (float)(width > height ? width : height);
+    for (int i = 0; i < 7; i++) {
+        float r = big * (0.10f + 0.085f * i) + 6.0f * sinf(t * 0.5f + i);
+        DrawRing(c, r, r + 2.0f, 0.0f, 360.0f, 96, {150, 110, 255, (unsigned char)(14 - i)});
+    }
+    // Vignette: the edges sink into black.
+    float vh = height * 0.22f, vw = width * 0.12f;
+    DrawRectangleGradientV(0, 0, width, (int)vh, {0, 0, 0, 150}, {0, 0, 0, 0});
+    DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, {0, 0, 0, 0}, {0, 0, 0, 170});
+    DrawRectangleGradientH(0, 0, (int)vw, height, {0, 0, 0, 130}, {0, 0, 0, 0});
+    DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, {0, 0, 0, 0}, {0, 0, 0, 130});
+    if (cut) DrawRectangleRec(gate, {9, 7, 14, 255});
+}
+
+// The frame of every menu page: a rounded panel, the title with a shadow over a
+// separator, corner accents and the "<  BACK" button. Returns the button.
+Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height) {
+    Rectangle panel = {32.0f, 32.0f, (float)(width - 64), (float)(height - 64)};
+    Rectangle back = {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
+    float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
+    if (round > 1.0f) round = 1.0f;
+
+    DrawRectangleRounded({panel.x + 6, panel.y + 10, panel.width, panel.height}, round, 10, {0, 0, 0, 120});
+    DrawRectangleRounded(panel, round, 10, {13, 10, 22, 242});
+    DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
+                           WithAlpha(colour, 0.10f), {0, 0, 0, 0});
+    DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, WithAlpha(colour, 0.55f));
+    DrawRectangleRoundedLinesEx({panel.x + 5, panel.y + 5, panel.width - 10, panel.height - 10}, round, 10, 1.0f,
+                                {255, 255, 255, 14});
+    DrawCornerAccents({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, WithAlpha(colour, 0.85f),
+                      22.0f);
+
+    const char* text = title ? title : "";
+    int tw = MeasureText(text, 26);
+    float tx = width / 2 - tw / 2, ty = panel.y + 18;
+    DrawText(text, (int)tx + 2, (int)ty + 3, 26, {0, 0, 0, 190});
+    DrawText(text, (int)tx, (int)ty, 26, colour);
+    float sepY = panel.y + 58;
+    DrawRectangleGradientH((int)panel.x + 24, (int)sepY, (int)(panel.width / 2) - 24, 2, {0, 0, 0, 0},
+                           WithAlpha(colour, 0.6f));
+    DrawRectangleGradientH((int)(panel.x + panel.width / 2), (int)sepY, (int)(panel.width / 2) - 24, 2,
+                           WithAlpha(colour, 0.6f), {0, 0, 0, 0});
+    Vector2 dia = {panel.x + panel.width / 2, sepY + 1};
+    DrawPoly(dia, 4, 5.0f, 0.0f, colour);
+
+    bool focused = MenuNavIsOn() && subNavFocus == 0;
+    bool hot = PointInRect(RawMousePos(), back) || focused;
+    DrawRectangleRounded(back, 0.3f, 8, hot ? Shade(colour, 0.30f) : Color{22, 18, 34, 245});
+    DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : WithAlpha(colour, 0.55f));
+    TextCentered("<  BACK", back.x + back.width / 2, back.y + 10, 20, hot ? WHITE : Color{205, 198, 225, 255});
+    if (focused) DrawMenuFocusRing(back, colour, t);
+    return back;
+}
+
+// ---- Icon row -------------------------------------------------------------------------
+
+// A gear of n teeth around c.
+static void Gear(Vector2 c, float r, int teeth, float rot, Color col, Color hole) {
+    for (int i = 0; i < teeth; i++) {
+        float a = rot + i * 360.0f / teeth;
+        DrawRectanglePro({c.x, c.y, r * 0.42f, r * 2.2f}, {r * 0.21f, r * 1.1f}, a, col);
+    }
+    DrawCircleV(c, r * 0.86f, col);
+    DrawCircleV(c, r * 0.38f, hole);
+}
+
+// Two beamed eighth notes with their heads at the bottom left of `box`.
+static void BeamedNotes(Vector2 at, float s, Color col) {
+    Vector2 h1 = {at.x, at.y}, h2 = {at.x + s * 0.9f, at.y - s * 0.18f};
+    float stem = s * 1.05f, th = s * 0.13f;
+    DrawEllipseV(h1, s * 0.26f, s * 0.19f, col);
+    DrawEllipseV(h2, s * 0.26f, s * 0.19f, col);
+    DrawRectangleRec({h1.x + s * 0.17f, h1.y - stem, th, stem}, col);
+    DrawRectangleRec({h2.x + s * 0.17f, h2.y - stem, th, stem}, col);
+    Vector2 b1 = {h1.x + s * 0.17f, h1.y - stem + th}, b2 = {h2.x + s * 0.17f + th, h2.y - stem + th};
+    DrawLineEx(b1, b2, s * 0.22f, col);
+}
+
+// An open book seen from above.
+static void BookGlyph(Vector2 c, float s, Color col, Color page) {
+    float w = s * 0.92f, h = s * 0.66f;
+    Vector2 sp = {c.x, c.y - h * 0.42f}, sb = {c.x, c.y + h * 0.55f};
+    // covers
+    Tri({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x - w - s * 0.05f, c.y + h * 0.62f}, sb, col);
+    Tri({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
+    Tri({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x + w + s * 0.05f, c.y + h * 0.62f}, sb, col);
+    Tri({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
+    // pages
+    Tri({c.x - w, c.y - h * 0.5f}, {c.x - w, c.y + h * 0.45f}, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
+    Tri({c.x - w, c.y - h * 0.5f}, sp, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
+    Tri({c.x + w, c.y - h * 0.5f}, {c.x + w, c.y + h * 0.45f}, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
+    Tri({c.x + w, c.y - h * 0.5f}, sp, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
+    // lines of text
+    for (int i = 0; i < 3; i++) {
+        float y = c.y - h * 0.22f + i * h * 0.22f;
+        DrawLineEx({c.x - w * 0.78f, y}, {c.x - w * 0.18f, y + h * 0.06f}, 1.0f + s * 0.03f, WithAlpha(col, 0.6f));
+        DrawLineEx({c.x + w * 0.18f, y + h * 0.06f}, {c.x + w * 0.78f, y}, 1.0f + s * 0.03f, WithAlpha(col, 0.6f));
+    }
+    DrawLineEx(sp, {c.x, sb.y - s * 0.06f}, 1.0f + s * 0.04f, col);
+}
+
+// A circular refresh arrow with a downward tick in the middle.
+static void UpdateGlyph(Vector2 c, float s, float t, Color col, Color badge) {
+    float r = s * 0.62f, th = s * 0.16f;
+    float spin = t * 40.0f;
+    DrawRing(c, r - th, r, spin + 40.0f, spin + 320.0f, 36, col);
+    float a = (spin + 320.0f) * DEG2RAD;
+    Vector2 tip = {c.x + cosf(a) * (r - th * 0.5f), c.y + sinf(a) * (r - th * 0.5f)};
+    Vector2 dir = {-sinf(a), cosf(a)}, out = {cosf(a), sinf(a)};
+    float hs = s * 0.32f;
+    Tri({tip.x + dir.x * hs, tip.y + dir.y * hs}, {tip.x + out.x * hs * 0.8f, tip.y + out.y * hs * 0.8f},
+        {tip.x - out.x * hs * 0.8f, tip.y - out.y * hs * 0.8f}, col);
+    DrawRectangleRec({c.x - th * 0.45f, c.y - r * 0.45f, th * 0.9f, r * 0.55f}, col);
+    Tri({c.x - s * 0.2f, c.y + r * 0.08f}, {c.x + s * 0.2f, c.y + r * 0.08f}, {c.x, c.y + r * 0.38f}, col);
+    float pulse = 0.5f + 0.5f * sinf(t * 4.0f);
+    Vector2 bp = {c.x + r * 0.95f, c.y - r * 0.95f};
+    DrawCircleV(bp, s * (0.2f + 0.05f * pulse), WithAlpha(badge, 0.35f));
+    DrawCircleV(bp, s * 0.13f, badge);
+}
+
+// One square icon button of the top row.
+static void DrawIconButton(int target, Rectangle r, float t, bool hot) {
+    Color accent = target == MT_SETTINGS  ? Color{180, 160, 255, 255}
+                   : target == MT_MUSIC   ? Color{235, 130, 220, 255}
+                   : target == MT_UPDATES ? Color{150, 235, 200, 255}
+                                          : Color{235, 205, 140, 255};
+    float lift = hot ? 2.0f : 0.0f;
+    Rectangle b = {r.x, r.y - lift, r.width, r.height};
+    DrawRectangleRounded({b.x + 2, b.y + 4 + lift, b.width, b.height}, 0.26f, 8, {0, 0, 0, 140});
+    DrawRectangleRounded(b, 0.26f, 8, hot ? Color{40, 30, 64, 250} : Color{20, 15, 33, 240});
+    DrawRectangleGradientV((int)b.x + 4, (int)b.y + 3, (int)b.width - 8, (int)(b.height * 0.45f),
+                           {255, 255, 255, (unsigned char)(hot ? 22 : 10)}, {255, 255, 255, 0});
+    DrawRectangleRoundedLinesEx(b, 0.26f, 8, hot ? 2.0f : 1.5f, hot ? accent : WithAlpha(accent, 0.42f));
+
+    Vector2 c = {b.x + b.width / 2, b.y + b.height / 2};
+    float s = b.width * 0.36f;
+    Color ink = hot ? accent : ColorLerp(accent, {200, 195, 220, 255}, 0.45f);
+    Color bg = hot ? Color{40, 30, 64, 255} : Color{20, 15, 33, 255};
+    switch (target) {
+        case MT_SETTINGS: Gear(c, s * 0.72f, 8, hot ? t * 60.0f : 0.0f, ink, bg); break;
+        case MT_MUSIC:
+            Gear({c.x - s * 0.34f, c.y - s * 0.30f}, s * 0.44f, 7, hot ? t * 50.0f : 10.0f, WithAlpha(ink, 0.55f),
+                 bg);
+            BeamedNotes({c.x - s * 0.30f, c.y + s * 0.62f}, s * 0.78f, ink);
+            break;
+        case MT_TUTORIAL: BookGlyph({c.x, c.y + s * 0.08f}, s * 0.95f, ink, Shade(ink, 0.35f)); break;
+        default: UpdateGlyph(c, s * 0.95f, hot ? t : 0.0f, ink, {255, 110, 110, 255}); break;
+    }
+}
+
+// ---- Cards ------------------------------------------------------------------------------
+
+// Rising bars of the statistics card.
+static void BarsGlyph(Vector2 c, float s, float t, bool hot, Color col) {
+    const float H[4] = {0.38f, 0.62f, 0.5f, 0.92f};
+    float bw = s * 0.34f, gap = s * 0.14f;
+    float x0 = c.x - (4 * bw + 3 * gap) / 2, base = c.y + s * 0.6f;
+    for (int i = 0; i < 4; i++) {
+        float h = s * 1.2f * H[i] * (hot ? 0.92f + 0.08f * sinf(t * 5.0f + i) : 1.0f);
+        Rectangle bar = {x0 + i * (bw + gap), base - h, bw, h};
+        DrawRectangleRec(bar, WithAlpha(col, 0.35f + 0.18f * i));
+        DrawRectangleRec({bar.x, bar.y, bw, s * 0.06f + 1.0f}, col);
+    }
+    DrawLineEx({x0 - gap, base + 2}, {x0 + 4 * bw + 4 * gap, base + 2}, 2.0f, col);
+    DrawLineEx({x0 + bw * 0.5f, base - s * 0.5f}, {x0 + 3.5f * bw + 3 * gap, base - s * 1.15f}, 2.0f,
+               WithAlpha(WHITE, 0.75f));
+}
+
+// A hanging shop sign with a coin on it.
+static void ShopGlyph(Vector2 c, float s, float t, bool hot, Color col) {
+    float sway = hot ? 4.0f * sinf(t * 3.0f) : 0.0f;
+    DrawLineEx({c.x - s * 1.05f, c.y - s * 0.95f}, {c.x + s * 1.05f, c.y - s * 0.95f}, s * 0.1f + 1, Shade(col, 0.7f));
+    Rectangle board = {c.x - s * 0.85f, c.y - s * 0.45f, s * 1.7f, s * 1.0f};
+    Vector2 hookL = {c.x - s * 0.6f, c.y - s * 0.95f}, hookR = {c.x + s * 0.6f, c.y - s * 0.95f};
+    Vector2 at = {board.x + board.width / 2, board.y};
+    DrawRectanglePro({at.x, at.y, board.width, board.height}, {board.width / 2, 0}, sway, Shade(col, 0.32f));
+    DrawLineEx(hookL, {c.x - s * 0.6f, board.y}, 2.0f, Shade(col, 0.8f));
+    DrawLineEx(hookR, {c.x + s * 0.6f, board.y}, 2.0f, Shade(col, 0.8f));
+    DrawRectangleLinesEx(board, 2.0f, col);
+    Vector2 coin = {c.x, board.y + board.height / 2};
+    DrawCircleV(coin, s * 0.32f, col);
+    DrawCircleV(coin, s * 0.22f, Shade(col, 0.72f));
+    DrawRectangleRec({coin.x - s * 0.05f, coin.y - s * 0.15f, s * 0.1f, s * 0.3f}, col);
+}
+
+// A medal with a star on a two-tailed ribbon.
+static void MedalGlyph(Vector2 c, float s, float t, bool hot, Color col) {
+    Color ribbonA = {200, 60, 80, 255}, ribbonB = {90, 70, 200, 255};
+    Vector2 m = {c.x, c.y + s * 0.28f};
+    Tri({c.x - s * 0.55f, c.y - s * 0.95f}, {c.x - s * 0.15f, c.y - s * 0.95f}, {c.x + s * 0.12f, m.y}, ribbonA);
+    Tri({c.x + s * 0.55f, c.y - s * 0.95f}, {c.x + s * 0.15f, c.y - s * 0.95f}, {c.x - s * 0.12f, m.y}, ribbonB);
+    DrawCircleV(m, s * 0.62f, Shade(col, 0.55f));
+    DrawCircleV(m, s * 0.54f, col);
+    DrawRing(m, s * 0.40f, s * 0.44f, 0, 360, 36, Shade(col, 0.6f));
+    Star(m, s * 0.34f, s * 0.15f, hot ? sinf(t * 3.0f) * 0.25f : 0.0f, {255, 250, 235, 255});
+}
+
+// Two crossed swords.
+static void SwordsGlyph(Vector2 c, float s, float t, bool hot, Color col) {
+    float spread = hot ? 0.05f * sinf(t * 6.0f) : 0.0f;
+    for (int side = -1; side <= 1; side += 2) {
+        float a = (side < 0 ? -45.0f : 45.0f) * DEG2RAD + spread * side;
+        Vector2 dir = {sinf(a), -cosf(a)};
+        Vector2 hilt = {c.x - dir.x * s * 0.75f, c.y - dir.y * s * 0.75f};
+        Vector2 tip = {c.x + dir.x * s * 1.05f, c.y + dir.y * s * 1.05f};
+        Vector2 guard = {hilt.x + dir.x * s * 0.22f, hilt.y + dir.y * s * 0.22f};
+        Vector2 perp = {-dir.y, dir.x};
+        DrawLineEx(guard, tip, s * 0.16f, {220, 225, 240, 255});
+        DrawLineEx(guard, tip, s * 0.05f, {255, 255, 255, 255});
+        DrawLineEx({guard.x - perp.x * s * 0.3f, guard.y - perp.y * s * 0.3f},
+                   {guard.x + perp.x * s * 0.3f, guard.y + perp.y * s * 0.3f}, s * 0.12f, col);
+        DrawLineEx(hilt, guard, s * 0.11f, Shade(col, 0.6f));
+        DrawCircleV(hilt, s * 0.1f, col);
+    }
+}
+
+static const char* const CARD_LABEL[MT_COUNT] = {"", "", "", "", "STATS", "", "SHOP", "ACHIEVEMENTS", "CHALLENGES"};
+static_assert(sizeof CARD_LABEL / sizeof CARD_LABEL[0] == MT_COUNT, "one label slot per home target");
+
+// Accent colour of a card.
+static Color CardAccent(int target) {
+    switch (target) {
+        case MT_STATS: return {110, 195, 255, 255};
+        case MT_SHOP: return {255, 200, 80, 255};
+        case MT_ACHIEVEMENTS: return {255, 150, 70, 255};
+        default: return {255, 95, 90, 255};
+    }
+}
+
+// One navigation card: framed panel with a glyph, its label and a chevron.
+static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& ui) {
+    Color accent = CardAccent(target);
+    float round = 18.0f * ui.scale / (r.width < r.height ? r.width : r.height);
+    if (round > 1.0f) round = 1.0f;
+    DrawRectangleRounded({r.x + 3, r.y + 6, r.width, r.height}, round, 8, {0, 0, 0, 150});
+    DrawRectangleRounded(r, round, 8, hot ? Color{30, 22, 46, 250} : Color{17, 13, 27, 240});
+    Rectangle in = {r.x + 2, r.y + 2, r.width - 4, r.height - 4};
+    DrawRectangleGradientEx(in, WithAlpha(accent, hot ? 0.20f : 0.10f), {0, 0, 0, 0}, {0, 0, 0, 0},
+                            WithAlpha(accent, hot ? 0.08f : 0.03f));
+    // Faint diagonal hatching in the accent colour.
+    BeginScissorMode((int)in.x, (int)in.y, (int)in.width, (int)in.height);
+    float step = MenuPxf(ui, 22.0f);
+    if (step < 8.0f) step = 8.0f;
+    float drift = fmodf(t * (hot ? 14.0f : 5.0f), step);
+    for (int i = 0; i < 80; i++) {
+        float x = in.x - in.height + i * step + drift;
+        if (x > in.x + in.width) break;
+        DrawLineEx({x, in.y + in.height}, {x + in.height, in.y}, 1.0f, WithAlpha(accent, 0.045f));
+    }
+    EndScissorMode();
+    DrawRectangleRoundedLinesEx(r, round, 8, hot ? 2.5f : 1.5f, hot ? accent : WithAlpha(accent, 0.45f));
+    float bar = MenuPxf(ui, 5.0f);
+    DrawRectangleRec({r.x + MenuPxf(ui, 10), r.y + r.height * 0.18f, bar, r.height * 0.64f},
+                     WithAlpha(accent, hot ? 1.0f : 0.6f));
+    DrawCornerAccents({r.x + 6, r.y + 6, r.width - 12, r.height - 12}, WithAlpha(accent, hot ? 0.9f : 0.4f),
+                      MenuPxf(ui, 14.0f));
+
+    // Glyph in the upper part, label and chevron along the bottom.
+    int labelSize = MenuPx(ui, 30.0f);
+    float pad = MenuPxf(ui, 24.0f);
+    float chevronW = MenuPxf(ui, 26.0f);
+    labelSize = FitText(CARD_LABEL[target], labelSize, 8, r.width - 2 * pad - chevronW);
+    float labelY = r.y + r.height - pad - labelSize;
+    float glyphArea = labelY - r.y - pad;
+    float gs = fminf(r.width * 0.22f, glyphArea * 0.36f);
+    if (gs > 4.0f) {
+        float bob = hot ? sinf(t * 3.0f) * gs * 0.05f : 0.0f;
+        Vector2 gc = {r.x + r.width / 2, r.y + pad * 0.6f + glyphArea / 2 + bob};
+        DrawCircleGradient(gc, gs * 1.9f, WithAlpha(accent, hot ? 0.22f : 0.10f), {0, 0, 0, 0});
+        switch (target) {
+            case MT_STATS: BarsGlyph(gc, gs, t, hot, accent); break;
+            case MT_SHOP: ShopGlyph(gc, gs, t, hot, accent); break;
+            case MT_ACHIEVEMENTS: MedalGlyph(gc, gs, t, hot, accent); break;
+            default: SwordsGlyph(gc, gs, t, hot, accent); break;
+        }
+    }
+    float lx = r.x + pad;
+    DrawText(CARD_LABEL[target], (int)lx + 2, (int)labelY + 3, labelSize, {0, 0, 0, 180});
+    DrawText(CARD_LABEL[target], (int)lx, (int)labelY, labelSize, hot ? WHITE : Color{225, 218, 240, 255});
+    DrawRectangleRec({lx, labelY + labelSize + MenuPxf(ui, 4), MenuPxf(ui, hot ? 56.0f : 36.0f), MenuPxf(ui, 3)},
+                     accent);
+    float cx = r.x + r.width - pad - chevronW * 0.5f + (hot ? 3.0f * sinf(t * 6.0f) + 3.0f : 0.0f);
+    float cy = labelY + labelSize * 0.5f, ch = labelSize * 0.42f;
+    DrawLineEx({cx - ch * 0.5f, cy - ch}, {cx + ch * 0.5f, cy}, MenuPxf(ui, 4.0f), hot ? accent : WithAlpha(accent, 0.7f));
+    DrawLineEx({cx + ch * 0.5f, cy}, {cx - ch * 0.5f, cy + ch}, MenuPxf(ui, 4.0f), hot ? accent : WithAlpha(accent, 0.7f));
+}
+
+// ---- Title -------------------------------------------------------------------------------
+
+// The title with its pulsing glow, shadow and underline, and the version box.
+static void DrawMenuTitle(const UiScale& ui, float t) {
+    int size = MenuTitleFitSize(ui, MeasureText);
+    int top = MenuTitleTop(ui, size);
+    int tw = MeasureText(MENU_TITLE, size);
+    int x = ui.w / 2 - tw / 2;
+    float pulse = 0.5f + 0.5f * sinf(1.1f * t);
+    Color glow = ColorLerp({120, 70, 255, 255}, {255, 80, 190, 255}, pulse);
+    // A soft aura behind the letters, then seven steps of offset copies that
+    // grow more opaque as they close in on the text.
+    for (int i = 0; i < 5; i++) {
+        Vector2 c = {x + tw * (0.1f + 0.2f * i), top + size * 0.5f};
+        DrawCircleGradient(c, size * 1.1f, WithAlpha(glow, 0.07f + 0.03f * pulse), {0, 0, 0, 0});
+    }
+    float unit = size / 90.0f;
+    for (int step = 1; step <= 7; step++) {
+        float off = (8 - step) * unit;
+        float flip = (step % 2) ? 1.0f : -1.0f;
+        Color c = {glow.r, glow.g, glow.b, (unsigned char)(8 * step)};
+        DrawText(MENU_TITLE, (int)(x - off), (int)(top - off * flip), size, c);
+        DrawText(MENU_TITLE, (int)(x + off), (int)(top + off * flip), size, c);
+    }
+    int sh = MenuPx(ui, 4.0f);
+    DrawText(MENU_TITLE, x + sh, top + sh + 1, size, {6, 2, 12, 230});
+    DrawText(MENU_TITLE, x, top, size, {228, 218, 255, 255});
+    float ly = top + size + MenuPxf(ui, 5.0f);
+    float th = MenuPxf(ui, 2.0f) < 1.0f ? 1.0f : MenuPxf(ui, 2.0f);
+    Color acc = PlayAccent(t);
+    DrawRectangleGradientH(x, (int)ly, tw / 2, (int)th, {0, 0, 0, 0}, WithAlpha(glow, 0.9f));
+    DrawRectangleGradientH(x + tw / 2, (int)ly, tw - tw / 2, (int)th, WithAlpha(glow, 0.9f), {0, 0, 0, 0});
+    float inset = tw * 0.22f;
+    DrawRectangleGradientH((int)(x + inset), (int)(ly + MenuPxf(ui, 4.0f)), (int)(tw / 2 - inset), 1, {0, 0, 0, 0},
+                           WithAlpha(acc, 0.8f));
+    DrawRectangleGradientH(x + tw / 2, (int)(ly + MenuPxf(ui, 4.0f)), (int)(tw / 2 - inset), 1, WithAlpha(acc, 0.8f),
+                           {0, 0, 0, 0});
+
+    int vs = MenuPx(ui, 13.0f);
+    int vw = MeasureText(MENU_VERSION, vs);
+    float padX = MenuPxf(ui, 10.0f), padY = MenuPxf(ui, 5.0f);
+    Rectangle box = {ui.w - MenuPxf(ui, 16.0f) - vw - 2 * padX, MenuPxf(ui, 8.0f), vw + 2 * padX, vs + 2 * padY};
+    DrawRectangleRounded(box, 0.5f, 8, {22, 16, 36, 230});
+    DrawRectangleRoundedLinesEx(box, 0.5f, 8, 1.0f, {140, 115, 200, 200});
+    DrawText(MENU_VERSION, (int)(box.x + padX), (int)(box.y + padY), vs, {200, 190, 235, 255});
+}
+
+// ---- Home screen and pages ---------------------------------------------------------------
+
+// The home screen: title, icon row, cards, the gate and the focus ring.
+static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
+    bool busy = MenuPlayBusy();
+    int hover = -1;
+    if (!busy) {
+        Vector2 m = RawMousePos();
+        for (int i = 0; i < MT_COUNT; i++) {
+            if (!PointInRect(m, r.r[i])) continue;
+            hover = i;
+            break;
+        }
+    }
+    bool focusShown = menuNavOn && !busy;
+    auto hot = [&](int i) { return hover == i || (focusShown && menuNavFocus == i); };
+
+    DrawDungeonGate(r.r[MT_PLAY], t, hot(MT_PLAY));
+    DrawMenuTitle(ui, t);
+    const int icons[4] = {MT_SETTINGS, MT_MUSIC, MT_TUTORIAL, MT_UPDATES};
+    for (int i = 0; i < 4; i++) DrawIconButton(icons[i], r.r[icons[i]], t, hot(icons[i]));
+    const int cards[4] = {MT_SHOP, MT_STATS, MT_ACHIEVEMENTS, MT_CHALLENGES};
+    for (int i = 0; i < 4; i++) DrawCard(cards[i], r.r[cards[i]], t, hot(cards[i]), ui);
+
+    if (focusShown && menuNavFocus >= 0 && menuNavFocus < MT_COUNT) {
+        Color ring = menuNavFocus == MT_PLAY ? PlayAccent(t) : Color{235, 225, 255, 255};
+        DrawMenuFocusRing(r.r[menuNavFocus], ring, t);
+    }
+}
+
+// Draws the whole menu for the current page. The soundtrack shop learns whether
+// its page is open and the achievement skins are checked first, every frame.
+void DrawMenu(float t) {
+    CheckAchievementSkinUnlocks();
+    SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
+    UiScale ui = MakeUI();
+    if (menuSub == PAGE_HOME) {
+        MainMenuRects r;
+        GetMainMenuRects(&r);
+        UpdateMenuNavMouse(&r);
+        DrawMenuBG(t, ui.w, ui.h, r.r[MT_PLAY]);
+        DrawHomeScreen(ui, r, t);
+    } else {
+        DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
+        // Pages draw their content inside this frame as they are built.
+        DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
+    }
+    float fade = DoorOverlayK();
+    if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, U8(255.0f * fade)});
+}

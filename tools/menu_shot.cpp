@@ -1,0 +1,107 @@
+// Draws the home menu in a set of sizes and states and saves each as a PNG, to
+// look at the layout and the gate animation without playing.
+// Usage: menu_shot [output folder]   (default /tmp/menu_shots)
+#include <raylib.h>
+#include <rlgl.h>
+
+#include <cstdio>
+
+#include "core/clock.h"
+#include "core/game.h"
+#include "core/world.h"
+#include "input/raw_input.h"
+#include "ui/menu.h"
+
+namespace {
+
+struct Shot {
+    const char* name;
+    int w, h;
+    int page;         // menuSub
+    int focus;        // keyboard focus, -1 for navigation off
+    float gate;       // seconds into the gate animation, -1 idle
+    float mx, my;     // mouse position, or -1 for the corner
+};
+
+const Shot SHOTS[] = {
+    {"home_1280x720", 1280, 720, PAGE_HOME, -1, -1.0f, -1, -1},
+    {"home_800x450", 800, 450, PAGE_HOME, -1, -1.0f, -1, -1},
+    {"home_640x360", 640, 360, PAGE_HOME, -1, -1.0f, -1, -1},
+    {"home_1600x900", 1600, 900, PAGE_HOME, -1, -1.0f, -1, -1},
+    {"home_1280x1000", 1280, 1000, PAGE_HOME, -1, -1.0f, -1, -1},
+    {"focus_shop_1280x720", 1280, 720, PAGE_HOME, MT_SHOP, -1.0f, -1, -1},
+    {"focus_gate_800x450", 800, 450, PAGE_HOME, MT_PLAY, -1.0f, -1, -1},
+    {"focus_music_640x360", 640, 360, PAGE_HOME, MT_MUSIC, -1.0f, -1, -1},
+    {"hover_gate_1280x720", 1280, 720, PAGE_HOME, -1, -1.0f, 640, 420},
+    {"hover_card_1280x720", 1280, 720, PAGE_HOME, -1, -1.0f, 1100, 560},
+    {"gate_0.20", 1280, 720, PAGE_HOME, -1, 0.20f, -1, -1},
+    {"gate_0.40", 1280, 720, PAGE_HOME, -1, 0.40f, -1, -1},
+    {"gate_0.70", 1280, 720, PAGE_HOME, -1, 0.70f, -1, -1},
+    {"gate_0.90", 1280, 720, PAGE_HOME, -1, 0.90f, -1, -1},
+    {"gate_1.00", 1280, 720, PAGE_HOME, -1, 1.00f, -1, -1},
+    {"page_stats_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, -1, -1},
+    {"page_settings_focus_800x450", 800, 450, PAGE_SETTINGS, 0, -1.0f, -1, -1},
+};
+
+// Resizes the window and waits until the new size has arrived.
+void Resize(int w, int h) {
+    SetWindowSize(w, h);
+    for (int i = 0; i < 30 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
+        BeginDrawing();
+        EndDrawing();
+    }
+}
+
+// Puts the menu into the shot's state for this frame's input.
+void Prepare(const Shot& s) {
+    RawInputPoll();
+    RawInputFrame f = RawInputCurrent();
+    f.mouse = s.mx >= 0 ? Vector2{s.mx, s.my} : Vector2{2.0f, (float)f.screenH - 2.0f};
+    RawInputSet(f);
+    menuSub = s.page;
+    menuEnter = s.gate;
+    menuNavOn = s.focus >= 0;
+    if (s.focus >= 0) {
+        if (s.page == PAGE_HOME)
+            menuNavFocus = s.focus;
+        else
+            subNavFocus = s.focus;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* dir = argc > 1 ? argv[1] : "/tmp/menu_shots";
+    SetTraceLogLevel(LOG_WARNING);
+    SetConfigFlags(FLAG_WINDOW_RESIZABLE);
+    InitWindow(1280, 720, "Umbrafell menu shots");
+    if (!IsWindowReady()) return 1;
+    MakeDirectory(dir);
+    GameResetForTests();
+    int saved = 0;
+    for (const Shot& s : SHOTS) {
+        Resize(s.w, s.h);
+        const float t = 2.4f;
+        Image img = {};
+        for (int frame = 0; frame < 4; frame++) {
+            Prepare(s);
+            ClockStep(1.0f / 60.0f);
+            BeginDrawing();
+            ClearBackground(pal_b);
+            DrawMenu(t);
+            if (frame == 3) {
+                rlDrawRenderBatchActive();  // the capture must see everything drawn so far
+                img = LoadImageFromScreen();
+            }
+            EndDrawing();
+        }
+        char path[512];
+        snprintf(path, sizeof path, "%s/%s.png", dir, s.name);
+        if (ExportImage(img, path)) saved++;
+        UnloadImage(img);
+    }
+    CloseWindow();
+    printf("%d screenshots in %s\n", saved, dir);
+    return saved == (int)(sizeof SHOTS / sizeof SHOTS[0]) ? 0 : 1;
+}
