@@ -67,6 +67,7 @@ TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
     fs::path saves = exe.parent_path().parent_path() / "Debug" / "saves";
     fs::remove(log);
+    fs::remove(saves / "umbrafell_stats.txt");
 
     pid_t pid = StartGame(exe.c_str());
     ASSERT_GT(pid, 0);
@@ -83,6 +84,8 @@ TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     text = ReadFile(log);
     EXPECT_NE(text.find("GAME: shutting down"), std::string::npos);
     EXPECT_NE(text.find("GAME: shut down complete"), std::string::npos) << text;
+    // The shut-down saved the statistics file.
+    EXPECT_NE(ReadFile(saves / "umbrafell_stats.txt").find("RUNSTATS 4"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SmokeTest, ::testing::Values(SIGTERM, SIGINT),
