@@ -547,18 +547,6 @@ void BossRetreatTeleport() {
     BossKnockback(3);
 }
 
-// Spends a shield charge (the item's first); false when there is none.
-static bool SpendShield() {
-    if (pshield) {
-        pshield = false;
-        return true;
-    }
-    if (pshield_perk) {
-        pshield_perk = false;
-        return true;
-    }
-    return false;
-}
 
 // The boss kills the player: feedback, the cause counted, then the death sequence.
 static void BossKillsPlayer(Color burst) {
@@ -571,7 +559,7 @@ static void BossKillsPlayer(Color burst) {
 
 // The boss moved onto the player: a shield hurts and pushes it, else death.
 void BossContact() {
-    if (SpendShield()) {
+    if (UseShieldCharge()) {
         Burst(WX(px), WY(py), pal_shd, 24, 5.0f);
         PlaySfx(4);
         HitBoss(1, 2, false);
@@ -582,7 +570,7 @@ void BossContact() {
 
 // The flame reached the player: a shield puts the flame out, else death.
 void BossFireHit() {
-    if (SpendShield()) {
+    if (UseShieldCharge()) {
         Burst(WX(px), WY(py), pal_shd, 24, 5.0f);
         PlaySfx(4);
         boss.state = BOSS_RECOVER;

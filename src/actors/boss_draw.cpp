@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/boss.h"
+#include "core/draw_util.h"
 #include "core/particles.h"
 #include "core/world.h"
 #include "input/raw_input.h"
@@ -30,16 +31,8 @@ struct SkinArgs {
 
 // ---- Small helpers -----------------------------------------------------------------
 
-// c with alpha a (0..255, clamped).
-static Color WithA(Color c, float a) {
-    if (a < 0.0f) a = 0.0f;
-    if (a > 255.0f) a = 255.0f;
-    c.a = (unsigned char)a;
-    return c;
-}
-
-// c scaled towards black (k < 1) or white (k > 1) per channel.
-static Color Shade(Color c, float k) {
+// c moved towards black (k < 1) or towards white (k > 1) per channel.
+static Color ShadeTowards(Color c, float k) {
     auto ch = [k](unsigned char v) {
         float f = k <= 1.0f ? (float)v * k : (float)v + (255.0f - (float)v) * (k - 1.0f);
         return (unsigned char)(f < 0.0f ? 0.0f : (f > 255.0f ? 255.0f : f));
@@ -58,14 +51,6 @@ static Vector2 At(const SkinArgs& s, float dx, float dy) {
     return Vector2{s.x + dx * s.R, s.y + dy * s.R};
 }
 
-// A filled triangle whatever the winding of its corners.
-static void Tri(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (cross > 0.0f)
-        DrawTriangle(a, c, b, col);
-    else
-        DrawTriangle(a, b, c, col);
-}
 
 // Three little stars circling the head of a recovering boss.
 static void DrawDizzyStars(const SkinArgs& s, float alphaK) {
@@ -73,13 +58,13 @@ static void DrawDizzyStars(const SkinArgs& s, float alphaK) {
         float a = s.t * 4.0f + (float)i * 2.0f * PI_F / 3.0f;
         float sx = s.x + cosf(a) * s.R * 0.55f;
         float sy = s.y - s.R * 1.12f + sinf(a) * s.R * 0.16f;
-        DrawCustomStar(sx, sy, 5.0f, 2.2f, WithA(Color{240, 235, 170, 255}, 230.0f * alphaK));
+        DrawCustomStar(sx, sy, 5.0f, 2.2f, WithAlpha(Color{240, 235, 170, 255}, 230.0f * alphaK));
     }
 }
 
 // Soft glow disc that fades out towards its rim.
 static void Glow(Vector2 c, float r, Color col, float alpha) {
-    DrawCircleGradient(c, r, WithA(col, alpha), WithA(col, 0.0f));
+    DrawCircleGradient(c, r, WithAlpha(col, alpha), WithAlpha(col, 0.0f));
 }
 
 // ---- CHAOS WARDEN ----------------------------------------------------------------------
@@ -102,15 +87,15 @@ static void DrawSkin_ChaosWarden(const SkinArgs& s) {
     Color hornDark = FlashCol(Color{190, 160, 55, 255}, s.flash);
     for (int side = -1; side <= 1; side += 2) {
         float k = (float)side;
-        Tri(At(s, 0.72f * k, -0.52f), At(s, 0.28f * k, -0.88f), At(s, 1.02f * k, -1.32f), horn);
-        Tri(At(s, 0.62f * k, -0.62f), At(s, 0.45f * k, -0.78f), At(s, 0.98f * k, -1.24f), hornDark);
+        DrawTriangleAnyWinding(At(s, 0.72f * k, -0.52f), At(s, 0.28f * k, -0.88f), At(s, 1.02f * k, -1.32f), horn);
+        DrawTriangleAnyWinding(At(s, 0.62f * k, -0.62f), At(s, 0.45f * k, -0.78f), At(s, 0.98f * k, -1.24f), hornDark);
     }
 
     Color b = FlashCol(body, s.flash);
     DrawCircleV(c, s.R, b);
-    DrawRing(c, s.R - 3.0f, s.R, 0.0f, 360.0f, 40, FlashCol(Shade(body, 0.55f), s.flash));
-    DrawCircleV(At(s, -0.32f, -0.36f), s.R * 0.34f, WithA(Shade(b, 1.45f), 120.0f));
-    DrawCircleV(At(s, -0.4f, -0.45f), s.R * 0.1f, WithA(WHITE, 150.0f));
+    DrawRing(c, s.R - 3.0f, s.R, 0.0f, 360.0f, 40, FlashCol(ShadeTowards(body, 0.55f), s.flash));
+    DrawCircleV(At(s, -0.32f, -0.36f), s.R * 0.34f, WithAlpha(ShadeTowards(b, 1.45f), 120.0f));
+    DrawCircleV(At(s, -0.4f, -0.45f), s.R * 0.1f, WithAlpha(WHITE, 150.0f));
 
     Color eye = Color{255, 200, 0, 255};
     if (s.pose == 2) eye = WHITE;
@@ -162,7 +147,7 @@ static void DrawSkin_CrimsonHerald(const SkinArgs& s) {
     Glow(c, s.R * (1.32f + 0.14f * p), body, s.pose == 1 ? 150.0f : 100.0f);
 
     Color halo = s.pose == 4 ? Color{150, 125, 70, 255} : Color{220, 180, 70, 255};
-    DrawRing(c, s.R * 1.13f, s.R * 1.24f, 0.0f, 360.0f, 48, WithA(halo, 210.0f));
+    DrawRing(c, s.R * 1.13f, s.R * 1.24f, 0.0f, 360.0f, 48, WithAlpha(halo, 210.0f));
     float speed = s.pose == 1 ? 4.0f * 110.0f : 110.0f;
     float a = s.photo ? 0.0f : fmodf(s.t * speed, 360.0f);
     DrawRing(c, s.R * 1.08f, s.R * 1.3f, a, a + 70.0f, 14, Color{255, 244, 190, 235});
@@ -171,20 +156,20 @@ static void DrawSkin_CrimsonHerald(const SkinArgs& s) {
     Color hornEdge = FlashCol(Color{120, 40, 55, 255}, s.flash);
     for (int side = -1; side <= 1; side += 2) {
         float k = (float)side;
-        Tri(At(s, 0.82f * k, -0.38f), At(s, 0.46f * k, -0.8f), At(s, 1.22f * k, -1.0f), hornEdge);
-        Tri(At(s, 0.76f * k, -0.44f), At(s, 0.52f * k, -0.74f), At(s, 1.12f * k, -0.94f), horn);
+        DrawTriangleAnyWinding(At(s, 0.82f * k, -0.38f), At(s, 0.46f * k, -0.8f), At(s, 1.22f * k, -1.0f), hornEdge);
+        DrawTriangleAnyWinding(At(s, 0.76f * k, -0.44f), At(s, 0.52f * k, -0.74f), At(s, 1.12f * k, -0.94f), horn);
     }
     Color gold = FlashCol(Color{225, 185, 75, 255}, s.flash);
-    Tri(At(s, -0.2f, -0.86f), At(s, 0.2f, -0.86f), At(s, 0.0f, -1.5f), gold);
-    Tri(At(s, -0.42f, -0.78f), At(s, -0.18f, -0.92f), At(s, -0.36f, -1.22f), gold);
-    Tri(At(s, 0.42f, -0.78f), At(s, 0.18f, -0.92f), At(s, 0.36f, -1.22f), gold);
+    DrawTriangleAnyWinding(At(s, -0.2f, -0.86f), At(s, 0.2f, -0.86f), At(s, 0.0f, -1.5f), gold);
+    DrawTriangleAnyWinding(At(s, -0.42f, -0.78f), At(s, -0.18f, -0.92f), At(s, -0.36f, -1.22f), gold);
+    DrawTriangleAnyWinding(At(s, 0.42f, -0.78f), At(s, 0.18f, -0.92f), At(s, 0.36f, -1.22f), gold);
 
     Color b = FlashCol(body, s.flash);
     DrawCircleV(c, s.R, b);
-    DrawCircleV(At(s, -0.3f, -0.38f), s.R * 0.3f, WithA(Shade(b, 1.4f), 110.0f));
+    DrawCircleV(At(s, -0.3f, -0.38f), s.R * 0.3f, WithAlpha(ShadeTowards(b, 1.4f), 110.0f));
     Vector2 core = At(s, s.lx * 0.06f, -0.02f + s.ly * 0.06f);
     DrawCircleV(core, s.R * 0.6f, Color{42, 6, 16, 255});
-    DrawRing(core, s.R * 0.58f, s.R * 0.64f, 0.0f, 360.0f, 36, FlashCol(Shade(body, 1.35f), s.flash));
+    DrawRing(core, s.R * 0.58f, s.R * 0.64f, 0.0f, 360.0f, 36, FlashCol(ShadeTowards(body, 1.35f), s.flash));
 
     Color eye = WHITE;
     if (s.pose == 1) eye = Color{255, 150, 140, 255};
@@ -201,8 +186,8 @@ static void DrawSkin_CrimsonHerald(const SkinArgs& s) {
         Vector2 bot = {ex + k * s.R * 0.24f, ey - s.R * (0.12f - 0.04f * open)};
         if (s.pose == 1) Glow(Vector2{(outerC.x + innerC.x) * 0.5f, top.y}, s.R * 0.27f, WINDUP_RED, 255.0f);
         if (s.pose == 3) Glow(Vector2{(outerC.x + innerC.x) * 0.5f, top.y}, s.R * 0.3f, eye, 150.0f);
-        Tri(outerC, top, innerC, eye);
-        Tri(outerC, innerC, bot, eye);
+        DrawTriangleAnyWinding(outerC, top, innerC, eye);
+        DrawTriangleAnyWinding(outerC, innerC, bot, eye);
     }
     if (s.pose == 3) {
         Vector2 m = {core.x + s.lx * s.R * 0.1f, core.y + s.R * 0.28f};
@@ -244,9 +229,9 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
     for (int i = -1; i <= 1; i++) {
         float k = (float)i;
         float sway = s.photo ? 0.0f : 0.08f * sinf(7.0f * s.t + k * 1.7f);
-        Tri(At(s, k * 0.45f - 0.22f, -0.7f), At(s, k * 0.45f + 0.22f, -0.7f),
+        DrawTriangleAnyWinding(At(s, k * 0.45f - 0.22f, -0.7f), At(s, k * 0.45f + 0.22f, -0.7f),
             At(s, k * 0.5f + sway, -1.28f + 0.12f * fabsf(k)), FlashCol(outer, s.flash));
-        Tri(At(s, k * 0.45f - 0.12f, -0.62f), At(s, k * 0.45f + 0.12f, -0.62f),
+        DrawTriangleAnyWinding(At(s, k * 0.45f - 0.12f, -0.62f), At(s, k * 0.45f + 0.12f, -0.62f),
             At(s, k * 0.48f + sway, -1.05f + 0.12f * fabsf(k)), FlashCol(mid, s.flash));
     }
     DrawCircleV(At(s, 0.0f, 0.04f), s.R * 0.74f, FlashCol(mid, s.flash));
@@ -258,7 +243,7 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
         float ex = s.x + (Brnd(i) - 0.5f) * 1.7f * s.R;
         float ey = s.y + 0.2f * s.R - ph * 1.9f * s.R;
         Color ember = ash ? Color{150, 145, 140, 255} : Color{255, 200, 80, 255};
-        DrawCircleV(Vector2{ex, ey}, 1.5f + 2.0f * Brnd(i + 27), WithA(ember, 230.0f * (1.0f - ph)));
+        DrawCircleV(Vector2{ex, ey}, 1.5f + 2.0f * Brnd(i + 27), WithAlpha(ember, 230.0f * (1.0f - ph)));
     }
 
     bool lean = s.pose == 1 || s.pose == 3;
@@ -301,9 +286,9 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
     if ((s.pose == 1 || s.pose == 2) && !s.photo) {
         float ph = fmodf(s.t, 0.4f) / 0.4f;
         float r = s.R * (1.0f + 0.9f * ph);
-        DrawRing(c, r - 2.0f, r + 1.5f, 0.0f, 360.0f, 48, WithA(core, 220.0f * (1.0f - ph)));
+        DrawRing(c, r - 2.0f, r + 1.5f, 0.0f, 360.0f, 48, WithAlpha(core, 220.0f * (1.0f - ph)));
     } else if (s.pose == 1 || s.pose == 2) {
-        DrawRing(c, s.R * 1.4f - 2.0f, s.R * 1.4f + 1.5f, 0.0f, 360.0f, 48, WithA(core, 140.0f));
+        DrawRing(c, s.R * 1.4f - 2.0f, s.R * 1.4f + 1.5f, 0.0f, 360.0f, 48, WithAlpha(core, 140.0f));
     }
 
     Color rock = FlashCol(Color{18, 14, 26, 255}, s.flash);
@@ -342,7 +327,7 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
         DrawRing(f, s.R * 0.36f, s.R * 0.4f, 0.0f, 360.0f, 24, rockEdge);
         for (int i = -1; i <= 1; i++)
             DrawLineEx(Vector2{f.x + (float)i * s.R * 0.12f, f.y - s.R * 0.16f},
-                       Vector2{f.x + (float)i * s.R * 0.1f, f.y + s.R * 0.02f}, 1.6f, WithA(core, 210.0f));
+                       Vector2{f.x + (float)i * s.R * 0.1f, f.y + s.R * 0.02f}, 1.6f, WithAlpha(core, 210.0f));
     }
 
     DrawPoly(c, 8, s.R, 12.0f, rock);
@@ -356,7 +341,7 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
         {0.2f, 0.1f, 0.62f, 0.38f}, {-0.18f, 0.16f, -0.55f, 0.52f},
         {0.12f, -0.2f, 0.5f, -0.12f}, {-0.16f, -0.14f, -0.5f, -0.02f}};
     for (const auto& k : CRACKS)
-        DrawLineEx(At(s, k[0], k[1]), At(s, k[2], k[3]), 2.0f, WithA(core, 200.0f));
+        DrawLineEx(At(s, k[0], k[1]), At(s, k[2], k[3]), 2.0f, WithAlpha(core, 200.0f));
     Vector2 cp = At(s, 0.0f, 0.12f);
     Glow(cp, s.R * 0.55f, core, 200.0f);
     DrawCircleV(cp, s.R * 0.26f, core);
@@ -385,7 +370,7 @@ static void DrawWraithShape(const SkinArgs& s, float x, float y, Color col) {
     for (int k = 0; k < 5; k++) {
         float x0 = -0.78f + 0.312f * (float)k, x1 = x0 + 0.312f;
         float wave = s.photo ? 0.0f : 0.08f * sinf(4.0f * s.t + (float)k * 1.3f);
-        Tri(At(o, x0, 0.3f), At(o, x1, 0.3f), At(o, (x0 + x1) * 0.5f, 0.98f + wave), col);
+        DrawTriangleAnyWinding(At(o, x0, 0.3f), At(o, x1, 0.3f), At(o, (x0 + x1) * 0.5f, 0.98f + wave), col);
     }
 }
 
@@ -399,7 +384,7 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
         for (int k = 3; k >= 1; k--) {
             float back = 0.38f * (float)k;
             DrawWraithShape(s, s.x - s.lx * back * s.R, s.y - s.ly * back * s.R,
-                            WithA(Color{90, 70, 130, 255}, (80.0f - 20.0f * (float)k) * fade));
+                            WithAlpha(Color{90, 70, 130, 255}, (80.0f - 20.0f * (float)k) * fade));
         }
     }
     Glow(c, s.R * 1.4f, Color{90, 60, 130, 255}, 90.0f * fade);
@@ -408,12 +393,12 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
         float orbit = s.R * (0.78f + 0.22f * sinf(s.t * 1.3f + (float)i));
         float r = s.R * (0.28f + 0.08f * sinf(s.t * 2.0f + (float)i));
         DrawCircleV(Vector2{s.x + cosf(a) * orbit, s.y + sinf(a) * orbit * 0.8f}, r,
-                    WithA(Color{100, 90, 130, 255}, 45.0f * fade));
+                    WithAlpha(Color{100, 90, 130, 255}, 45.0f * fade));
     }
 
-    DrawWraithShape(s, s.x, s.y, WithA(body, 225.0f * fade));
+    DrawWraithShape(s, s.x, s.y, WithAlpha(body, 225.0f * fade));
     DrawRing(At(s, 0.0f, -0.12f), s.R * 0.74f, s.R * 0.8f, 180.0f, 360.0f, 30,
-             WithA(Color{120, 95, 165, 255}, 170.0f * fade));
+             WithAlpha(Color{120, 95, 165, 255}, 170.0f * fade));
 
     Color mote = s.pose == 3 ? Color{255, 150, 60, 255} : Color{120, 255, 255, 255};
     static const float RING_R[3] = {0.98f, 1.18f, 1.38f};
@@ -423,34 +408,34 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
             float a = s.t * RING_W[ring] + (float)i * 2.0f * PI_F / 14.0f + (float)ring * 0.3f;
             float tw = s.photo ? 0.8f : 0.6f + 0.4f * sinf(6.0f * s.t + (float)(i * 3 + ring));
             DrawCircleV(Vector2{s.x + cosf(a) * RING_R[ring] * s.R, s.y + sinf(a) * RING_R[ring] * s.R},
-                        ring == 2 ? 1.8f : 2.3f, WithA(mote, 220.0f * tw * fade));
+                        ring == 2 ? 1.8f : 2.3f, WithAlpha(mote, 220.0f * tw * fade));
         }
     }
 
     // Skull: cranium, jaw (dropped while breathing), sockets with glowing pupils.
     Color bone = FlashCol(Color{214, 218, 230, 255}, s.flash);
     Vector2 sk = At(s, s.lx * 0.08f, -0.2f + s.ly * 0.06f);
-    DrawCircleV(sk, s.R * 0.4f, WithA(bone, 240.0f * fade));
+    DrawCircleV(sk, s.R * 0.4f, WithAlpha(bone, 240.0f * fade));
     float jawDrop = s.pose == 3 ? 0.14f : 0.0f;
     Rectangle jaw = {sk.x - s.R * 0.24f, sk.y + s.R * (0.22f + jawDrop), s.R * 0.48f, s.R * 0.22f};
     if (s.pose == 3) {
         Glow(Vector2{sk.x, sk.y + s.R * 0.3f}, s.R * 0.3f, Color{255, 150, 60, 255}, 230.0f * fade);
     }
-    DrawRectangleRounded(jaw, 0.4f, 6, WithA(bone, 240.0f * fade));
+    DrawRectangleRounded(jaw, 0.4f, 6, WithAlpha(bone, 240.0f * fade));
     for (int i = 1; i < 4; i++) {
         float x = jaw.x + jaw.width * (float)i / 4.0f;
         DrawLineEx(Vector2{x, jaw.y + 1.0f}, Vector2{x, jaw.y + jaw.height - 1.0f}, 1.5f,
-                   WithA(Color{40, 30, 55, 255}, 220.0f * fade));
+                   WithAlpha(Color{40, 30, 55, 255}, 220.0f * fade));
     }
     for (int side = -1; side <= 1; side += 2) {
         Vector2 e = {sk.x + (float)side * s.R * 0.16f, sk.y - s.R * 0.02f};
-        DrawCircleV(e, s.R * 0.125f, WithA(Color{18, 8, 28, 255}, 255.0f * fade));
+        DrawCircleV(e, s.R * 0.125f, WithAlpha(Color{18, 8, 28, 255}, 255.0f * fade));
         Vector2 pu = {e.x + s.lx * s.R * 0.03f, e.y + s.ly * s.R * 0.03f};
         Glow(pu, s.R * 0.14f, mote, 200.0f * fade);
-        DrawCircleV(pu, s.R * 0.045f, WithA(mote, 255.0f * fade));
+        DrawCircleV(pu, s.R * 0.045f, WithAlpha(mote, 255.0f * fade));
     }
-    Tri(Vector2{sk.x - s.R * 0.06f, sk.y + s.R * 0.12f}, Vector2{sk.x + s.R * 0.06f, sk.y + s.R * 0.12f},
-        Vector2{sk.x, sk.y + s.R * 0.22f}, WithA(Color{18, 8, 28, 255}, 255.0f * fade));
+    DrawTriangleAnyWinding(Vector2{sk.x - s.R * 0.06f, sk.y + s.R * 0.12f}, Vector2{sk.x + s.R * 0.06f, sk.y + s.R * 0.12f},
+        Vector2{sk.x, sk.y + s.R * 0.22f}, WithAlpha(Color{18, 8, 28, 255}, 255.0f * fade));
     if (s.pose == 4) DrawDizzyStars(s, fade * 1.6f);
 }
 
@@ -535,8 +520,8 @@ static void DrawDashLine(float t) {
     Vector2 a = {BossCX(), BossCY()};
     Vector2 b = {32.0f * (float)(boss.x + lox + 1), 32.0f * (float)(boss.y + loy + 1)};
     BeginBlendMode(BLEND_ADDITIVE);
-    DrawLineEx(a, b, 32.0f * (1.2f + 0.1f * f), WithA(DASH_GLOW, 32.0f + 25.0f * f));
-    DrawLineEx(a, b, 32.0f * (0.56f + 0.1f * f), WithA(DASH_CORE, 175.0f + 65.0f * f));
+    DrawLineEx(a, b, 32.0f * (1.2f + 0.1f * f), WithAlpha(DASH_GLOW, 32.0f + 25.0f * f));
+    DrawLineEx(a, b, 32.0f * (0.56f + 0.1f * f), WithAlpha(DASH_CORE, 175.0f + 65.0f * f));
     EndBlendMode();
 }
 
@@ -595,7 +580,7 @@ static void DrawFireBeam(float t) {
             float s = fmodf(1.9f * t + (float)i / 14.0f, 1.0f);
             Vector2 p = {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
             Color c = i % 3 == 0 ? Color{170, 30, 15, 255} : Color{255, 140, 40, 255};
-            DrawCircleV(p, 9.0f + 9.0f * s, WithA(c, 60.0f + 150.0f * (1.0f - s)));
+            DrawCircleV(p, 9.0f + 9.0f * s, WithAlpha(c, 60.0f + 150.0f * (1.0f - s)));
         }
         DrawLineEx(a, b, 18.0f + 5.0f * q, Color{255, 230, 180, 220});
         DrawLineEx(a, b, 8.0f + 2.5f * q, Color{255, 255, 255, 255});
@@ -627,7 +612,7 @@ void DrawBoss(float t) {
         for (int k = 1; k <= 3; k++) {
             float back = 32.0f * 0.45f * (float)k;
             DrawCircleV(Vector2{cx - (float)dx * back, cy - (float)dy * back}, R - 5.0f * (float)k,
-                        WithA(acc, 90.0f - 25.0f * (float)k));
+                        WithAlpha(acc, 90.0f - 25.0f * (float)k));
         }
     } else if (boss.state == BOSS_FIRE_WINDUP) {
         DrawFirePreview(t);
@@ -647,7 +632,7 @@ void DrawCannons(float t) {
         const Cannon& cn = cans[i];
         Vector2 c = {WX(cn.x), WY(cn.y)};
         float h = 0.5f + 0.5f * sinf(1.6f * t + 2.0f * (float)i);
-        DrawCircleV(c, 22.0f + 4.0f * h, WithA(pal_cann, 20.0f + 14.0f * h));
+        DrawCircleV(c, 22.0f + 4.0f * h, WithAlpha(pal_cann, 20.0f + 14.0f * h));
 
         float dx = 0.0f, dy = -1.0f;
         if (boss.active) {
@@ -662,21 +647,21 @@ void DrawCannons(float t) {
         DrawCircleV(c, 12.0f, Color{58, 46, 36, 255});
         DrawRing(c, 10.5f, 12.0f, 0.0f, 360.0f, 32, pal_cann);
         DrawLineEx(c, muzzle, 8.0f, Color{52, 40, 30, 255});
-        DrawLineEx(c, muzzle, 4.0f, Shade(pal_cann, 0.8f));
+        DrawLineEx(c, muzzle, 4.0f, ShadeTowards(pal_cann, 0.8f));
 
         if (cn.reload <= 0.0f) {
             float p = 0.5f + 0.5f * sinf(5.0f * t + (float)i);
-            DrawCircleV(muzzle, 4.0f + 2.0f * p, WithA(pal_cann, 110.0f + 90.0f * p));
+            DrawCircleV(muzzle, 4.0f + 2.0f * p, WithAlpha(pal_cann, 110.0f + 90.0f * p));
             DrawCircleV(c, 3.0f, pal_cann);
             float r1 = 15.0f + 3.0f * p, r2 = 20.0f + 4.0f * (1.0f - p);
-            DrawRing(c, r1 - 1.0f, r1 + 1.0f, 0.0f, 360.0f, 40, WithA(pal_cann, 140.0f + 100.0f * p));
-            DrawRing(c, r2 - 1.0f, r2 + 1.0f, 0.0f, 360.0f, 48, WithA(pal_cann, 70.0f + 80.0f * (1.0f - p)));
-            DrawTextCentred("READY", c.x, c.y - 32.0f, 10, WithA(pal_cann, 150.0f + 105.0f * p));
+            DrawRing(c, r1 - 1.0f, r1 + 1.0f, 0.0f, 360.0f, 40, WithAlpha(pal_cann, 140.0f + 100.0f * p));
+            DrawRing(c, r2 - 1.0f, r2 + 1.0f, 0.0f, 360.0f, 48, WithAlpha(pal_cann, 70.0f + 80.0f * (1.0f - p)));
+            DrawTextCentred("READY", c.x, c.y - 32.0f, 10, WithAlpha(pal_cann, 150.0f + 105.0f * p));
         } else {
             float frac = 1.0f - cn.reload / 30.0f;
             if (frac < 0.0f) frac = 0.0f;
             if (frac > 1.0f) frac = 1.0f;
-            DrawRing(c, 13.0f, 17.0f, 0.0f, 360.0f, 40, WithA(pal_cann, 45.0f));
+            DrawRing(c, 13.0f, 17.0f, 0.0f, 360.0f, 40, WithAlpha(pal_cann, 45.0f));
             if (frac > 0.0f) DrawRing(c, 13.0f, 17.0f, -90.0f, -90.0f + 360.0f * frac, 40, pal_cann);
             DrawCircleV(c, 3.0f, Color{120, 118, 115, 255});
             DrawTextCentred(TextFormat("%.0fs", cn.reload), c.x, c.y - 32.0f, 10,
@@ -686,7 +671,7 @@ void DrawCannons(float t) {
     for (const CannonBall& b : balls) {
         if (!b.active) continue;
         Vector2 p = {b.x, b.y};
-        DrawCircleV(p, 7.0f, WithA(pal_cann, 120.0f));
+        DrawCircleV(p, 7.0f, WithAlpha(pal_cann, 120.0f));
         DrawCircleV(p, 5.0f, Color{34, 30, 28, 255});
         DrawCircleV(Vector2{p.x - 1.6f, p.y - 1.6f}, 1.6f, Color{230, 225, 210, 255});
     }
@@ -704,7 +689,7 @@ void DrawBossBar() {
     const char* text = TextFormat("%s  -  %d / %d HP", BossDisplayName(), boss.hp, boss.maxHp);
     DrawTextCentred(text, (float)ScreenW() * 0.5f, y - 22.0f + 8.0f, 16, title);
 
-    Color frame = WithA(acc, 220.0f);
+    Color frame = WithAlpha(acc, 220.0f);
     if (boss.hurtT > 0.0f)
         frame = Color{255, 255, 255, 220};
     else if (boss.state == BOSS_WINDUP)

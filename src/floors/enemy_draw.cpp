@@ -4,7 +4,7 @@
 
 #include "challenges/challenges.h"
 #include "core/world.h"
-#include "floors/draw_util.h"
+#include "core/draw_util.h"
 #include "floors/floor_draw.h"
 
 // ---- Primitives -----------------------------------------------------------------------
@@ -13,14 +13,7 @@
 // raylib (which fills only one winding) always draws it.
 void EnemyTriangle(int px, int py, float x1, float y1, float x2, float y2, float x3, float y3,
                    Color c) {
-    Vector2 a = {px + x1, py + y1}, b = {px + x2, py + y2}, d = {px + x3, py + y3};
-    float cross = (b.x - a.x) * (d.y - a.y) - (b.y - a.y) * (d.x - a.x);
-    if (cross > 0.0f) {
-        Vector2 s = b;
-        b = d;
-        d = s;
-    }
-    DrawTriangle(a, b, d, c);
+    DrawTriangleAnyWinding({px + x1, py + y1}, {px + x2, py + y2}, {px + x3, py + y3}, c);
 }
 
 // One-pixel line between two offsets from (px, py).

@@ -6,7 +6,7 @@
 
 #include "core/clock.h"
 #include "core/world.h"
-#include "floors/draw_util.h"
+#include "core/draw_util.h"
 #include "input/settings.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -128,23 +128,6 @@ int EnemyLookFor(bool challengeRun, int floorKind) {
 
 // 0.5 + 0.5 sin(k t + phase).
 float DrawPulse(float k, float t, float phase) { return 0.5f + 0.5f * std::sin(k * t + phase); }
-
-// ---- Shared drawing helpers ---------------------------------------------------------
-
-// Colour from integer channels, each clamped to 0..255.
-Color Rgba(int r, int g, int b, int a) {
-    auto c = [](int v) { return (unsigned char)(v < 0 ? 0 : (v > 255 ? 255 : v)); };
-    return {c(r), c(g), c(b), c(a)};
-}
-
-// The colour with another alpha.
-Color WithAlpha(Color c, int a) { return Rgba(c.r, c.g, c.b, a); }
-
-// The colour with each channel raised (capped at 255).
-Color Lighten(Color c, int dr, int dg, int db) { return Rgba(c.r + dr, c.g + dg, c.b + db, c.a); }
-
-// True when fast flashes must be calmed for the PHOTOSENSITIVE setting.
-bool CalmFlashes() { return photosensitivity; }
 
 // Floor division of world pixels into a tile index.
 static int TileOf(int pixel) { return pixel >= 0 ? pixel / TILE : -((-pixel + TILE - 1) / TILE); }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/world.h"
-#include "floors/draw_util.h"
+#include "core/draw_util.h"
 #include "floors/floor_draw.h"
 #include "progress/skins.h"
 

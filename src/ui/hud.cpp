@@ -10,6 +10,7 @@
 #include "audio/music.h"
 #include "challenges/challenges.h"
 #include "core/clock.h"
+#include "core/draw_util.h"
 #include "core/world.h"
 #include "input/actions.h"
 #include "input/raw_input.h"
@@ -62,20 +63,7 @@ static_assert(sizeof BANNERS / sizeof BANNERS[0] == ROOM_ARTIFACT + 1, "one bann
 
 // ---- Small helpers ------------------------------------------------------------------
 
-// An alpha from a float, truncated and kept in 0..255.
-static unsigned char Alpha(float a) {
-    if (!(a > 0.0f)) return 0;
-    if (a >= 255.0f) return 255;
-    return (unsigned char)(int)a;
-}
-
-static Color Rgba(int r, int g, int b, float a) {
-    return {(unsigned char)r, (unsigned char)g, (unsigned char)b, Alpha(a)};
-}
-
-// The rgb of `c` with another alpha.
-static Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, Alpha(a)}; }
-
+// A value kept in 0..1.
 static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // Draws text centred on the screen's middle column.

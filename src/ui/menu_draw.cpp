@@ -10,30 +10,11 @@
 #include "core/world.h"
 #include "input/raw_input.h"
 #include "progress/achievements.h"
+#include "core/draw_util.h"
 #include "ui/menu.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
-// A colour channel from a float, clamped to 0..255.
-static unsigned char U8(float v) { return (unsigned char)(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)); }
-
-// A colour from float channels, each clamped.
-static Color Rgba(float r, float g, float b, float a) { return {U8(r), U8(g), U8(b), U8(a)}; }
-
-// A colour with its alpha multiplied by k.
-static Color WithAlpha(Color c, float k) { return {c.r, c.g, c.b, U8(c.a * k)}; }
-
-// A colour scaled towards black (k < 1) or brightened (k > 1), alpha kept.
-static Color Shade(Color c, float k) { return Rgba(c.r * k, c.g * k, c.b * k, c.a); }
-
-// A filled triangle whatever the winding of its corners.
-static void Tri(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (cross < 0.0f)
-        DrawTriangle(a, b, c, col);
-    else
-        DrawTriangle(a, c, b, col);
-}
 
 // A filled five-pointed star.
 static void Star(Vector2 c, float outer, float inner, float rot, Color col) {
@@ -43,7 +24,7 @@ static void Star(Vector2 c, float outer, float inner, float rot, Color col) {
         float r = (i % 2 == 0) ? outer : inner;
         p[i] = {c.x + cosf(a) * r, c.y + sinf(a) * r};
     }
-    for (int i = 0; i < 10; i++) Tri(c, p[i], p[(i + 1) % 10], col);
+    for (int i = 0; i < 10; i++) DrawTriangleAnyWinding(c, p[i], p[(i + 1) % 10], col);
 }
 
 // A text centred on x at y.
@@ -98,8 +79,8 @@ void DrawMenuFocusRing(Rectangle r, Color colour, float t) {
     float round = minSide > 0.0f ? 16.0f / minSide : 0.2f;
     if (round > 1.0f) round = 1.0f;
     DrawRectangleRoundedLinesEx({o.x - 3, o.y - 3, o.width + 6, o.height + 6}, round, 8, 4.0f,
-                                WithAlpha(colour, 0.16f + 0.10f * pulse));
-    DrawRectangleRoundedLinesEx(o, round, 8, 2.0f, WithAlpha(colour, 0.70f + 0.30f * pulse));
+                                ScaleAlpha(colour, 0.16f + 0.10f * pulse));
+    DrawRectangleRoundedLinesEx(o, round, 8, 2.0f, ScaleAlpha(colour, 0.70f + 0.30f * pulse));
     float corner = minSide * 0.22f;
     if (corner > 22.0f) corner = 22.0f;
     if (corner < 6.0f) corner = 6.0f;
@@ -150,11 +131,11 @@ Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int 
     DrawRectangleRounded({panel.x + 6, panel.y + 10, panel.width, panel.height}, round, 10, {0, 0, 0, 120});
     DrawRectangleRounded(panel, round, 10, {13, 10, 22, 242});
     DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
-                           WithAlpha(colour, 0.10f), {0, 0, 0, 0});
-    DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, WithAlpha(colour, 0.55f));
+                           ScaleAlpha(colour, 0.10f), {0, 0, 0, 0});
+    DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, ScaleAlpha(colour, 0.55f));
     DrawRectangleRoundedLinesEx({panel.x + 5, panel.y + 5, panel.width - 10, panel.height - 10}, round, 10, 1.0f,
                                 {255, 255, 255, 14});
-    DrawCornerAccents({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, WithAlpha(colour, 0.85f),
+    DrawCornerAccents({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, ScaleAlpha(colour, 0.85f),
                       22.0f);
 
     const char* text = title ? title : "";
@@ -164,16 +145,16 @@ Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int 
     DrawText(text, (int)tx, (int)ty, 26, colour);
     float sepY = panel.y + 58;
     DrawRectangleGradientH((int)panel.x + 24, (int)sepY, (int)(panel.width / 2) - 24, 2, {0, 0, 0, 0},
-                           WithAlpha(colour, 0.6f));
+                           ScaleAlpha(colour, 0.6f));
     DrawRectangleGradientH((int)(panel.x + panel.width / 2), (int)sepY, (int)(panel.width / 2) - 24, 2,
-                           WithAlpha(colour, 0.6f), {0, 0, 0, 0});
+                           ScaleAlpha(colour, 0.6f), {0, 0, 0, 0});
     Vector2 dia = {panel.x + panel.width / 2, sepY + 1};
     DrawPoly(dia, 4, 5.0f, 0.0f, colour);
 
     bool focused = MenuNavIsOn() && subNavFocus == 0;
     bool hot = PointInRect(RawMousePos(), back) || focused;
     DrawRectangleRounded(back, 0.3f, 8, hot ? Shade(colour, 0.30f) : Color{22, 18, 34, 245});
-    DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : WithAlpha(colour, 0.55f));
+    DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : ScaleAlpha(colour, 0.55f));
     TextCentered("<  BACK", back.x + back.width / 2, back.y + 10, 20, hot ? WHITE : Color{205, 198, 225, 255});
     if (focused) DrawMenuFocusRing(back, colour, t);
     return back;
@@ -208,20 +189,20 @@ static void BookGlyph(Vector2 c, float s, Color col, Color page) {
     float w = s * 0.92f, h = s * 0.66f;
     Vector2 sp = {c.x, c.y - h * 0.42f}, sb = {c.x, c.y + h * 0.55f};
     // covers
-    Tri({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x - w - s * 0.05f, c.y + h * 0.62f}, sb, col);
-    Tri({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
-    Tri({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x + w + s * 0.05f, c.y + h * 0.62f}, sb, col);
-    Tri({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
+    DrawTriangleAnyWinding({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x - w - s * 0.05f, c.y + h * 0.62f}, sb, col);
+    DrawTriangleAnyWinding({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
+    DrawTriangleAnyWinding({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x + w + s * 0.05f, c.y + h * 0.62f}, sb, col);
+    DrawTriangleAnyWinding({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
     // pages
-    Tri({c.x - w, c.y - h * 0.5f}, {c.x - w, c.y + h * 0.45f}, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
-    Tri({c.x - w, c.y - h * 0.5f}, sp, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
-    Tri({c.x + w, c.y - h * 0.5f}, {c.x + w, c.y + h * 0.45f}, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
-    Tri({c.x + w, c.y - h * 0.5f}, sp, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
+    DrawTriangleAnyWinding({c.x - w, c.y - h * 0.5f}, {c.x - w, c.y + h * 0.45f}, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
+    DrawTriangleAnyWinding({c.x - w, c.y - h * 0.5f}, sp, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
+    DrawTriangleAnyWinding({c.x + w, c.y - h * 0.5f}, {c.x + w, c.y + h * 0.45f}, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
+    DrawTriangleAnyWinding({c.x + w, c.y - h * 0.5f}, sp, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
     // lines of text
     for (int i = 0; i < 3; i++) {
         float y = c.y - h * 0.22f + i * h * 0.22f;
-        DrawLineEx({c.x - w * 0.78f, y}, {c.x - w * 0.18f, y + h * 0.06f}, 1.0f + s * 0.03f, WithAlpha(col, 0.6f));
-        DrawLineEx({c.x + w * 0.18f, y + h * 0.06f}, {c.x + w * 0.78f, y}, 1.0f + s * 0.03f, WithAlpha(col, 0.6f));
+        DrawLineEx({c.x - w * 0.78f, y}, {c.x - w * 0.18f, y + h * 0.06f}, 1.0f + s * 0.03f, ScaleAlpha(col, 0.6f));
+        DrawLineEx({c.x + w * 0.18f, y + h * 0.06f}, {c.x + w * 0.78f, y}, 1.0f + s * 0.03f, ScaleAlpha(col, 0.6f));
     }
     DrawLineEx(sp, {c.x, sb.y - s * 0.06f}, 1.0f + s * 0.04f, col);
 }
@@ -235,13 +216,13 @@ static void UpdateGlyph(Vector2 c, float s, float t, Color col, Color badge) {
     Vector2 tip = {c.x + cosf(a) * (r - th * 0.5f), c.y + sinf(a) * (r - th * 0.5f)};
     Vector2 dir = {-sinf(a), cosf(a)}, out = {cosf(a), sinf(a)};
     float hs = s * 0.32f;
-    Tri({tip.x + dir.x * hs, tip.y + dir.y * hs}, {tip.x + out.x * hs * 0.8f, tip.y + out.y * hs * 0.8f},
+    DrawTriangleAnyWinding({tip.x + dir.x * hs, tip.y + dir.y * hs}, {tip.x + out.x * hs * 0.8f, tip.y + out.y * hs * 0.8f},
         {tip.x - out.x * hs * 0.8f, tip.y - out.y * hs * 0.8f}, col);
     DrawRectangleRec({c.x - th * 0.45f, c.y - r * 0.45f, th * 0.9f, r * 0.55f}, col);
-    Tri({c.x - s * 0.2f, c.y + r * 0.08f}, {c.x + s * 0.2f, c.y + r * 0.08f}, {c.x, c.y + r * 0.38f}, col);
+    DrawTriangleAnyWinding({c.x - s * 0.2f, c.y + r * 0.08f}, {c.x + s * 0.2f, c.y + r * 0.08f}, {c.x, c.y + r * 0.38f}, col);
     float pulse = 0.5f + 0.5f * sinf(t * 4.0f);
     Vector2 bp = {c.x + r * 0.95f, c.y - r * 0.95f};
-    DrawCircleV(bp, s * (0.2f + 0.05f * pulse), WithAlpha(badge, 0.35f));
+    DrawCircleV(bp, s * (0.2f + 0.05f * pulse), ScaleAlpha(badge, 0.35f));
     DrawCircleV(bp, s * 0.13f, badge);
 }
 
@@ -257,7 +238,7 @@ static void DrawIconButton(int target, Rectangle r, float t, bool hot) {
     DrawRectangleRounded(b, 0.26f, 8, hot ? Color{40, 30, 64, 250} : Color{20, 15, 33, 240});
     DrawRectangleGradientV((int)b.x + 4, (int)b.y + 3, (int)b.width - 8, (int)(b.height * 0.45f),
                            {255, 255, 255, (unsigned char)(hot ? 22 : 10)}, {255, 255, 255, 0});
-    DrawRectangleRoundedLinesEx(b, 0.26f, 8, hot ? 2.0f : 1.5f, hot ? accent : WithAlpha(accent, 0.42f));
+    DrawRectangleRoundedLinesEx(b, 0.26f, 8, hot ? 2.0f : 1.5f, hot ? accent : ScaleAlpha(accent, 0.42f));
 
     Vector2 c = {b.x + b.width / 2, b.y + b.height / 2};
     float s = b.width * 0.36f;
@@ -266,7 +247,7 @@ static void DrawIconButton(int target, Rectangle r, float t, bool hot) {
     switch (target) {
         case MT_SETTINGS: Gear(c, s * 0.72f, 8, hot ? t * 60.0f : 0.0f, ink, bg); break;
         case MT_MUSIC:
-            Gear({c.x - s * 0.34f, c.y - s * 0.30f}, s * 0.44f, 7, hot ? t * 50.0f : 10.0f, WithAlpha(ink, 0.55f),
+            Gear({c.x - s * 0.34f, c.y - s * 0.30f}, s * 0.44f, 7, hot ? t * 50.0f : 10.0f, ScaleAlpha(ink, 0.55f),
                  bg);
             BeamedNotes({c.x - s * 0.30f, c.y + s * 0.62f}, s * 0.78f, ink);
             break;
@@ -285,12 +266,12 @@ static void BarsGlyph(Vector2 c, float s, float t, bool hot, Color col) {
     for (int i = 0; i < 4; i++) {
         float h = s * 1.2f * H[i] * (hot ? 0.92f + 0.08f * sinf(t * 5.0f + i) : 1.0f);
         Rectangle bar = {x0 + i * (bw + gap), base - h, bw, h};
-        DrawRectangleRec(bar, WithAlpha(col, 0.35f + 0.18f * i));
+        DrawRectangleRec(bar, ScaleAlpha(col, 0.35f + 0.18f * i));
         DrawRectangleRec({bar.x, bar.y, bw, s * 0.06f + 1.0f}, col);
     }
     DrawLineEx({x0 - gap, base + 2}, {x0 + 4 * bw + 4 * gap, base + 2}, 2.0f, col);
     DrawLineEx({x0 + bw * 0.5f, base - s * 0.5f}, {x0 + 3.5f * bw + 3 * gap, base - s * 1.15f}, 2.0f,
-               WithAlpha(WHITE, 0.75f));
+               ScaleAlpha(WHITE, 0.75f));
 }
 
 // A hanging shop sign with a coin on it.
@@ -314,8 +295,8 @@ static void ShopGlyph(Vector2 c, float s, float t, bool hot, Color col) {
 static void MedalGlyph(Vector2 c, float s, float t, bool hot, Color col) {
     Color ribbonA = {200, 60, 80, 255}, ribbonB = {90, 70, 200, 255};
     Vector2 m = {c.x, c.y + s * 0.28f};
-    Tri({c.x - s * 0.55f, c.y - s * 0.95f}, {c.x - s * 0.15f, c.y - s * 0.95f}, {c.x + s * 0.12f, m.y}, ribbonA);
-    Tri({c.x + s * 0.55f, c.y - s * 0.95f}, {c.x + s * 0.15f, c.y - s * 0.95f}, {c.x - s * 0.12f, m.y}, ribbonB);
+    DrawTriangleAnyWinding({c.x - s * 0.55f, c.y - s * 0.95f}, {c.x - s * 0.15f, c.y - s * 0.95f}, {c.x + s * 0.12f, m.y}, ribbonA);
+    DrawTriangleAnyWinding({c.x + s * 0.55f, c.y - s * 0.95f}, {c.x + s * 0.15f, c.y - s * 0.95f}, {c.x - s * 0.12f, m.y}, ribbonB);
     DrawCircleV(m, s * 0.62f, Shade(col, 0.55f));
     DrawCircleV(m, s * 0.54f, col);
     DrawRing(m, s * 0.40f, s * 0.44f, 0, 360, 36, Shade(col, 0.6f));
@@ -362,8 +343,8 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
     DrawRectangleRounded({r.x + 3, r.y + 6, r.width, r.height}, round, 8, {0, 0, 0, 150});
     DrawRectangleRounded(r, round, 8, hot ? Color{30, 22, 46, 250} : Color{17, 13, 27, 240});
     Rectangle in = {r.x + 2, r.y + 2, r.width - 4, r.height - 4};
-    DrawRectangleGradientEx(in, WithAlpha(accent, hot ? 0.20f : 0.10f), {0, 0, 0, 0}, {0, 0, 0, 0},
-                            WithAlpha(accent, hot ? 0.08f : 0.03f));
+    DrawRectangleGradientEx(in, ScaleAlpha(accent, hot ? 0.20f : 0.10f), {0, 0, 0, 0}, {0, 0, 0, 0},
+                            ScaleAlpha(accent, hot ? 0.08f : 0.03f));
     // Faint diagonal hatching in the accent colour.
     BeginScissorMode((int)in.x, (int)in.y, (int)in.width, (int)in.height);
     float step = MenuPxf(ui, 22.0f);
@@ -372,14 +353,14 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
     for (int i = 0; i < 80; i++) {
         float x = in.x - in.height + i * step + drift;
         if (x > in.x + in.width) break;
-        DrawLineEx({x, in.y + in.height}, {x + in.height, in.y}, 1.0f, WithAlpha(accent, 0.045f));
+        DrawLineEx({x, in.y + in.height}, {x + in.height, in.y}, 1.0f, ScaleAlpha(accent, 0.045f));
     }
     EndScissorMode();
-    DrawRectangleRoundedLinesEx(r, round, 8, hot ? 2.5f : 1.5f, hot ? accent : WithAlpha(accent, 0.45f));
+    DrawRectangleRoundedLinesEx(r, round, 8, hot ? 2.5f : 1.5f, hot ? accent : ScaleAlpha(accent, 0.45f));
     float bar = MenuPxf(ui, 5.0f);
     DrawRectangleRec({r.x + MenuPxf(ui, 10), r.y + r.height * 0.18f, bar, r.height * 0.64f},
-                     WithAlpha(accent, hot ? 1.0f : 0.6f));
-    DrawCornerAccents({r.x + 6, r.y + 6, r.width - 12, r.height - 12}, WithAlpha(accent, hot ? 0.9f : 0.4f),
+                     ScaleAlpha(accent, hot ? 1.0f : 0.6f));
+    DrawCornerAccents({r.x + 6, r.y + 6, r.width - 12, r.height - 12}, ScaleAlpha(accent, hot ? 0.9f : 0.4f),
                       MenuPxf(ui, 14.0f));
 
     // Glyph in the upper part, label and chevron along the bottom.
@@ -393,7 +374,7 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
     if (gs > 4.0f) {
         float bob = hot ? sinf(t * 3.0f) * gs * 0.05f : 0.0f;
         Vector2 gc = {r.x + r.width / 2, r.y + pad * 0.6f + glyphArea / 2 + bob};
-        DrawCircleGradient(gc, gs * 1.9f, WithAlpha(accent, hot ? 0.22f : 0.10f), {0, 0, 0, 0});
+        DrawCircleGradient(gc, gs * 1.9f, ScaleAlpha(accent, hot ? 0.22f : 0.10f), {0, 0, 0, 0});
         switch (target) {
             case MT_STATS: BarsGlyph(gc, gs, t, hot, accent); break;
             case MT_SHOP: ShopGlyph(gc, gs, t, hot, accent); break;
@@ -408,8 +389,8 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
                      accent);
     float cx = r.x + r.width - pad - chevronW * 0.5f + (hot ? 3.0f * sinf(t * 6.0f) + 3.0f : 0.0f);
     float cy = labelY + labelSize * 0.5f, ch = labelSize * 0.42f;
-    DrawLineEx({cx - ch * 0.5f, cy - ch}, {cx + ch * 0.5f, cy}, MenuPxf(ui, 4.0f), hot ? accent : WithAlpha(accent, 0.7f));
-    DrawLineEx({cx + ch * 0.5f, cy}, {cx - ch * 0.5f, cy + ch}, MenuPxf(ui, 4.0f), hot ? accent : WithAlpha(accent, 0.7f));
+    DrawLineEx({cx - ch * 0.5f, cy - ch}, {cx + ch * 0.5f, cy}, MenuPxf(ui, 4.0f), hot ? accent : ScaleAlpha(accent, 0.7f));
+    DrawLineEx({cx + ch * 0.5f, cy}, {cx - ch * 0.5f, cy + ch}, MenuPxf(ui, 4.0f), hot ? accent : ScaleAlpha(accent, 0.7f));
 }
 
 // ---- Title -------------------------------------------------------------------------------
@@ -426,7 +407,7 @@ static void DrawMenuTitle(const UiScale& ui, float t) {
     // grow more opaque as they close in on the text.
     for (int i = 0; i < 5; i++) {
         Vector2 c = {x + tw * (0.1f + 0.2f * i), top + size * 0.5f};
-        DrawCircleGradient(c, size * 1.1f, WithAlpha(glow, 0.07f + 0.03f * pulse), {0, 0, 0, 0});
+        DrawCircleGradient(c, size * 1.1f, ScaleAlpha(glow, 0.07f + 0.03f * pulse), {0, 0, 0, 0});
     }
     float unit = size / 90.0f;
     for (int step = 1; step <= 7; step++) {
@@ -442,12 +423,12 @@ static void DrawMenuTitle(const UiScale& ui, float t) {
     float ly = top + size + MenuPxf(ui, 5.0f);
     float th = MenuPxf(ui, 2.0f) < 1.0f ? 1.0f : MenuPxf(ui, 2.0f);
     Color acc = PlayAccent(t);
-    DrawRectangleGradientH(x, (int)ly, tw / 2, (int)th, {0, 0, 0, 0}, WithAlpha(glow, 0.9f));
-    DrawRectangleGradientH(x + tw / 2, (int)ly, tw - tw / 2, (int)th, WithAlpha(glow, 0.9f), {0, 0, 0, 0});
+    DrawRectangleGradientH(x, (int)ly, tw / 2, (int)th, {0, 0, 0, 0}, ScaleAlpha(glow, 0.9f));
+    DrawRectangleGradientH(x + tw / 2, (int)ly, tw - tw / 2, (int)th, ScaleAlpha(glow, 0.9f), {0, 0, 0, 0});
     float inset = tw * 0.22f;
     DrawRectangleGradientH((int)(x + inset), (int)(ly + MenuPxf(ui, 4.0f)), (int)(tw / 2 - inset), 1, {0, 0, 0, 0},
-                           WithAlpha(acc, 0.8f));
-    DrawRectangleGradientH(x + tw / 2, (int)(ly + MenuPxf(ui, 4.0f)), (int)(tw / 2 - inset), 1, WithAlpha(acc, 0.8f),
+                           ScaleAlpha(acc, 0.8f));
+    DrawRectangleGradientH(x + tw / 2, (int)(ly + MenuPxf(ui, 4.0f)), (int)(tw / 2 - inset), 1, ScaleAlpha(acc, 0.8f),
                            {0, 0, 0, 0});
 
     int vs = MenuPx(ui, 13.0f);
@@ -507,5 +488,5 @@ void DrawMenu(float t) {
         DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
     float fade = DoorOverlayK();
-    if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, U8(255.0f * fade)});
+    if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, ClampU8(255.0f * fade)});
 }

@@ -5,35 +5,16 @@
 
 #include <cmath>
 
+#include "core/draw_util.h"
 #include "ui/menu.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
-// A colour channel from a float, clamped to 0..255.
-static unsigned char U8(float v) { return (unsigned char)(v < 0.0f ? 0.0f : (v > 255.0f ? 255.0f : v)); }
-
-// A colour from float channels, each clamped.
-static Color Rgba(float r, float g, float b, float a) { return {U8(r), U8(g), U8(b), U8(a)}; }
-
-// A colour with its alpha multiplied by k.
-static Color WithAlpha(Color c, float k) { return {c.r, c.g, c.b, U8(c.a * k)}; }
-
-// A colour scaled towards black (k < 1) or brightened (k > 1), alpha kept.
-static Color Shade(Color c, float k) { return Rgba(c.r * k, c.g * k, c.b * k, c.a); }
-
-// A filled triangle whatever the winding of its corners.
-static void Tri(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (cross < 0.0f)
-        DrawTriangle(a, b, c, col);
-    else
-        DrawTriangle(a, c, b, col);
-}
 
 // A filled convex quadrilateral, corners in order around it.
 static void Quad(Vector2 a, Vector2 b, Vector2 c, Vector2 d, Color col) {
-    Tri(a, b, c, col);
-    Tri(a, c, d, col);
+    DrawTriangleAnyWinding(a, b, c, col);
+    DrawTriangleAnyWinding(a, c, d, col);
 }
 
 // The point k of the way from a to b.
@@ -61,12 +42,12 @@ static void Flame(Vector2 p, float s, float t, int seed, float glow) {
     float f1 = sinf(t * 13.0f + seed * 1.7f), f2 = sinf(t * 21.0f + seed * 2.9f);
     float flick = 1.0f + 0.10f * f1 + 0.06f * f2;
     if (glow > 0.0f)
-        DrawCircleGradient({p.x, p.y - s * 0.8f}, s * 5.5f * flick, WithAlpha(FIRE_MID, 0.16f * glow), {0, 0, 0, 0});
+        DrawCircleGradient({p.x, p.y - s * 0.8f}, s * 5.5f * flick, ScaleAlpha(FIRE_MID, 0.16f * glow), {0, 0, 0, 0});
     float h = s * 1.9f * flick;
     float sway = s * 0.18f * f2;
-    Tri({p.x - s * 0.55f, p.y}, {p.x + s * 0.55f, p.y}, {p.x + sway, p.y - h}, FIRE_OUT);
+    DrawTriangleAnyWinding({p.x - s * 0.55f, p.y}, {p.x + s * 0.55f, p.y}, {p.x + sway, p.y - h}, FIRE_OUT);
     DrawCircleV({p.x, p.y - s * 0.25f}, s * 0.55f, FIRE_OUT);
-    Tri({p.x - s * 0.36f, p.y - s * 0.1f}, {p.x + s * 0.36f, p.y - s * 0.1f}, {p.x + sway * 1.3f, p.y - h * 0.78f},
+    DrawTriangleAnyWinding({p.x - s * 0.36f, p.y - s * 0.1f}, {p.x + s * 0.36f, p.y - s * 0.1f}, {p.x + sway * 1.3f, p.y - h * 0.78f},
         FIRE_MID);
     DrawCircleV({p.x, p.y - s * 0.3f}, s * 0.36f, FIRE_MID);
     DrawCircleV({p.x, p.y - s * 0.35f}, s * 0.18f, FIRE_CORE);
@@ -75,7 +56,7 @@ static void Flame(Vector2 p, float s, float t, int seed, float glow) {
 // A wall torch: an iron sconce with a flame on top.
 static void Torch(Vector2 p, float s, float t, int seed, float glow) {
     Color iron = {58, 52, 64, 255};
-    Tri({p.x - s * 0.55f, p.y}, {p.x + s * 0.55f, p.y}, {p.x, p.y + s * 1.1f}, iron);
+    DrawTriangleAnyWinding({p.x - s * 0.55f, p.y}, {p.x + s * 0.55f, p.y}, {p.x, p.y + s * 1.1f}, iron);
     DrawRectangleRec({p.x - s * 0.62f, p.y - s * 0.16f, s * 1.24f, s * 0.26f}, Shade(iron, 1.5f));
     DrawRectangleRec({p.x - s * 0.12f, p.y + s * 0.9f, s * 0.24f, s * 0.9f}, iron);
     Flame({p.x, p.y - s * 0.12f}, s * 0.8f, t, seed, glow);
@@ -143,7 +124,7 @@ static void DrawHall(Rectangle d, float t, float rush, float s) {
     DrawRectangleRec(far, Rgba(120 + 100 * rush, 78 + 90 * rush, 60 + 70 * rush, 255));
     DrawRectangleGradientV((int)far.x, (int)far.y, (int)far.width, (int)far.height, {255, 220, 160, 90}, {80, 40, 30, 0});
     Vector2 fcen = {far.x + far.width * 0.5f, far.y + far.height * 0.62f};
-    DrawCircleGradient(fcen, far.width * (1.1f + rush), WithAlpha(HALL_LIGHT, 0.55f + 0.4f * rush), {0, 0, 0, 0});
+    DrawCircleGradient(fcen, far.width * (1.1f + rush), ScaleAlpha(HALL_LIGHT, 0.55f + 0.4f * rush), {0, 0, 0, 0});
     // A dark arch inside the chamber suggests it goes on.
     DrawRectangleRec({fcen.x - far.width * 0.16f, far.y + far.height * 0.42f, far.width * 0.32f, far.height * 0.58f},
                      {40, 24, 24, 200});
@@ -165,7 +146,7 @@ static void DrawHall(Rectangle d, float t, float rush, float s) {
     }
     // Light floods the doorway as the view rushes in.
     if (rush > 0.0f)
-        DrawRectangleRec(d, WithAlpha(HALL_LIGHT, 0.55f * rush * rush));
+        DrawRectangleRec(d, ScaleAlpha(HALL_LIGHT, 0.55f * rush * rush));
 }
 
 // ---- Door leaves ------------------------------------------------------------------------
@@ -188,7 +169,7 @@ static void Skull(Vector2 c, float r, float glow, float t) {
             DrawCircleV(e, r * 0.10f, Rgba(255, 120, 90, 255 * glow));
         }
     }
-    Tri({c.x, c.y + r * 0.30f}, {c.x - r * 0.12f, c.y + r * 0.52f}, {c.x + r * 0.12f, c.y + r * 0.52f}, hole);
+    DrawTriangleAnyWinding({c.x, c.y + r * 0.30f}, {c.x - r * 0.12f, c.y + r * 0.52f}, {c.x + r * 0.12f, c.y + r * 0.52f}, hole);
 }
 
 // One leaf of the vault door: planks, iron bands with rivets, a skull emblem
@@ -245,8 +226,8 @@ static void DrawDoorLeaf(Rectangle leaf, int side, float open, float glow, float
         float rim = fmaxf(6.0f, leaf.width * 0.12f);
         float rx = side < 0 ? leaf.x + leaf.width - rim : leaf.x;
         DrawRectangleGradientH((int)rx, (int)leaf.y, (int)rim, (int)leaf.height,
-                               side < 0 ? Color{0, 0, 0, 0} : WithAlpha(HALL_LIGHT, 0.5f * open),
-                               side < 0 ? WithAlpha(HALL_LIGHT, 0.5f * open) : Color{0, 0, 0, 0});
+                               side < 0 ? Color{0, 0, 0, 0} : ScaleAlpha(HALL_LIGHT, 0.5f * open),
+                               side < 0 ? ScaleAlpha(HALL_LIGHT, 0.5f * open) : Color{0, 0, 0, 0});
     }
 }
 
@@ -270,7 +251,7 @@ static void DrawStoneFrame(Rectangle g, float course) {
             Rectangle b = {x0 + 1, y + 1, x1 - x0 - 2, h - 2};
             if (b.width <= 0 || b.height <= 0) continue;
             DrawRectangleRec(b, Shade(STONE, v));
-            DrawRectangleRec({b.x, b.y, b.width, fmaxf(1.0f, b.height * 0.14f)}, WithAlpha(Shade(STONE_LIGHT, v), 0.8f));
+            DrawRectangleRec({b.x, b.y, b.width, fmaxf(1.0f, b.height * 0.14f)}, ScaleAlpha(Shade(STONE_LIGHT, v), 0.8f));
         }
     }
 }
@@ -295,9 +276,9 @@ static void DrawArch(Rectangle d, float archTop, float archH, float band, Color 
     Vector2 cl = {d.x, archTop}, cr = {d.x + d.width, archTop};
     for (int i = 0; i < ARCH_SEG; i++) {
         Vector2 corner = i < ARCH_SEG / 2 ? cl : cr;
-        Tri(corner, in[i], in[i + 1], STONE);
+        DrawTriangleAnyWinding(corner, in[i], in[i + 1], STONE);
     }
-    Tri(cl, in[ARCH_SEG / 2], cr, STONE);
+    DrawTriangleAnyWinding(cl, in[ARCH_SEG / 2], cr, STONE);
     // Voussoirs.
     for (int i = 0; i < ARCH_SEG; i++) {
         bool key = i == ARCH_SEG / 2 - 1 || i == ARCH_SEG / 2;
@@ -308,7 +289,7 @@ static void DrawArch(Rectangle d, float archTop, float archH, float band, Color 
     }
     for (int i = 0; i < ARCH_SEG; i++) {
         DrawLineEx(in[i], in[i + 1], 2.0f, STONE_DARK);
-        if (hot > 0.0f) DrawLineEx(in[i], in[i + 1], 2.0f, WithAlpha(accent, 0.7f * hot));
+        if (hot > 0.0f) DrawLineEx(in[i], in[i + 1], 2.0f, ScaleAlpha(accent, 0.7f * hot));
     }
 }
 
@@ -345,7 +326,7 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
         float p = 0.6f + 0.4f * sinf(t * 4.0f);
         for (int i = 1; i <= 4; i++)
             DrawRectangleRoundedLinesEx({rect.x - 2.0f * i, rect.y - 2.0f * i, rect.width + 4.0f * i, rect.height + 4.0f * i},
-                                        0.02f, 6, 2.0f, WithAlpha(accent, 0.22f * p / i));
+                                        0.02f, 6, 2.0f, ScaleAlpha(accent, 0.22f * p / i));
     }
 
     float course = fmaxf(inset * 0.75f, 7.0f);
@@ -370,9 +351,9 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
         float a = (1.0f - kOpen / 0.14f) * (0.35f + 0.35f * pulse) * (hovered ? 1.7f : 1.0f);
         if (a > 1.0f) a = 1.0f;
         float gw = fmaxf(10.0f, d.width * 0.06f) * (hovered ? 1.5f : 1.0f);
-        DrawRectangleGradientH((int)(cx - gw), sy, (int)gw, sh, {0, 0, 0, 0}, WithAlpha(HALL_LIGHT, 0.55f * a));
-        DrawRectangleGradientH((int)cx, sy, (int)gw, sh, WithAlpha(HALL_LIGHT, 0.55f * a), {0, 0, 0, 0});
-        DrawRectangleRec({cx - 1.0f, d.y, 2.0f, d.height}, WithAlpha(FIRE_CORE, a));
+        DrawRectangleGradientH((int)(cx - gw), sy, (int)gw, sh, {0, 0, 0, 0}, ScaleAlpha(HALL_LIGHT, 0.55f * a));
+        DrawRectangleGradientH((int)cx, sy, (int)gw, sh, ScaleAlpha(HALL_LIGHT, 0.55f * a), {0, 0, 0, 0});
+        DrawRectangleRec({cx - 1.0f, d.y, 2.0f, d.height}, ScaleAlpha(FIRE_CORE, a));
     }
     EndScissorMode();
 
@@ -394,7 +375,7 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
     spill += kOpen * 0.8f;
     if (spill > 0.0f)
         DrawEllipse((int)cx, (int)(step1.y + stepH * 0.5f), d.width * (0.12f + 0.4f * kOpen), stepH * 0.8f,
-                    WithAlpha(HALL_LIGHT, 0.45f * fminf(spill, 1.0f)));
+                    ScaleAlpha(HALL_LIGHT, 0.45f * fminf(spill, 1.0f)));
 
     // Dust thrown out of the seam as the doors break open.
     if (animating && e >= 0.12f && e <= 0.42f) {
@@ -419,7 +400,7 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
     Rectangle plaque = {cx - plaqueW * 0.5f, d.y + (lintel - plaqueH) * 0.5f, plaqueW, plaqueH};
     float glowK = hovered ? 1.0f : (animating ? 1.0f - kOpen * 0.5f : 0.0f);
     if (glowK > 0.0f)
-        DrawCircleGradient({cx, plaque.y + plaqueH * 0.5f}, plaqueW * 0.85f, WithAlpha(accent, 0.28f * glowK), {0, 0, 0, 0});
+        DrawCircleGradient({cx, plaque.y + plaqueH * 0.5f}, plaqueW * 0.85f, ScaleAlpha(accent, 0.28f * glowK), {0, 0, 0, 0});
     DrawRectangleRounded({plaque.x + 2, plaque.y + 3, plaque.width, plaque.height}, 0.3f, 6, {0, 0, 0, 150});
     DrawRectangleRounded(plaque, 0.3f, 6, {52, 38, 26, 255});
     DrawRectangleRoundedLinesEx(plaque, 0.3f, 6, fmaxf(1.5f, 2.0f * s), hovered ? accent : Color{176, 136, 74, 255});
