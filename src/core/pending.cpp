@@ -69,7 +69,10 @@ Color GetSkinColor(int) { return pal_pl; }
 void CheckAchievementSkinUnlocks() {}
 
 // ---- Settings file ------------------------------------------------------------------------
-void LoadSettings() { ResetKeybindsToDefault(); }
+void LoadSettings() {
+    ResetKeybindsToDefault();
+    ApplyColorblindMode();
+}
 void SaveSettings() {}
 void LoadDebugRoomSettings() {}
 

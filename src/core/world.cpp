@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "input/settings.h"
+
 char map[MAP_H * MAP_W];
 int mw = 0, mh = 0;
 
@@ -55,28 +57,6 @@ bool overlayConfirmQueued = false;
 
 Color pal_b, pal_f, pal_w, pal_wh, pal_wd, pal_trap, pal_tres, pal_pl, pal_pd, pal_coin,
     pal_port, pal_ene, pal_shd, pal_wlk, pal_swd, pal_boss, pal_plate, pal_cann, pal_fire;
-
-// Palette of the default (colour-blind mode off) look.
-static const Color DEFAULT_PAL[19] = {
-    {12, 10, 18, 255},   {28, 24, 40, 255},  {50, 45, 66, 255},   {72, 65, 92, 255},
-    {18, 15, 28, 255},   {195, 40, 40, 255}, {255, 200, 50, 255}, {90, 220, 120, 255},
-    {230, 55, 55, 255},  {255, 215, 0, 255}, {80, 160, 255, 255}, {220, 65, 65, 255},
-    {80, 150, 255, 255}, {180, 80, 255, 255}, {255, 60, 120, 255}, {170, 40, 200, 255},
-    {95, 210, 185, 255}, {225, 180, 90, 255}, {255, 110, 30, 255},
-};
-static const Color DEFAULT_IK_COL[ITEM_KIND_COUNT] = {
-    {80, 220, 80, 255}, {80, 150, 255, 255}, {255, 140, 40, 255},
-    {180, 80, 255, 255}, {255, 60, 120, 255}, {255, 200, 40, 255},
-};
-
-// Applies the default colour palette to pal_* and IK_COL.
-void ResetPaletteDefaults() {
-    Color* dst[19] = {&pal_b,    &pal_f,    &pal_w,    &pal_wh,   &pal_wd,    &pal_trap, &pal_tres,
-                      &pal_pl,   &pal_pd,   &pal_coin, &pal_port, &pal_ene,   &pal_shd,  &pal_wlk,
-                      &pal_swd,  &pal_boss, &pal_plate, &pal_cann, &pal_fire};
-    for (int i = 0; i < 19; i++) *dst[i] = DEFAULT_PAL[i];
-    for (int i = 0; i < ITEM_KIND_COUNT; i++) IK_COL[i] = DEFAULT_IK_COL[i];
-}
 
 // True when (x, y) lies on the current mw x mh floor.
 bool InFloor(int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh; }
@@ -131,5 +111,8 @@ void ResetWorld() {
     run_seed = 0;
     cam = {{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, 1.0f};
     overlayConfirmQueued = false;
-    ResetPaletteDefaults();
+    int mode = colorblind_mode;
+    colorblind_mode = 0;
+    ApplyColorblindMode();
+    colorblind_mode = mode;
 }

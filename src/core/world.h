@@ -82,5 +82,3 @@ void MapSet(int x, int y, char c);
 void ResetWorld();
 // Resets the per-run counters before the first floor of a run.
 void ResetRunCounters();
-// Applies the default colour palette to pal_* and IK_COL.
-void ResetPaletteDefaults();

@@ -2,6 +2,8 @@
 // file and the developer room chances.
 #pragma once
 
+#include <raylib.h>
+
 extern float vol_master;
 extern float vol_music;
 extern float vol_sfx;
@@ -30,7 +32,15 @@ extern int console_log_detail;
 extern int debugSecretChance;
 extern int debugPortalChance;
 
+// ---- Palette --------------------------------------------------------------------
+// Colour from channels with alpha 255.
+Color RGB(int r, int g, int b);
+// Clamps colorblind_mode to 0..3 and sets every palette colour and IK_COL from it.
+void ApplyColorblindMode();
+
 // ---- Settings file ------------------------------------------------------------
+// Reads the settings file into the globals, the bindings and the window state;
+// always ends by applying the palette.
 void LoadSettings();
 void SaveSettings();
 void LoadDebugRoomSettings();
