@@ -103,8 +103,7 @@ static void StepOnLethalTile(Color col, int* deathStat) {
 
 // The player collides with the boss on (x, y).
 static void BumpBoss(int x, int y) {
-    if (HasShieldCharge()) {
-        UseShieldCharge();
+    if (UseShieldCharge()) {
         BurstAt(px, py, pal_shd, 24, 5.0f);
         PlaySfx(4);
         HitBoss(1, 2, false);
@@ -137,8 +136,7 @@ static void BumpEnemy(Enemy* e, int x, int y) {
         GoldTouchHitEnemy(e);
         return;
     }
-    if (HasShieldCharge()) {
-        UseShieldCharge();
+    if (UseShieldCharge()) {
         e->alive = false;
         AddEnemyKill();
         StatsInc(&global_kills_shield);
