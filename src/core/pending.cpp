@@ -40,7 +40,7 @@ void LoadLockAssignments() { assignmentsLoaded = true; }
 void RefreshSelectedCoinPile() {}
 int ChooseAssignedKey(unsigned) { return -1; }
 bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }
-void RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) {}
+bool RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) { return false; }
 bool BeginLockedObjectOpeningAt(int, int) { return false; }
 bool CollectSideRoomKeyAt(int, int) { return false; }
 bool CollectUniversalKey(int) { return false; }
