@@ -6,9 +6,10 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
+#include "game/round.h"
 #include "input/raw_input.h"
 
 // Opens the one hidden window the frame benchmarks share; false without a display.

@@ -1,7 +1,7 @@
 // Particle pool: a full pool's update and a burst into a crowded pool.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/particles.h"
 #include "core/world.h"
 

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "input/raw_input.h"
 #include "ui/menu.h"

@@ -1,9 +1,10 @@
 // The boss's behaviour: stalking with trample spikes, telegraphed dashes and
 // fire breath, waves of adds, pressure plates and cannons, hits and death.
+#include "actors/boss.h"
+
 #include <cmath>
 
-#include "actors/boss.h"
-#include "actors/player.h"
+#include "actors/death.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
 #include "core/window.h"

@@ -7,7 +7,7 @@
 #include "core/particles.h"
 #include "core/world.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
 
 static constexpr float BODY_R = 28.0f;
 static constexpr float BIG_BODY = 1.42f;

@@ -1,11 +1,12 @@
 // Wandering enemies: simple chasers that step one tile towards the player on
 // their own clocks, and what happens when one reaches the player's tile.
+
 #include "actors/enemies.h"
 
 #include <raylib.h>
 
+#include "actors/death.h"
 #include "actors/items.h"
-#include "actors/player.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
 #include "core/window.h"

@@ -1,19 +1,21 @@
 // Player movement: one step resolved completely (walls, gates, the boss,
 // enemies and whatever lies on the tile entered), the arrow-lane check of the
 // tile the player stands on, and the fall through an opened trapdoor.
+
 #include "actors/player.h"
 
 #include <raylib.h>
 
 #include "actors/boss.h"
+#include "actors/death.h"
 #include "actors/items.h"
 #include "audio/sfx.h"
 #include "challenges/challenges.h"
 #include "core/particles.h"
+#include "core/settings.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -35,24 +37,6 @@ static constexpr Color KEY_COL[KEY_COL_COUNT] = {
 };
 static_assert(sizeof(KEY_COL) / sizeof(KEY_COL[0]) == KEY_COL_COUNT, "one colour per key id 0..4");
 static constexpr Color KEY_COL_OTHER = {252, 215, 132, 255};
-
-// ---- Shield charge ----------------------------------------------------------------
-
-// True when the Shield item charge or the perk charge is left.
-bool HasShieldCharge() { return pshield || pshield_perk; }
-
-// Spends one charge, the Shield item's before the perk's; false when none is left.
-bool UseShieldCharge() {
-    if (pshield) {
-        pshield = false;
-        return true;
-    }
-    if (pshield_perk) {
-        pshield_perk = false;
-        return true;
-    }
-    return false;
-}
 
 // ---- Helpers ------------------------------------------------------------------------
 

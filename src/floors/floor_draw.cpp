@@ -7,7 +7,7 @@
 #include "core/clock.h"
 #include "core/world.h"
 #include "core/draw_util.h"
-#include "input/settings.h"
+#include "core/settings.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 

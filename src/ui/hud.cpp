@@ -14,7 +14,7 @@
 #include "core/world.h"
 #include "input/actions.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"

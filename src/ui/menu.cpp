@@ -7,7 +7,7 @@
 #include "audio/sfx.h"
 #include "core/clock.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";

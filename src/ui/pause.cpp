@@ -9,7 +9,7 @@
 #include "core/world.h"
 #include "input/actions.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
 
 bool pauseSettingsOpen = false;
 bool pauseLeaveConfirm = false;

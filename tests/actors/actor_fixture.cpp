@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "progress/shop.h"
 

@@ -6,7 +6,7 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/particles.h"
 #include "core/world.h"
 

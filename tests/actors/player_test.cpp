@@ -1,5 +1,6 @@
 // Player steps on hand-built floors: blocking tiles, hazards and shields,
 // pickups, exits, trapdoors, arrow lanes and enemy bumps.
+#include "actors/death.h"
 #include "actors/player.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
+#include "core/settings.h"
 #include "progress/shop.h"
 
 namespace {

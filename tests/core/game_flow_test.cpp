@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "core/settings.h"
 #include "progress/shop.h"
 #include "support/script.h"
 #include "ui/hud.h"

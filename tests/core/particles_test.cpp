@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "core/settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "progress/shop.h"
 #include "support/walk.h"

@@ -5,7 +5,7 @@
 #include <rlgl.h>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "input/raw_input.h"
 #include "ui/menu.h"

@@ -5,7 +5,7 @@
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "support/walk.h"

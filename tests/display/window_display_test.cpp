@@ -3,7 +3,7 @@
 #include <raylib.h>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/icon.h"
 #include "core/window.h"
 #include "core/world.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
 #include "secrets/artifacts.h"

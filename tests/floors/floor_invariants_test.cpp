@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "floors/floor_catalog.h"
+#include "game/floor_catalog.h"
 #include "floors/floor_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "progress/stats.h"
 #include "support/script.h"

@@ -4,7 +4,7 @@
 #include <raylib.h>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 
 void Frame(const ScriptFrame& f) {

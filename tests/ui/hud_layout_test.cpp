@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "input/actions.h"
 #include "input/raw_input.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "input/raw_input.h"
 #include "support/script.h"
 #include "ui/menu.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "input/raw_input.h"
 #include "support/script.h"

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "game/game.h"
 #include "core/world.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
 #include "support/script.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The spine of the game: start-up in order, the frame loop with the state
 // machine of gs (menu, playing, paused, dead, cleared) and the ordered shut-down.
-#include "core/game.h"
+#include "game/game.h"
 
 #include <raylib.h>
 
@@ -23,10 +23,12 @@
 #include "diag/console.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
+#include "game/round.h"
 #include "floors/hazards.h"
 #include "input/actions.h"
 #include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/settings.h"
+#include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -520,11 +522,7 @@ static void UpdateOverlayState(float dt) {
         MenuNavExit();
         return;
     }
-    if (roomKind == ROOM_NORMAL) normn += 1;
-    roundn += 1;
-    coins_round = 0;
-    GenRound();
-    gs = GS_PLAY;
+    StartNextRound();
     UpdateAndSaveStats();
     if (ChallengeRunMode() == 2) ChallengeSaveSeedRunProgress();
 }
