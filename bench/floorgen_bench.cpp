@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "game/game.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
-#include "game/round.h"
 #include "floors/hazards.h"
+#include "game/game.h"
+#include "game/round.h"
 
 // Generates the floor of kind state.range(0) at round state.range(1) through the dispatcher.
 static void BM_GenRound(benchmark::State& state) {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "game/game.h"
+#include "core/raw_input.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
+#include "game/game.h"
 #include "game/round.h"
-#include "input/raw_input.h"
 
 // Opens the one hidden window the frame benchmarks share; false without a display.
 static bool EnsureWindow() {

@@ -26,13 +26,13 @@
 #include <cstring>
 
 #include "core/clock.h"
-#include "game/game.h"
 #include "core/particles.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
+#include "game/game.h"
 #include "game/round.h"
-#include "core/settings.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 

@@ -1,6 +1,5 @@
 // Wandering enemies: simple chasers that step one tile towards the player on
 // their own clocks, and what happens when one reaches the player's tile.
-
 #include "actors/enemies.h"
 
 #include <raylib.h>

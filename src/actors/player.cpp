@@ -1,7 +1,6 @@
 // Player movement: one step resolved completely (walls, gates, the boss,
 // enemies and whatever lies on the tile entered), the arrow-lane check of the
 // tile the player stands on, and the fall through an opened trapdoor.
-
 #include "actors/player.h"
 
 #include <raylib.h>

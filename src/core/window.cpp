@@ -4,7 +4,7 @@
 #include "core/clock.h"
 #include "core/icon.h"
 #include "core/world.h"
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 #include "core/settings.h"
 
 #ifdef _WIN32

@@ -3,7 +3,6 @@
 
 #include <cstring>
 
-#include "core/settings.h"
 #include "core/palette.h"
 
 char map[MAP_H * MAP_W];

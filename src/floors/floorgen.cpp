@@ -11,19 +11,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "actors/boss.h"
 #include "challenges/challenges.h"
-#include "core/clock.h"
-#include "core/particles.h"
-#include "core/window.h"
 #include "core/world.h"
-#include "floors/hazards.h"
-#include "core/settings.h"
-#include "progress/shop.h"
-#include "progress/stats.h"
-#include "secrets/artifacts.h"
-#include "secrets/locks.h"
-#include "secrets/side_rooms.h"
 
 // Reachability search order: right, left, down, up.
 static const int REACH_DX[4] = {1, -1, 0, 0};

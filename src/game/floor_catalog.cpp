@@ -3,11 +3,11 @@
 
 #include <cstdio>
 
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
-#include "game/round.h"
 #include "floors/hazards.h"
-#include "core/settings.h"
+#include "game/round.h"
 
 const unsigned FLOOR_CATALOG_SEEDS[FLOOR_CATALOG_SEED_COUNT] = {
     0xC0FFEE01u, 0x00000001u, 0x5EED1234u, 0x8BADF00Du, 0xFFFFFFFFu,

@@ -6,7 +6,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "core/clock.h"
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 #include "core/settings.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";

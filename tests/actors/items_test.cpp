@@ -8,8 +8,8 @@
 
 #include "actors/actor_fixture.h"
 #include "actors/player.h"
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
 #include "progress/shop.h"
 #include "support/script.h"
 

@@ -8,10 +8,10 @@
 #include <cmath>
 
 #include "actors/actor_fixture.h"
+#include "core/settings.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "core/settings.h"
 #include "progress/shop.h"
 
 namespace {

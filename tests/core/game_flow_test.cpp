@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "game/game.h"
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
+#include "game/game.h"
 #include "progress/shop.h"
 #include "support/script.h"
 #include "ui/hud.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "game/game.h"
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
+#include "game/game.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/clock.h"
-#include "game/game.h"
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
+#include "game/game.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "game/game.h"
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
+#include "game/game.h"
 
 namespace {
 

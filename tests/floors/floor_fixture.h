@@ -8,12 +8,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/game.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
-#include "game/round.h"
 #include "floors/hazards.h"
-#include "core/settings.h"
+#include "game/game.h"
+#include "game/round.h"
 
 class FloorTest : public ::testing::Test {
 protected:

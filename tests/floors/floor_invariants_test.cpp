@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "game/floor_catalog.h"
 #include "floors/floor_fixture.h"
+#include "game/floor_catalog.h"
 
 namespace {
 

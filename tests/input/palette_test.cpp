@@ -3,10 +3,10 @@
 
 #include <cstring>
 
-#include "game/game.h"
-#include "core/world.h"
-#include "core/settings.h"
 #include "core/palette.h"
+#include "core/settings.h"
+#include "core/world.h"
+#include "game/game.h"
 #include "input/settings_file.h"
 
 namespace {
