@@ -9,6 +9,7 @@
 #include "core/particles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/side_rooms.h"
 
@@ -617,12 +618,7 @@ void BossDie() {
     PlaySfx(19);
     AddScreenShake(16.0f, 0.4f);
 
-    int n = (roundn / 10) * 5 + 10;
-    totcoi += n;
-    coin_balance += n;
-    coins_round += n;
-    StatsAdd(&global_totcoi, n);
-    StatsCoinEarned(2, n);
+    EarnCoins((roundn / 10) * 5 + 10, COIN_BOSS);
 
     for (Enemy& e : enes) {
         if (!e.alive) continue;

@@ -16,6 +16,7 @@
 #include "core/world.h"
 #include "floors/hazards.h"
 #include "progress/shop.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -161,12 +162,7 @@ static void TakeCoin() {
         }
     }
     MapSet(px, py, '.');
-    int v = coinRush ? 2 : 1;
-    totcoi += v;
-    coin_balance += v;
-    coins_round += v;
-    StatsAdd(&global_totcoi, v);
-    StatsCoinEarned(0, v);
+    EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
     BurstAt(px, py, pal_coin, coinRush ? 14 : 10, 2.0f);
     PlaySfx(0);
 }

@@ -30,6 +30,7 @@
 #include "input/actions.h"
 #include "input/settings_file.h"
 #include "progress/shop.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -378,12 +379,7 @@ static void CollectMagnetCoins() {
         if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
         c.alive = false;
         MapSet(c.x, c.y, '.');
-        int v = coinRush ? 2 : 1;
-        totcoi += v;
-        StatsAdd(&global_totcoi, v);
-        coin_balance += v;
-        StatsCoinEarned(0, v);
-        coins_round += v;
+        EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
         Burst(WX(c.x), WY(c.y), pal_coin, coinRush ? 12 : 8, 2.0f);
         PlaySfx(0);
     }
