@@ -20,6 +20,7 @@
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/shapes.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
@@ -29,8 +30,8 @@
 #include "game/round.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
-#include "progress/shop.h"
 #include "progress/coins.h"
+#include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -245,23 +246,17 @@ static void UpdateMenuState() {
         Vector2 m = RawMousePos();
         int W = ScreenW(), H = ScreenH();
         if (menuSub != PAGE_HOME) {
-            Rectangle back = {52.0f, (float)(H - 88), 130.0f, 40.0f};
-            Rectangle panel = {32.0f, 32.0f, (float)(W - 64), (float)(H - 64)};
-            if (PointInRect(m, back) || !PointInRect(m, panel)) {
+            if (PointInRect(m, PageBackButtonRect(W, H)) || !PointInRect(m, PagePanelRect(W, H))) {
                 GameCloseMenuPage();
                 return;
             }
         } else if (!MenuPlayBusy()) {
-            static const int ORDER[MT_COUNT] = {0, 1, 2, 3, 4, 6, 7, 8, 5};
             MainMenuRects rects;
             GetMainMenuRects(&rects);
-            for (int i = 0; i < MT_COUNT; i++) {
-                int target = ORDER[i];
-                if (!PointInRect(m, rects.r[target])) continue;
-                if (target == MT_PLAY) {
-                    MenuPlayBegin();
-                    break;
-                }
+            int target = HomeTargetAt(m, rects);
+            if (target == MT_PLAY) {
+                MenuPlayBegin();
+            } else if (target >= 0) {
                 OpenMenuTarget(target);
                 return;
             }
