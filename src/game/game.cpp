@@ -145,19 +145,19 @@ static void OpenMenuTarget(int target) {
 void GameStartRunFromMenu() {
     unsigned seed = 0;
     int kind = ChallengeTakeRunStart(&seed);
-    if (kind == 0) ChallengeClearRunMode();
+    if (kind == RUN_MAIN) ChallengeClearRunMode();
     ResetRunCounters();
-    if (kind != 0) {
+    if (kind != RUN_MAIN) {
         run_seed = seed;
     } else {
         StartNewRunSeed();
     }
-    if (kind == 2) ResetSeededArtifactSequence();
+    if (kind == RUN_SEEDED) ResetSeededArtifactSequence();
     StatsRunStarted();
     GenRound();
     gs = GS_PLAY;
     StatsInc(&global_games_played);
-    if (kind == 2) ChallengeSaveSeedRunProgress();
+    if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     MenuNavExit();
 }
 
@@ -174,10 +174,10 @@ void GameLeaveRun() {
 // Restarts after a death in the same run kind.
 static void RestartAfterDeath() {
     int kind = ChallengeRunMode();
-    if (kind == 2) ChallengeSaveSeedRunProgress();
+    if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     ResetRunCounters();
     StatsInc(&global_games_played);
-    if (kind == 2)
+    if (kind == RUN_SEEDED)
         ResetSeededArtifactSequence();
     else
         StartNewRunSeed();
@@ -274,8 +274,8 @@ static void UpdateMenuState() {
 static bool HandleDebugKeys() {
     if (RawKeyPressed(KEY_F9)) {
         int k = debugMapScenario >= 0 ? debugMapScenario : roomKind;
-        if (k < 0 || k > 8) k = 0;
-        forceRoom = (k + 1) % 9;
+        if (k < 0 || k >= SCENARIO_COUNT) k = 0;
+        forceRoom = (k + 1) % SCENARIO_COUNT;
         GenRound();
         return true;
     }
@@ -515,7 +515,7 @@ static void UpdateOverlayState(float dt) {
     }
     StartNextRound();
     UpdateAndSaveStats();
-    if (ChallengeRunMode() == 2) ChallengeSaveSeedRunProgress();
+    if (ChallengeRunMode() == RUN_SEEDED) ChallengeSaveSeedRunProgress();
 }
 
 // ---- Frame ------------------------------------------------------------------------------
