@@ -64,7 +64,6 @@ void ResetSeededArtifactSequence() {}
 void ShutdownArtifactAssets() {}
 
 // ---- Statistics and shop ----------------------------------------------------------------
-void LoadShop() {}
 Color GetSkinColor(int) { return pal_pl; }
 void CheckAchievementSkinUnlocks() {}
 
