@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "input/raw_input.h"
 #include "input/settings.h"
+#include "ui/shop_page.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -28,6 +29,7 @@ void ResetMenuState() {
     menuEnterFire = false;
     menuWooshSfxPlayed = false;
     ResetMenuNav();
+    ResetShopPage();
 }
 
 // ---- Page model -------------------------------------------------------------------
