@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -63,11 +65,15 @@ class SmokeTest : public ::testing::TestWithParam<int> {};
 TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     const char* display = getenv("DISPLAY");
     ASSERT_TRUE(display && *display) << "no X display: run under xvfb-run";
-    fs::path exe = UMBRAFELL_EXE;
+    // A copy of the executable in a tree of its own, so the run never touches
+    // the saves beside the build.
+    TempDir tree;
+    ASSERT_TRUE(tree.ok());
+    fs::path exe = fs::path(tree.path()) / "bin" / "umbrafell";
+    fs::create_directories(exe.parent_path());
+    fs::copy_file(UMBRAFELL_EXE, exe);
     fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
-    fs::path saves = exe.parent_path().parent_path() / "Debug" / "saves";
-    fs::remove(log);
-    fs::remove(saves / "umbrafell_stats.txt");
+    fs::path saves = fs::path(tree.path()) / "Debug" / "saves";
 
     pid_t pid = StartGame(exe.c_str());
     ASSERT_GT(pid, 0);
@@ -78,6 +84,8 @@ TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     EXPECT_NE(text.find("Umbrafell started (PID"), std::string::npos);
     EXPECT_NE(text.find("GAME: window shown"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(saves));
+    // Start-up wrote the shop file with the free goods owned.
+    EXPECT_NE(ReadFile(saves / "umbrafell_shop.txt").find("\n9\n1 1 1 1 1 0 0 0 0 \n"), std::string::npos);
 
     ASSERT_EQ(kill(pid, GetParam()), 0);
     EXPECT_EQ(WaitExit(pid, 30.0), 0);
