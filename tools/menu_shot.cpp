@@ -48,7 +48,7 @@ const Shot SHOTS[] = {
     {"page_settings_focus_800x450", 800, 450, PAGE_SETTINGS, 0, -1.0f, -1, -1},
     {"shop_skins_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 0},
     {"shop_skins_hint_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 505, 190, 0, 1500},
-    {"shop_upgrades_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 1120, 332, 1, 0},
+    {"shop_upgrades_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 1100, 207, 1, 0},
     {"shop_upgrades_end_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 1, 999},
     {"shop_perks_1280x720", 1280, 720, PAGE_SHOP, 3, -1.0f, -1, -1, 2, 0},
     {"shop_skins_640x360", 640, 360, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 0},
