@@ -62,8 +62,7 @@ void GameResetForTests() {
     ResetStats();
     ResetBoss();
     CalendarReset();
-    perk_slots = 0;
-    perk_magnet = 0;
+    ResetShop();
     quitRequested = 0;
 }
 
