@@ -36,7 +36,6 @@ void ResetUniversalKeys() {}
 void ResetLockedObjects() {}
 void UpdateLockedObjects() {}
 void ShutdownMapAssets() {}
-void LoadLockAssignments() { assignmentsLoaded = true; }
 void RefreshSelectedCoinPile() {}
 int ChooseAssignedKey(unsigned) { return -1; }
 bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }

@@ -2,8 +2,6 @@
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 
-bool assignmentsLoaded = false;
-unsigned lockedKeyMasks[16];
 int floorArtifact = -1;
 int artifactRoomPart = 0;
 int artifactLadderX = -1, artifactLadderY = -1;
