@@ -32,21 +32,9 @@
 
 
 // ---- Locks, keys, side rooms and artifact rooms -------------------------------------------
-void ResetUniversalKeys() {}
-void ResetLockedObjects() {}
-void UpdateLockedObjects() {}
 void ShutdownMapAssets() {}
 void RefreshSelectedCoinPile() {}
-int ChooseAssignedKey(unsigned) { return -1; }
-bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }
-bool RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) { return false; }
-bool BeginLockedObjectOpeningAt(int, int) { return false; }
 bool CollectSideRoomKeyAt(int, int) { return false; }
-bool CollectUniversalKey(int) { return false; }
-int UniversalKeyIdFromTile(char) { return -1; }
-int UniversalKeyCount(int) { return 0; }
-void CollectCoinPile() {}
-void CollectArtifact() {}
 void ResetHiddenRoomAccess() {
     hiddenEntryX = -1;
     hiddenEntryStartY = -1;
@@ -60,6 +48,7 @@ void EnterArtifactRoom() {}
 bool CanEnterArtifactVaultRoom() { return false; }
 void EnterArtifactVaultRoom() {}
 void ResetSeededArtifactSequence() {}
+void RevealArtifactTreasure() {}  // stub: artifact rooms
 void ShutdownArtifactAssets() {}
 
 // ---- Statistics and shop ----------------------------------------------------------------
@@ -89,6 +78,7 @@ void ChallengeDrawRunOverlay() {}
 float ChallengeElapsed() { return 0.0f; }
 bool ChallengeHasKey() { return false; }
 void ChallengeCollectKey(int) {}
+int ChallengeConsumeKey(int) { return -1; }
 void ChallengeGenerateNormalFloor(char*, int*, int*, unsigned, int) {}
 bool ChallengeRouteSafe(int, int) { return false; }
 bool ChallengeEditingSeed() { return false; }

@@ -3,10 +3,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 #include "floors/floor_catalog.h"
 #include "floors/floor_fixture.h"
+#include "secrets/design_library.h"
 
 namespace {
 
@@ -168,8 +170,16 @@ TEST_F(FloorInvariantTest, CellsOutsideTheFloorAreNeverRead) {
 void CollectLine(const char* line, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); }
 
 TEST_F(FloorInvariantTest, CatalogMatchesTheCommittedFile) {
+    // Sealed portals read the committed lock assignments: generate from the source
+    // tree, where scripts/update_floor_catalog.sh runs the catalog program.
     std::vector<std::string> got;
+    char oldCwd[4096];
+    ASSERT_NE(getcwd(oldCwd, sizeof oldCwd), nullptr);
+    ASSERT_EQ(chdir(UMBRAFELL_SOURCE_DIR), 0);
+    ResetDesignLibrary();
     FloorCatalogAll(CollectLine, &got);
+    ResetDesignLibrary();
+    ASSERT_EQ(chdir(oldCwd), 0);
 
     const std::string path = std::string(UMBRAFELL_SOURCE_DIR) + "/tests/floors/data/floor_catalog.txt";
     std::ifstream in(path);
