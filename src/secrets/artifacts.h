@@ -9,5 +9,7 @@ void GenArtifactRoom();
 void EnterArtifactRoom();
 bool CanEnterArtifactVaultRoom();
 void EnterArtifactVaultRoom();
+// Turns the artifact room's exit into the Treasure once its reward is taken.
+void RevealArtifactTreasure();
 void ResetSeededArtifactSequence();
 void ShutdownArtifactAssets();
