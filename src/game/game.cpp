@@ -35,6 +35,7 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "ui/challenge_page.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -63,6 +64,7 @@ void GameResetForTests() {
     ResetBoss();
     CalendarReset();
     ResetShop();
+    ResetChallenges();
     quitRequested = 0;
 }
 
@@ -262,7 +264,10 @@ static void UpdateMenuState() {
         }
     }
 
-    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) ChallengeHandleMenuConfirm();
+    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) {
+        ChallengeHandleMenuConfirm();
+        ChallengePageStartPlay();
+    }
 
     if (menuSub == PAGE_HOME && MenuPlayShouldStart()) GameStartRunFromMenu();
 }
