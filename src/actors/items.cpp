@@ -186,3 +186,22 @@ bool GoldTouchHitTrap(int x, int y) {
     PlaySfx(0);
     return true;
 }
+
+// Ends Gold Touch and removes every Gold Touch from the inventory, keeping the
+// order of the rest; the selection is pulled back into range.
+void DropGoldTouchItems() {
+    if (pinvn > MAX_INV) pinvn = MAX_INV;
+    int n = 0;
+    for (int i = 0; i < pinvn; i++) {
+        if (pinv[i] != IK_GLD) pinv[n++] = pinv[i];
+    }
+    for (int i = n; i < MAX_INV; i++) pinv[i] = 0;
+    pinvn = n;
+    if (pinvn <= 0) {
+        pinvn = 0;
+        inv_sel = -1;
+    } else if (inv_sel >= pinvn) {
+        inv_sel = pinvn - 1;
+    }
+    pgold = 0.0f;
+}

@@ -42,26 +42,21 @@ int ChooseAssignedKey(unsigned) { return -1; }
 bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }
 bool RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) { return false; }
 bool BeginLockedObjectOpeningAt(int, int) { return false; }
-bool CollectSideRoomKeyAt(int, int) { return false; }
 bool CollectUniversalKey(int) { return false; }
 int UniversalKeyIdFromTile(char) { return -1; }
 int UniversalKeyCount(int) { return 0; }
 void CollectCoinPile() {}
 void CollectArtifact() {}
-void ResetHiddenRoomAccess() {
-    hiddenEntryX = -1;
-    hiddenEntryStartY = -1;
-}
-void AddHiddenRoom() {}
-bool OpenSideRoomGateAt(int, int) { return false; }
-bool IsHiddenRoomTile(int, int) { return false; }
-bool IsHiddenRoomEntryTile(int, int) { return false; }
-void GenArtifactRoom() {}
-void EnterArtifactRoom() {}
-bool CanEnterArtifactVaultRoom() { return false; }
-void EnterArtifactVaultRoom() {}
-void ResetSeededArtifactSequence() {}
 void ShutdownArtifactAssets() {}
+int artifactVaultArtifactId = -1, artifactLockDesignId = -1, artifactVaultKeyId = -1;  // stub: locks
+uint32_t artifactLockKeyMask = 0;                                                     // stub: locks
+bool artifactHasLockedReward = false, artifactFirstRoomKeyCollected = false;           // stub: locks
+int ChooseArtifactForLocation(bool) { return -1; }                                     // stub: locks
+int ChooseAssignedLock(int) { return -1; }                                             // stub: locks
+bool SelectArtifactVaultContent(int) { return false; }                                 // stub: locks
+bool ConsumeUniversalKey(int) { return false; }                                        // stub: locks
+char UniversalKeyTileFromId(int id) { return id >= 0 && id <= 9 ? (char)('0' + id) : 0; }  // stub: locks
+const LockedObject* FindLockedObjectAt(int, int) { return nullptr; }                   // stub: locks
 
 // ---- Statistics and shop ----------------------------------------------------------------
 void LoadShop() {}

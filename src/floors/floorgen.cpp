@@ -13,6 +13,7 @@
 #include <ctime>
 
 #include "actors/boss.h"
+#include "actors/items.h"
 #include "challenges/challenges.h"
 #include "core/clock.h"
 #include "core/particles.h"
@@ -126,24 +127,6 @@ static int ChooseFloorKind() {
     if (r < 15) return ROOM_LAVA;
     if (r < 20) return ROOM_COIN_RUSH;
     return ROOM_NORMAL;
-}
-
-// Removes every Gold Touch from the inventory, keeping the order of the rest.
-static void DropGoldTouchItems() {
-    if (pinvn > MAX_INV) pinvn = MAX_INV;
-    int n = 0;
-    for (int i = 0; i < pinvn; i++) {
-        if (pinv[i] != IK_GLD) pinv[n++] = pinv[i];
-    }
-    for (int i = n; i < MAX_INV; i++) pinv[i] = 0;
-    pinvn = n;
-    if (pinvn <= 0) {
-        pinvn = 0;
-        inv_sel = -1;
-    } else if (inv_sel >= pinvn) {
-        inv_sel = pinvn - 1;
-    }
-    pgold = 0.0f;
 }
 
 // Artifact-room portal: a draw decides whether one appears; it goes on a

@@ -5,7 +5,5 @@
 bool assignmentsLoaded = false;
 unsigned lockedKeyMasks[16];
 int floorArtifact = -1;
-int artifactRoomPart = 0;
-int artifactLadderX = -1, artifactLadderY = -1;
 bool artifactOwned[18];
 unsigned lockedObjectDiscoveredMask = 0;

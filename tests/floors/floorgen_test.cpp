@@ -6,6 +6,7 @@
 #include "core/particles.h"
 #include "floors/floor_fixture.h"
 #include "progress/shop.h"
+#include "secrets/side_rooms.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST_F(DispatcherTest, EarlyRoundsAreNormalWithoutAKindDraw) {
             byHand.rng = 0;
             FloorSnap viaDispatcher = Snap();
             viaDispatcher.rng = 0;
-            if (CountTiles('M') == 0) {
+            if (CountTiles('M') == 0 && hiddenTop < 0) {
                 EXPECT_EQ(viaDispatcher, byHand) << std::hex << seed << std::dec << " " << round;
             }
         }
@@ -237,6 +238,7 @@ TEST_F(NormalFloorTest, RoundOneCounts) {
     for (unsigned seed = 1; seed <= 200; seed++) {
         GenAt(seed * 2654435761u, 1, 0);
         ASSERT_EQ(roomKind, ROOM_NORMAL);
+        if (hiddenTop >= 0) continue;  // a side room grows the map and adds its own coins
         EXPECT_EQ(mw, 23);
         EXPECT_EQ(mh, 13);
         EXPECT_EQ(px, 11);
