@@ -4,15 +4,16 @@
 
 #include <cstring>
 
-#include "core/game.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
+#include "game/game.h"
+#include "game/round.h"
 
 // Generates the floor of kind state.range(0) at round state.range(1) through the dispatcher.
 static void BM_GenRound(benchmark::State& state) {
     GameResetForTests();
-    ResetFloorGen();
+    ResetMapRng();
     ResetHazards();
     int kind = (int)state.range(0);
     roundn = (int)state.range(1);
@@ -34,7 +35,7 @@ BENCHMARK(BM_GenRound)
 // One lava step on a 76 x 42 lava floor whose front has already risen ten rows.
 static void BM_UpdLavaStep(benchmark::State& state) {
     GameResetForTests();
-    ResetFloorGen();
+    ResetMapRng();
     ResetHazards();
     run_seed = 0xC0FFEE01u;
     roundn = 60;

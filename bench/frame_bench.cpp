@@ -6,10 +6,11 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "core/raw_input.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
-#include "input/raw_input.h"
+#include "game/game.h"
+#include "game/round.h"
 
 // Opens the one hidden window the frame benchmarks share; false without a display.
 static bool EnsureWindow() {

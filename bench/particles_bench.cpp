@@ -1,9 +1,9 @@
 // Particle pool: a full pool's update and a burst into a crowded pool.
 #include <benchmark/benchmark.h>
 
-#include "core/game.h"
 #include "core/particles.h"
 #include "core/world.h"
+#include "game/game.h"
 
 static void BM_UpdParsFullPool(benchmark::State& state) {
     GameResetForTests();

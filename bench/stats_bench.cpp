@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/game.h"
 #include "core/world.h"
+#include "game/game.h"
 #include "progress/stats.h"
 
 namespace {

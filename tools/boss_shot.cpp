@@ -9,11 +9,11 @@
 #include <cstdio>
 
 #include "actors/boss.h"
-#include "core/game.h"
 #include "core/particles.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "game/game.h"
 
 static constexpr int SHOT_W = 1280;
 static constexpr int SHOT_H = 720;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "floors/floor_catalog.h"
+#include "game/floor_catalog.h"
 
 // Prints one catalog line.
 static void PrintLine(const char* line, void*) { printf("%s\n", line); }

@@ -30,12 +30,13 @@
 #include <cstring>
 
 #include "core/clock.h"
-#include "core/game.h"
 #include "core/particles.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
-#include "input/settings.h"
+#include "game/game.h"
+#include "game/round.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 

@@ -7,10 +7,10 @@
 #include <cstdio>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "game/game.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "ui/hud.h"

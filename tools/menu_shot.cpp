@@ -7,9 +7,9 @@
 #include <cstdio>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "core/raw_input.h"
 #include "core/world.h"
-#include "input/raw_input.h"
+#include "game/game.h"
 #include "ui/menu.h"
 
 namespace {

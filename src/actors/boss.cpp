@@ -1,13 +1,15 @@
 // The boss's behaviour: stalking with trample spikes, telegraphed dashes and
 // fire breath, waves of adds, pressure plates and cannons, hits and death.
+#include "actors/boss.h"
+
 #include <cmath>
 
-#include "actors/boss.h"
-#include "actors/player.h"
+#include "actors/death.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/side_rooms.h"
 
@@ -616,12 +618,7 @@ void BossDie() {
     PlaySfx(19);
     AddScreenShake(16.0f, 0.4f);
 
-    int n = (roundn / 10) * 5 + 10;
-    totcoi += n;
-    coin_balance += n;
-    coins_round += n;
-    StatsAdd(&global_totcoi, n);
-    StatsCoinEarned(2, n);
+    EarnCoins((roundn / 10) * 5 + 10, COIN_BOSS);
 
     for (Enemy& e : enes) {
         if (!e.alive) continue;

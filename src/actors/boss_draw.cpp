@@ -5,9 +5,9 @@
 #include "actors/boss.h"
 #include "core/draw_util.h"
 #include "core/particles.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
 
 static constexpr float BODY_R = 28.0f;
 static constexpr float BIG_BODY = 1.42f;

@@ -4,8 +4,8 @@
 
 #include <raylib.h>
 
+#include "actors/death.h"
 #include "actors/items.h"
-#include "actors/player.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
 #include "core/window.h"

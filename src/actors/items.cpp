@@ -10,6 +10,7 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "progress/shop.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 
 // ---- Effect tables, indexed by upgrade level ----------------------------------------
@@ -52,15 +53,6 @@ float GhostwalkEffectMax() { return WLK_DUR[ClampTier(wlk_level, ITEM_TIERS - 1)
 float GoldTouchEffectMax() { return GLD_DUR[ClampTier(gld_level, ITEM_TIERS - 1)]; }
 
 // ---- Effects -----------------------------------------------------------------------------
-
-// Adds Gold Touch coins to the run, the balance, the floor and the statistics.
-static void AddGoldCoins(int n, int source) {
-    totcoi += n;
-    coin_balance += n;
-    coins_round += n;
-    StatsAdd(&global_totcoi, n);
-    StatsCoinEarned(source, n);
-}
 
 // Bomb: clears spikes and arrow lanes in the square of radius r around the player.
 static void BombBlast(int r) {
@@ -169,7 +161,7 @@ void GoldTouchHitEnemy(Enemy* e) {
     e->alive = false;
     AddEnemyKill();
     StatsGoldTouchKill();
-    AddGoldCoins(GOLD_ENEMY_COINS, 1);
+    EarnCoins(GOLD_ENEMY_COINS, COIN_GOLD_KILL);
     int ex = (int)(e->x + 0.5f), ey = (int)(e->y + 0.5f);
     Burst(WX(ex), WY(ey), pal_coin, 14, 3.0f);
     Burst(WX(ex), WY(ey), IK_COL[IK_GLD], 10, 4.0f);
@@ -180,15 +172,14 @@ void GoldTouchHitEnemy(Enemy* e) {
 bool GoldTouchHitTrap(int x, int y) {
     if (pgold <= 0.0f || !InFloor(x, y) || MapAt(x, y) != '+') return false;
     MapSet(x, y, '.');
-    AddGoldCoins(GOLD_TRAP_COINS, 4);
+    EarnCoins(GOLD_TRAP_COINS, COIN_GOLD_TRAP);
     Burst(WX(x), WY(y), pal_coin, 8, 2.0f);
     Burst(WX(x), WY(y), IK_COL[IK_GLD], 6, 3.0f);
     PlaySfx(0);
     return true;
 }
 
-// Ends Gold Touch and removes every Gold Touch from the inventory, keeping the
-// order of the rest; the selection is pulled back into range.
+// Removes every Gold Touch from the inventory, keeping the order of the rest.
 void DropGoldTouchItems() {
     if (pinvn > MAX_INV) pinvn = MAX_INV;
     int n = 0;

@@ -29,5 +29,5 @@ float GoldTouchEffectMax();
 void GoldTouchHitEnemy(Enemy* e);
 // While Gold Touch runs, turns the spikes at (x, y) into 5 coins; true when it did.
 bool GoldTouchHitTrap(int x, int y);
-// Ends Gold Touch and removes every Gold Touch from the inventory, keeping the order of the rest.
+// Removes every Gold Touch from the inventory, keeping the order of the rest, and ends its effect.
 void DropGoldTouchItems();

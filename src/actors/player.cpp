@@ -6,15 +6,17 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
+#include "actors/death.h"
 #include "actors/items.h"
 #include "audio/sfx.h"
 #include "challenges/challenges.h"
 #include "core/particles.h"
+#include "core/settings.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
 #include "progress/shop.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -35,24 +37,6 @@ static constexpr Color KEY_COL[KEY_COL_COUNT] = {
 };
 static_assert(sizeof(KEY_COL) / sizeof(KEY_COL[0]) == KEY_COL_COUNT, "one colour per key id 0..4");
 static constexpr Color KEY_COL_OTHER = {252, 215, 132, 255};
-
-// ---- Shield charge ----------------------------------------------------------------
-
-// True when the Shield item charge or the perk charge is left.
-bool HasShieldCharge() { return pshield || pshield_perk; }
-
-// Spends one charge, the Shield item's before the perk's; false when none is left.
-bool UseShieldCharge() {
-    if (pshield) {
-        pshield = false;
-        return true;
-    }
-    if (pshield_perk) {
-        pshield_perk = false;
-        return true;
-    }
-    return false;
-}
 
 // ---- Helpers ------------------------------------------------------------------------
 
@@ -178,12 +162,7 @@ static void TakeCoin() {
         }
     }
     MapSet(px, py, '.');
-    int v = coinRush ? 2 : 1;
-    totcoi += v;
-    coin_balance += v;
-    coins_round += v;
-    StatsAdd(&global_totcoi, v);
-    StatsCoinEarned(0, v);
+    EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
     BurstAt(px, py, pal_coin, coinRush ? 14 : 10, 2.0f);
     PlaySfx(0);
 }

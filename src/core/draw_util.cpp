@@ -1,7 +1,7 @@
 // Small colour and shape helpers shared by every drawing module.
 #include "core/draw_util.h"
 
-#include "input/settings.h"
+#include "core/settings.h"
 
 // A colour channel from a number, truncated and kept in 0..255 (NaN gives 0).
 unsigned char ClampU8(float v) {

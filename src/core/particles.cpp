@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/world.h"
-#include "input/settings.h"
+#include "core/settings.h"
 
 const float DS[3] = {0.5f, 1.0f, 2.0f};
 

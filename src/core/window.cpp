@@ -4,8 +4,8 @@
 #include "core/clock.h"
 #include "core/icon.h"
 #include "core/world.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 
 #ifdef _WIN32
 // Sets the executable's icon resource on the window (window_icon_win32.cpp).

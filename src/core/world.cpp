@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "input/settings.h"
+#include "core/palette.h"
 
 char map[MAP_H * MAP_W];
 int mw = 0, mh = 0;
@@ -111,8 +111,5 @@ void ResetWorld() {
     run_seed = 0;
     cam = {{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, 1.0f};
     overlayConfirmQueued = false;
-    int mode = colorblind_mode;
-    colorblind_mode = 0;
-    ApplyColorblindMode();
-    colorblind_mode = mode;
+    ApplyPaletteMode(0);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/pending.h"
 #include "diag/platform.h"
 
 char logPath[LOG_PATH_MAX];
@@ -93,3 +94,19 @@ void GameConsoleShutdown() {
     if (logFile) fclose(logFile);
     logFile = nullptr;
 }
+
+// ---- Console viewer: not built yet ----------------------------------------------------------
+// True when this process was started as the console viewer (it has then done its work).
+bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
+    PENDING_STUB();
+    return argc >= 2 && argv[1] && strcmp(argv[1], "--console-viewer") == 0;
+}
+bool GameConsoleSetEnabled(bool on) {
+    PENDING_STUB();
+    return !on;
+}
+bool GameConsoleUpdate() {
+    PENDING_STUB();
+    return false;
+}
+void StopViewer() { PENDING_STUB(); }

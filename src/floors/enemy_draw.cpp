@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "challenges/challenges.h"
-#include "core/world.h"
 #include "core/draw_util.h"
+#include "core/world.h"
 #include "floors/floor_draw.h"
 
 // ---- Primitives -----------------------------------------------------------------------

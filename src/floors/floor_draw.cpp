@@ -5,9 +5,8 @@
 #include <cmath>
 
 #include "core/clock.h"
-#include "core/world.h"
 #include "core/draw_util.h"
-#include "input/settings.h"
+#include "core/world.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 

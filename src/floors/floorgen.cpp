@@ -1,6 +1,5 @@
-// Floor generation: the seeded floor random source, run seeds, the round
-// dispatcher, the normal (and coin-rush) floor, the reachability pass and the
-// placement helpers the other generators share.
+// Floor generation: the normal (and coin-rush) floor, the reachability pass
+// and the placement helpers the other generators share.
 //
 // Every draw that shapes a floor comes from MapRand in a fixed order, so a run
 // seed and a round number always rebuild the same floor. Columns are always
@@ -12,22 +11,8 @@
 #include <cstring>
 #include <ctime>
 
-#include "actors/boss.h"
-#include "actors/items.h"
 #include "challenges/challenges.h"
-#include "core/clock.h"
-#include "core/particles.h"
-#include "core/window.h"
 #include "core/world.h"
-#include "floors/hazards.h"
-#include "input/settings.h"
-#include "progress/shop.h"
-#include "progress/stats.h"
-#include "secrets/artifacts.h"
-#include "secrets/locks.h"
-#include "secrets/side_rooms.h"
-
-unsigned map_rng = 1;
 
 // Reachability search order: right, left, down, up.
 static const int REACH_DX[4] = {1, -1, 0, 0};
@@ -45,195 +30,11 @@ constexpr int MAP_CELLS = MAP_W * MAP_H;
 static unsigned char reachSeen[MAP_CELLS];
 static int reachQx[MAP_CELLS];
 static int reachQy[MAP_CELLS];
-static int portalCandX[MAP_CELLS];
-static int portalCandY[MAP_CELLS];
 
 static int Min(int a, int b) { return a < b ? a : b; }
 static int Abs(int a) { return a < 0 ? -a : a; }
 static char& Cell(int x, int y) { return map[y * MAP_W + x]; }
 static bool Interior(int x, int y) { return x >= 1 && y >= 1 && x <= mw - 2 && y <= mh - 2; }
-
-// Puts the floor random source back to its start-up state (tests).
-void ResetFloorGen() { map_rng = 1; }
-
-// ---- Floor random source ------------------------------------------------------
-
-// One xorshift32 step; a state of 0 is stored as 1.
-static unsigned MapRngAdvance() {
-    unsigned x = map_rng;
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    if (x == 0) x = 1;
-    map_rng = x;
-    return x;
-}
-
-// Seeds the floor random source for one round of a run.
-void MapRngStart(unsigned seed, int round) {
-    unsigned a = seed ^ ((unsigned)round * 0x9E3779B9u);
-    map_rng = (a == 0xA5A5A5A5u) ? 1u : (a ^ 0xA5A5A5A5u);
-    for (int i = 0; i < 4; i++) MapRngAdvance();
-}
-
-// Next floor draw in lo..hi inclusive.
-int MapRand(int lo, int hi) {
-    unsigned s = MapRngAdvance();
-    int n = hi - lo + 1;
-    if (n > 1) return lo + (int)(s % (unsigned)n);
-    return lo;
-}
-
-// ---- Run seeds ----------------------------------------------------------------
-
-// A fresh, never-zero run seed mixed from the clock and raylib's generator.
-unsigned MixNewRunSeed() {
-    unsigned s = (unsigned)(unsigned long long)time(nullptr);
-    s ^= (unsigned)GetRandomValue(0, 2147483647) * 0x9E3779B1u;
-    // Through 64 bits so a long-running game wraps instead of overflowing.
-    s ^= (unsigned)(long long)(ClockNow() * 1000000.0) * 0x5F356495u;
-    return s == 0 ? 0xC0FFEE01u : s;
-}
-
-// Makes a fresh run seed for a main-game run and stores it in run_seed.
-void StartNewRunSeed() {
-    run_seed = MixNewRunSeed();
-    assignmentsLoaded = false;
-    RefreshSelectedCoinPile();
-    ResetUniversalKeys();
-    ResetLockedObjects();
-}
-
-// ---- Dispatcher ---------------------------------------------------------------
-
-// The floor kind of this round. Rounds 1..5 are always normal and draw
-// nothing; every tenth round is a boss arena; otherwise one draw of 0..99
-// picks trap, dark, lava or coin rush with 5 % each.
-static int ChooseFloorKind() {
-    if (ChallengeRunActive()) {
-        forceRoom = -1;
-        return ROOM_NORMAL;
-    }
-    if (forceRoom >= 0) {
-        int k = forceRoom;
-        forceRoom = -1;
-        return k <= ROOM_ARTIFACT ? k : ROOM_NORMAL;
-    }
-    if (roundn % 10 == 0) return ROOM_BOSS;
-    if (roundn < 6) return ROOM_NORMAL;
-    int r = MapRand(0, 99);
-    if (r < 5) return ROOM_TRAP;
-    if (r < 10) return ROOM_DARK;
-    if (r < 15) return ROOM_LAVA;
-    if (r < 20) return ROOM_COIN_RUSH;
-    return ROOM_NORMAL;
-}
-
-// Artifact-room portal: a draw decides whether one appears; it goes on a
-// uniformly chosen free interior floor tile outside the side room, the
-// reachability pass opens a way to it, and one more draw decides whether a
-// key-locked seal covers it (never on lava floors, where time is short).
-static void AddArtifactPortal(int kind, int chance) {
-    int r = MapRand(1, 100);
-    if (chance < r) return;
-    int count = 0;
-    for (int y = 1; y <= mh - 2; y++) {
-        for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) != '.') continue;
-            if (IsHiddenRoomTile(x, y) || IsHiddenRoomEntryTile(x, y)) continue;
-            if (x == px && y == py) continue;
-            if (count >= MAP_CELLS) continue;
-            portalCandX[count] = x;
-            portalCandY[count] = y;
-            count++;
-        }
-    }
-    if (count == 0) return;
-    int pick = MapRand(0, count - 1);
-    int portalX = portalCandX[pick], portalY = portalCandY[pick];
-    Cell(portalX, portalY) = 'M';
-    EnsureReachable();
-    int sealRoll = MapRand(0, 1);
-    if (sealRoll != 0 || kind == ROOM_LAVA) return;
-    LoadLockAssignments();
-    unsigned mask = lockedKeyMasks[14];
-    int key = ChooseAssignedKey(mask);
-    if (key >= 0) {
-        int maxX = (hiddenMainWidth >= 1 ? hiddenMainWidth : mw) - 2;
-        int maxY = (hiddenEntryStartY - 1 >= 1) ? hiddenEntryStartY - 1 : mh - 2;
-        if (!PlaceGeneratedKey(key, 1, 1, maxX, maxY, portalX, portalY, 5, false, 4))
-            PlaceGeneratedKey(key, 1, 1, maxX, maxY, portalX, portalY, 0, false, 0);
-    }
-    RegisterLockedObjectWithKeyMaskAt(portalX, portalY, 14, mask, 'M');
-}
-
-// Builds the floor for the current roundn.
-void GenRound() {
-    StatsFinishCurrentRoom();
-
-    debugMapScenario = forceRoom;
-    if (forceRoom == 7 || forceRoom == 8) forceRoom = ROOM_NORMAL;
-
-    ResetUniversalKeys();
-    ResetLockedObjects();
-    hiddenTop = hiddenLeft = hiddenMainWidth = -1;
-    hiddenWidth = hiddenHeight = 0;
-    ResetHiddenRoomAccess();
-
-    MapRngStart(run_seed, roundn);
-    StatsInc(&global_rounds);
-
-    bool challenge = ChallengeRunActive();
-    int kind = ChooseFloorKind();
-    roomKind = kind;
-
-    coinRush = (kind == ROOM_COIN_RUSH);
-    if (!coinRush) DropGoldTouchItems();
-
-    boss.active = false;
-    trapPhase = 0.0f;
-    lavaTimer = 0.0f;
-    lavaElapsed = 0.0f;
-    bannerT = (kind != ROOM_NORMAL) ? 2.6f : 0.0f;
-
-    switch (kind) {
-        case ROOM_BOSS: GenBossArena(); break;
-        case ROOM_TRAP: GenTrapRound(); break;
-        case ROOM_DARK: GenDarkRound(); break;
-        case ROOM_LAVA: GenLavaRound(); break;
-        case ROOM_ARTIFACT: GenArtifactRoom(); break;
-        default: GenNormalRound(); break;
-    }
-
-    EnsureReachable();
-
-    if (kind != ROOM_ARTIFACT && !challenge) {
-        int secret = (debugMapScenario == 7) ? 100 : debugSecretChance;
-        int portal = (debugMapScenario == 8) ? 100 : debugPortalChance;
-        if (kind == ROOM_NORMAL) {
-            int r = MapRand(1, 100);
-            if (secret >= r) AddHiddenRoom();
-        }
-        if (kind != ROOM_BOSS && kind != ROOM_COIN_RUSH) AddArtifactPortal(kind, portal);
-    }
-
-    UpdateCameraOffset();
-    cam.target = {WX(px), WY(py)};
-    cam.rotation = 0.0f;
-    cam.zoom = 1.0f;
-
-    pdead = false;
-    pmt = 0.0f;
-    pmd = 0.13f;
-    pspd = pwlk = pgold = pfall = 0.0f;
-    pshield = false;
-    pshield_dur = 0.0f;
-    if (roundn == 1) pshield_perk = (perk_shield2 > 0);
-    sttime = 0.0f;
-    ClearPars();
-
-    StatsRoundStarted(kind, roundn);
-}
 
 // ---- Normal floors --------------------------------------------------------------
 

@@ -1,29 +1,13 @@
-// The seeded floor random source, run seeds, the round dispatcher, the normal
-// floor generator, the reachability pass and the small placement helpers.
+// The normal floor generator, the reachability pass and the small placement
+// helpers every generator shares. All of them draw from the floor random source.
 #pragma once
 
-extern unsigned map_rng;  // xorshift32 state of the floor random source; 1 before seeding
+#include "core/map_rng.h"
 
 // Tries after which the normal floor's Treasure search gives up and takes the
 // first free tile instead. Never reached in play (more than 60 % of the
 // interior is free), so the draw order of real floors is untouched.
 constexpr int TREASURE_SEARCH_LIMIT = 100000;
-
-// ---- Floor random source ------------------------------------------------------
-// Seeds the floor random source for one round of a run.
-void MapRngStart(unsigned seed, int round);
-// Next floor draw in lo..hi inclusive.
-int MapRand(int lo, int hi);
-
-// ---- Run seeds ----------------------------------------------------------------
-// A fresh, never-zero run seed mixed from the clock and raylib's generator.
-unsigned MixNewRunSeed();
-// Makes a fresh run seed for a main-game run and stores it in run_seed.
-void StartNewRunSeed();
-
-// ---- Dispatcher ---------------------------------------------------------------
-// Builds the floor for the current roundn.
-void GenRound();
 
 // ---- Normal floors --------------------------------------------------------------
 // Builds a normal (or coin-rush) floor; returns the number of enemies placed.
@@ -42,6 +26,3 @@ void PlaceGoldTouchNearStart();
 bool PlaceRoomCoin(int x, int y);
 // Puts one item of the given kind on (x, y) when it is floor and a slot is free.
 bool PlaceRoomItem(int x, int y, int kind);
-
-// Puts the floor random source back to its start-up state (tests).
-void ResetFloorGen();

@@ -1,16 +1,17 @@
 // Special floors: the trap floor with its arrow lanes, the dark floor, the lava
 // floor with its rising lava, and the hazard helpers of side rooms and
 // artifact rooms. Every generator draws from MapRand in a fixed order.
+#include "floors/hazards.h"
+
 #include <cmath>
 #include <cstring>
 
-#include "actors/player.h"
+#include "actors/death.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
-#include "floors/hazards.h"
 #include "progress/stats.h"
 
 float lavaTick = 1.2f;

@@ -2,8 +2,8 @@
 // Touch figure and the skin body.
 #include <cmath>
 
-#include "core/world.h"
 #include "core/draw_util.h"
+#include "core/world.h"
 #include "floors/floor_draw.h"
 #include "progress/skins.h"
 

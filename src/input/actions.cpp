@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 
 int keybinds[ACTION_COUNT][BIND_SLOTS];
 

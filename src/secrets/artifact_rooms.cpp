@@ -7,7 +7,9 @@
 #include "actors/boss.h"
 #include "actors/items.h"
 #include "core/particles.h"
+#include "core/pending.h"
 #include "core/window.h"
+#include "core/map_rng.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -350,3 +352,6 @@ void EnterArtifactVaultRoom() {
     bannerT = ARTIFACT_BANNER_TIME;
     CentreCamera();
 }
+
+// ---- Not built yet ----------------------------------------------------------------------
+void ShutdownArtifactAssets() { PENDING_STUB(); }

@@ -9,8 +9,8 @@
 
 #include <cstring>
 
+#include "core/map_rng.h"
 #include "core/world.h"
-#include "floors/floorgen.h"
 #include "floors/hazards.h"
 
 int mazeDistance[MAZE_CELLS];

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "core/map_rng.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"

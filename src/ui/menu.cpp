@@ -6,8 +6,8 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "core/clock.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";

@@ -6,11 +6,11 @@
 #include <cmath>
 
 #include "audio/music.h"
-#include "core/particles.h"
-#include "core/world.h"
-#include "input/raw_input.h"
-#include "progress/achievements.h"
 #include "core/draw_util.h"
+#include "core/particles.h"
+#include "core/raw_input.h"
+#include "core/world.h"
+#include "progress/achievements.h"
 #include "ui/menu.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------

@@ -3,8 +3,8 @@
 #include <raylib.h>
 
 #include "core/particles.h"
+#include "core/raw_input.h"
 #include "input/actions.h"
-#include "input/raw_input.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 

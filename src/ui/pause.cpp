@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "challenges/challenges.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
 
 bool pauseSettingsOpen = false;
 bool pauseLeaveConfirm = false;

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "core/game.h"
 #include "core/world.h"
+#include "game/game.h"
 #include "progress/shop.h"
 
 // Sets every upgrade level back to 0.

@@ -6,9 +6,9 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "core/game.h"
 #include "core/particles.h"
 #include "core/world.h"
+#include "game/game.h"
 
 class BossTest : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 // Item effects per upgrade level, the inventory compaction and selection, and
 // Gold Touch on enemies and spikes.
+#include "actors/death.h"
 #include "actors/items.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,8 @@
 
 #include "actors/actor_fixture.h"
 #include "actors/player.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
 #include "progress/shop.h"
 #include "support/script.h"
 

@@ -1,5 +1,6 @@
 // Player steps on hand-built floors: blocking tiles, hazards and shields,
 // pickups, exits, trapdoors, arrow lanes and enemy bumps.
+#include "actors/death.h"
 #include "actors/player.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,10 @@
 #include <cmath>
 
 #include "actors/actor_fixture.h"
+#include "core/settings.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
 #include "progress/shop.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
 #include "progress/shop.h"
 #include "support/script.h"
 #include "ui/hud.h"

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
 
 namespace {
 

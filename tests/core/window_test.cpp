@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
 
 namespace {
 

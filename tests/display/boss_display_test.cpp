@@ -4,9 +4,9 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
 
 namespace {
 

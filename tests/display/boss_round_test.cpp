@@ -4,8 +4,8 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "core/game.h"
 #include "core/world.h"
+#include "game/game.h"
 #include "progress/shop.h"
 #include "support/walk.h"
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 
 #include "core/clock.h"
-#include "core/game.h"
 #include "core/particles.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "game/game.h"
 #include "secrets/artifacts.h"
 
 namespace {

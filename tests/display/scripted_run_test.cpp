@@ -5,9 +5,9 @@
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
-#include "core/game.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
+#include "game/game.h"
 #include "support/walk.h"
 
 namespace {

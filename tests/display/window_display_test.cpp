@@ -3,11 +3,11 @@
 #include <raylib.h>
 
 #include "core/clock.h"
-#include "core/game.h"
 #include "core/icon.h"
+#include "core/raw_input.h"
 #include "core/window.h"
 #include "core/world.h"
-#include "input/raw_input.h"
+#include "game/game.h"
 #include "support/script.h"
 
 namespace {

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "support/temp_dir.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -48,6 +50,29 @@ int WaitExit(pid_t pid, double seconds) {
     return -1;
 }
 
+// A game tree of its own under /tmp: bin/umbrafell (a copy, since the game
+// finds its folder through the real path of its executable) and a link to the
+// build's assets. The game moves to the tree's root, so its saves and log stay
+// there and never touch the player's save folder.
+class GameTree {
+public:
+    GameTree() {
+        fs::path src = UMBRAFELL_EXE;
+        std::error_code ec;
+        fs::create_directories(dir_.path() + "/bin", ec);
+        exe_ = fs::path(dir_.path()) / "bin" / src.filename();
+        fs::copy_file(src, exe_, fs::copy_options::overwrite_existing, ec);
+        fs::path assets = src.parent_path().parent_path() / "assets";
+        if (fs::is_directory(assets)) fs::create_directory_symlink(assets, fs::path(dir_.path()) / "assets", ec);
+    }
+    fs::path Root() const { return dir_.path(); }
+    fs::path Exe() const { return exe_; }
+
+private:
+    TempDir dir_;
+    fs::path exe_;
+};
+
 pid_t StartGame(const char* exe) {
     pid_t pid = fork();
     if (pid == 0) {
@@ -63,11 +88,11 @@ class SmokeTest : public ::testing::TestWithParam<int> {};
 TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     const char* display = getenv("DISPLAY");
     ASSERT_TRUE(display && *display) << "no X display: run under xvfb-run";
-    fs::path exe = UMBRAFELL_EXE;
+    GameTree tree;
+    fs::path exe = tree.Exe();
+    ASSERT_TRUE(fs::exists(exe)) << exe;
     fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
-    fs::path saves = exe.parent_path().parent_path() / "Debug" / "saves";
-    fs::remove(log);
-    fs::remove(saves / "umbrafell_stats.txt");
+    fs::path saves = tree.Root() / "Debug" / "saves";
 
     pid_t pid = StartGame(exe.c_str());
     ASSERT_GT(pid, 0);

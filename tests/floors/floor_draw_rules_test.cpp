@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "core/game.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
+#include "game/game.h"
 #include "secrets/artifacts.h"
 
 namespace {

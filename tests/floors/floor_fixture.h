@@ -8,11 +8,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
+#include "game/game.h"
+#include "game/round.h"
 
 class FloorTest : public ::testing::Test {
 protected:
@@ -20,7 +21,7 @@ protected:
     void TearDown() override { ResetAll(); }
     static void ResetAll() {
         GameResetForTests();
-        ResetFloorGen();
+        ResetMapRng();
         ResetHazards();
     }
 };

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <vector>
 
-#include "floors/floor_catalog.h"
 #include "floors/floor_fixture.h"
+#include "game/floor_catalog.h"
 #include "secrets/side_rooms.h"
 
 namespace {

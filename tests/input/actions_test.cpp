@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 #include "support/script.h"
 
 namespace {

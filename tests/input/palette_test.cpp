@@ -3,9 +3,11 @@
 
 #include <cstring>
 
-#include "core/game.h"
+#include "core/palette.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
+#include "input/settings_file.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
-#include "core/game.h"
 #include "core/world.h"
+#include "game/game.h"
 #include "progress/stats.h"
 #include "support/script.h"
 #include "support/temp_dir.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/calendar.h"
-#include "core/game.h"
+#include "game/game.h"
 #include "progress/stats.h"
 #include "support/temp_dir.h"
 

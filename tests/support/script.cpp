@@ -2,7 +2,7 @@
 #include "support/script.h"
 
 #include "core/clock.h"
-#include "core/game.h"
+#include "game/game.h"
 
 void StepGame(const ScriptFrame& frame, float dt) {
     RawInputSet(frame.f);

@@ -3,7 +3,7 @@
 
 #include <initializer_list>
 
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 
 struct ScriptFrame {
     RawInputFrame f = RawInputIdle();

@@ -4,8 +4,8 @@
 #include <raylib.h>
 
 #include "core/clock.h"
-#include "core/game.h"
 #include "core/world.h"
+#include "game/game.h"
 
 void Frame(const ScriptFrame& f) {
     StepGame(f);

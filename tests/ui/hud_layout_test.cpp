@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/raw_input.h"
 #include "core/world.h"
+#include "game/game.h"
 #include "input/actions.h"
-#include "input/raw_input.h"
 #include "progress/shop.h"
 #include "support/script.h"
 

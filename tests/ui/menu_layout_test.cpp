@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "core/game.h"
-#include "input/raw_input.h"
+#include "core/raw_input.h"
+#include "game/game.h"
 #include "support/script.h"
 #include "ui/menu.h"
 

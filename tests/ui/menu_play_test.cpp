@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
-#include "core/game.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
+#include "game/game.h"
 #include "support/script.h"
 #include "ui/menu.h"
 

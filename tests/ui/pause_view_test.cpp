@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "core/game.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "game/game.h"
 #include "support/script.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Raw input seam: one frame record filled from raylib or from a test script.
-#include "input/raw_input.h"
+#include "core/raw_input.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
 // Program entry.
-#include "core/game.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) { return GameMain(argc, argv); }

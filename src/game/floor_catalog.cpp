@@ -1,12 +1,13 @@
 // Floor catalog: one summary line per floor of simulated main-game runs.
-#include "floors/floor_catalog.h"
+#include "game/floor_catalog.h"
 
 #include <cstdio>
 
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
-#include "input/settings.h"
+#include "game/round.h"
 
 const unsigned FLOOR_CATALOG_SEEDS[FLOOR_CATALOG_SEED_COUNT] = {
     0xC0FFEE01u, 0x00000001u, 0x5EED1234u, 0x8BADF00Du, 0xFFFFFFFFu,
@@ -77,7 +78,7 @@ void FloorCatalogLine(unsigned seed, char* buf, int size) {
 // every floor cleared, enemies on, default room chances) and emits each floor's line.
 void FloorCatalogRun(unsigned seed, int rounds, FloorCatalogSink sink, void* user) {
     ResetWorld();
-    ResetFloorGen();
+    ResetMapRng();
     ResetHazards();
     debugSecretChance = 1;
     debugPortalChance = 1;
@@ -86,14 +87,15 @@ void FloorCatalogRun(unsigned seed, int rounds, FloorCatalogSink sink, void* use
     run_seed = seed;
     char line[FLOOR_CATALOG_LINE_MAX];
     for (int r = 1; r <= rounds; r++) {
-        GenRound();
-        gs = GS_PLAY;
+        // The first floor as a run starts it, then the cleared overlay's confirm.
+        if (r == 1) {
+            GenRound();
+            gs = GS_PLAY;
+        } else {
+            StartNextRound();
+        }
         FloorCatalogLine(seed, line, sizeof line);
         sink(line, user);
-        // The cleared overlay's confirm: the next floor.
-        if (roomKind == ROOM_NORMAL) normn += 1;
-        roundn += 1;
-        coins_round = 0;
     }
 }
 

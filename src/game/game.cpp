@@ -1,6 +1,6 @@
 // The spine of the game: start-up in order, the frame loop with the state
 // machine of gs (menu, playing, paused, dead, cleared) and the ordered shut-down.
-#include "core/game.h"
+#include "game/game.h"
 
 #include <raylib.h>
 
@@ -18,16 +18,19 @@
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/particles.h"
+#include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
+#include "game/round.h"
 #include "input/actions.h"
-#include "input/raw_input.h"
-#include "input/settings.h"
+#include "input/settings_file.h"
 #include "progress/shop.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -376,12 +379,7 @@ static void CollectMagnetCoins() {
         if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
         c.alive = false;
         MapSet(c.x, c.y, '.');
-        int v = coinRush ? 2 : 1;
-        totcoi += v;
-        StatsAdd(&global_totcoi, v);
-        coin_balance += v;
-        StatsCoinEarned(0, v);
-        coins_round += v;
+        EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
         Burst(WX(c.x), WY(c.y), pal_coin, coinRush ? 12 : 8, 2.0f);
         PlaySfx(0);
     }
@@ -520,11 +518,7 @@ static void UpdateOverlayState(float dt) {
         MenuNavExit();
         return;
     }
-    if (roomKind == ROOM_NORMAL) normn += 1;
-    roundn += 1;
-    coins_round = 0;
-    GenRound();
-    gs = GS_PLAY;
+    StartNextRound();
     UpdateAndSaveStats();
     if (ChallengeRunMode() == 2) ChallengeSaveSeedRunProgress();
 }

@@ -1,6 +1,8 @@
 // The colour palettes of the four colour-blind modes.
+#include "core/palette.h"
+
+#include "core/settings.h"
 #include "core/world.h"
-#include "input/settings.h"
 
 // One row of palette colours per mode: 0 OFF, 1 RED-GRN, 2 BLU-YEL, 3 HIGH.
 struct Palette {
@@ -39,11 +41,16 @@ static_assert(sizeof PALETTES / sizeof PALETTES[0] == 4, "one palette per colour
 // Colour from channels, alpha 255.
 Color RGB(int r, int g, int b) { return {(unsigned char)r, (unsigned char)g, (unsigned char)b, 255}; }
 
-// Clamps the colour-blind mode to 0..3 and fills every palette colour and IK_COL from it.
+// Clamps the colour-blind mode to 0..3 (storing it) and fills every palette colour from it.
 void ApplyColorblindMode() {
     if (colorblind_mode < 0) colorblind_mode = 0;
     if (colorblind_mode > 3) colorblind_mode = 3;
-    const Palette& p = PALETTES[colorblind_mode];
+    ApplyPaletteMode(colorblind_mode);
+}
+
+// Fills every palette colour and IK_COL from mode 0..3 (others read as 0), setting nothing else.
+void ApplyPaletteMode(int mode) {
+    const Palette& p = PALETTES[mode >= 0 && mode <= 3 ? mode : 0];
     pal_b = p.b;
     pal_f = p.f;
     pal_w = p.w;

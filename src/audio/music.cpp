@@ -1,0 +1,19 @@
+// Music with context fades and the now-playing caption.
+#include "audio/music.h"
+
+#include "core/pending.h"
+
+// ---- Not built yet ----------------------------------------------------------------------
+void InitGameAudio() { PENDING_STUB(); }
+void UpdateGameAudio(int, float) { PENDING_STUB(); }
+void ShutdownGameAudio() { PENDING_STUB(); }
+void RequestGameplayMusicStartDelay() { PENDING_STUB(); }
+float GetNowPlayingAlpha() {
+    PENDING_STUB();
+    return 0.0f;
+}
+const char* GetNowPlayingName() {
+    PENDING_STUB();
+    return "";
+}
+void SetSoundtrackShopOpen(bool) { PENDING_STUB(); }

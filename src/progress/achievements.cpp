@@ -1,0 +1,7 @@
+// Achievements: tiered progress, claiming and the skins and track they grant.
+#include "progress/achievements.h"
+
+#include "core/pending.h"
+
+// ---- Not built yet ----------------------------------------------------------------------
+void CheckAchievementSkinUnlocks() { PENDING_STUB(); }
