@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "actors/boss.h"
-#include "core/draw_util.h"
+#include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/shapes.h"
 #include "core/world.h"
 
 static constexpr float BODY_R = 28.0f;

@@ -1,11 +1,11 @@
-// Particle pool and star shapes.
+// The particle pool.
 #include "core/particles.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "core/world.h"
 #include "core/settings.h"
+#include "core/world.h"
 
 const float DS[3] = {0.5f, 1.0f, 2.0f};
 
@@ -75,31 +75,4 @@ int CountLivePars() {
     for (int i = 0; i < MAX_PARS; i++)
         if (pars[i].life > 0.0f) n++;
     return n;
-}
-
-// True when the point lies inside the rectangle.
-bool PointInRect(Vector2 p, Rectangle r) { return CheckCollisionPointRec(p, r); }
-
-// The ten points of a star, alternating outer and inner radius.
-static void StarPoints(float cx, float cy, float outerR, float innerR, Vector2 pts[10]) {
-    for (int i = 0; i < 10; i++) {
-        float a = i * PI / 5.0f - PI / 2.0f;
-        float r = (i % 2 == 0) ? outerR : innerR;
-        pts[i] = {cx + cosf(a) * r, cy + sinf(a) * r};
-    }
-}
-
-// A filled five-pointed star.
-void DrawCustomStar(float cx, float cy, float outerR, float innerR, Color c) {
-    Vector2 pts[10];
-    StarPoints(cx, cy, outerR, innerR, pts);
-    Vector2 centre = {cx, cy};
-    for (int i = 0; i < 10; i++) DrawTriangle(centre, pts[(i + 1) % 10], pts[i], c);
-}
-
-// The outline of a five-pointed star.
-void DrawCustomStarLines(float cx, float cy, float outerR, float innerR, Color c) {
-    Vector2 pts[10];
-    StarPoints(cx, cy, outerR, innerR, pts);
-    for (int i = 0; i < 10; i++) DrawLineV(pts[i], pts[(i + 1) % 10], c);
 }

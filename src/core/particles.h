@@ -1,5 +1,4 @@
-// The particle pool used for hit, pickup and explosion feedback, and the star
-// shapes the menus draw.
+// The particle pool used for hit, pickup and explosion feedback.
 #pragma once
 
 #include <raylib.h>
@@ -16,8 +15,3 @@ void DrawPars();
 void ClearPars();
 // Number of live particles.
 int CountLivePars();
-
-// ---- Small shared drawing helpers -------------------------------------------------
-bool PointInRect(Vector2 p, Rectangle r);
-void DrawCustomStar(float cx, float cy, float outerR, float innerR, Color c);
-void DrawCustomStarLines(float cx, float cy, float outerR, float innerR, Color c);

@@ -30,6 +30,17 @@ enum RoomKind {
     ROOM_ARTIFACT = 6,
 };
 
+// Run kinds returned by ChallengeRunMode().
+enum RunKind { RUN_MAIN = 0, RUN_CHALLENGE = 1, RUN_SEEDED = 2 };
+
+// Debug scenarios held in forceRoom and debugMapScenario: 0..6 are the floor
+// kinds of RoomKind; two more force a side room or an artifact portal.
+enum DebugScenario {
+    SCENARIO_SIDE_ROOM = 7,        // a normal floor whose side-room chance is 100
+    SCENARIO_ARTIFACT_PORTAL = 8,  // a normal floor whose portal chance is 100
+    SCENARIO_COUNT = 9,
+};
+
 // Item kinds: indices into IK_NAME and IK_COL.
 enum ItemKind { IK_SPD = 0, IK_SHD = 1, IK_BMB = 2, IK_WLK = 3, IK_SWD = 4, IK_GLD = 5 };
 

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "challenges/challenges.h"
-#include "core/draw_util.h"
+#include "core/colours.h"
+#include "core/shapes.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
 

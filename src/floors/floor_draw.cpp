@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/clock.h"
-#include "core/draw_util.h"
+#include "core/colours.h"
 #include "core/world.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"

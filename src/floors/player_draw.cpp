@@ -2,7 +2,7 @@
 // Touch figure and the skin body.
 #include <cmath>
 
-#include "core/draw_util.h"
+#include "core/colours.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
 #include "progress/skins.h"

@@ -20,6 +20,7 @@
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/shapes.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
@@ -29,8 +30,8 @@
 #include "game/round.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
-#include "progress/shop.h"
 #include "progress/coins.h"
+#include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -149,19 +150,19 @@ static void OpenMenuTarget(int target) {
 void GameStartRunFromMenu() {
     unsigned seed = 0;
     int kind = ChallengeTakeRunStart(&seed);
-    if (kind == 0) ChallengeClearRunMode();
+    if (kind == RUN_MAIN) ChallengeClearRunMode();
     ResetRunCounters();
-    if (kind != 0) {
+    if (kind != RUN_MAIN) {
         run_seed = seed;
     } else {
         StartNewRunSeed();
     }
-    if (kind == 2) ResetSeededArtifactSequence();
+    if (kind == RUN_SEEDED) ResetSeededArtifactSequence();
     StatsRunStarted();
     GenRound();
     gs = GS_PLAY;
     StatsInc(&global_games_played);
-    if (kind == 2) ChallengeSaveSeedRunProgress();
+    if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     MenuNavExit();
 }
 
@@ -178,10 +179,10 @@ void GameLeaveRun() {
 // Restarts after a death in the same run kind.
 static void RestartAfterDeath() {
     int kind = ChallengeRunMode();
-    if (kind == 2) ChallengeSaveSeedRunProgress();
+    if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     ResetRunCounters();
     StatsInc(&global_games_played);
-    if (kind == 2)
+    if (kind == RUN_SEEDED)
         ResetSeededArtifactSequence();
     else
         StartNewRunSeed();
@@ -250,23 +251,17 @@ static void UpdateMenuState() {
         Vector2 m = RawMousePos();
         int W = ScreenW(), H = ScreenH();
         if (menuSub != PAGE_HOME) {
-            Rectangle back = {52.0f, (float)(H - 88), 130.0f, 40.0f};
-            Rectangle panel = {32.0f, 32.0f, (float)(W - 64), (float)(H - 64)};
-            if (PointInRect(m, back) || !PointInRect(m, panel)) {
+            if (PointInRect(m, PageBackButtonRect(W, H)) || !PointInRect(m, PagePanelRect(W, H))) {
                 GameCloseMenuPage();
                 return;
             }
         } else if (!MenuPlayBusy()) {
-            static const int ORDER[MT_COUNT] = {0, 1, 2, 3, 4, 6, 7, 8, 5};
             MainMenuRects rects;
             GetMainMenuRects(&rects);
-            for (int i = 0; i < MT_COUNT; i++) {
-                int target = ORDER[i];
-                if (!PointInRect(m, rects.r[target])) continue;
-                if (target == MT_PLAY) {
-                    MenuPlayBegin();
-                    break;
-                }
+            int target = HomeTargetAt(m, rects);
+            if (target == MT_PLAY) {
+                MenuPlayBegin();
+            } else if (target >= 0) {
                 OpenMenuTarget(target);
                 return;
             }
@@ -284,8 +279,8 @@ static void UpdateMenuState() {
 static bool HandleDebugKeys() {
     if (RawKeyPressed(KEY_F9)) {
         int k = debugMapScenario >= 0 ? debugMapScenario : roomKind;
-        if (k < 0 || k > 8) k = 0;
-        forceRoom = (k + 1) % 9;
+        if (k < 0 || k >= SCENARIO_COUNT) k = 0;
+        forceRoom = (k + 1) % SCENARIO_COUNT;
         GenRound();
         return true;
     }
@@ -525,7 +520,7 @@ static void UpdateOverlayState(float dt) {
     }
     StartNextRound();
     UpdateAndSaveStats();
-    if (ChallengeRunMode() == 2) ChallengeSaveSeedRunProgress();
+    if (ChallengeRunMode() == RUN_SEEDED) ChallengeSaveSeedRunProgress();
 }
 
 // ---- Frame ------------------------------------------------------------------------------

@@ -113,7 +113,7 @@ void GenRound() {
     StatsFinishCurrentRoom();
 
     debugMapScenario = forceRoom;
-    if (forceRoom == 7 || forceRoom == 8) forceRoom = ROOM_NORMAL;
+    if (forceRoom == SCENARIO_SIDE_ROOM || forceRoom == SCENARIO_ARTIFACT_PORTAL) forceRoom = ROOM_NORMAL;
 
     ResetUniversalKeys();
     ResetLockedObjects();
@@ -149,8 +149,8 @@ void GenRound() {
     EnsureReachable();
 
     if (kind != ROOM_ARTIFACT && !challenge) {
-        int secret = (debugMapScenario == 7) ? 100 : debugSecretChance;
-        int portal = (debugMapScenario == 8) ? 100 : debugPortalChance;
+        int secret = (debugMapScenario == SCENARIO_SIDE_ROOM) ? 100 : debugSecretChance;
+        int portal = (debugMapScenario == SCENARIO_ARTIFACT_PORTAL) ? 100 : debugPortalChance;
         if (kind == ROOM_NORMAL) {
             int r = MapRand(1, 100);
             if (secret >= r) AddHiddenRoom();

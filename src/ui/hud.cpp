@@ -10,7 +10,7 @@
 #include "audio/music.h"
 #include "challenges/challenges.h"
 #include "core/clock.h"
-#include "core/draw_util.h"
+#include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/world.h"

@@ -8,6 +8,7 @@
 #include "core/clock.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/shapes.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -158,6 +159,27 @@ void GetMainMenuRectsWith(MainMenuRects* out, const UiScale& ui, MenuMeasureFn m
 
 // The nine home rectangles for the current window size.
 void GetMainMenuRects(MainMenuRects* out) { GetMainMenuRectsWith(out, MakeUI(), MeasureText); }
+
+// The home target under point m: the targets in click order (the gate last), -1 for none.
+int HomeTargetAt(Vector2 m, const MainMenuRects& rects) {
+    static const int ORDER[MT_COUNT] = {MT_SETTINGS, MT_MUSIC, MT_UPDATES, MT_TUTORIAL, MT_STATS,
+                                        MT_SHOP,     MT_ACHIEVEMENTS, MT_CHALLENGES, MT_PLAY};
+    static_assert(sizeof ORDER / sizeof ORDER[0] == MT_COUNT, "every home target once");
+    for (int target : ORDER)
+        if (PointInRect(m, rects.r[target])) return target;
+    return -1;
+}
+
+// The frame of every page, in screen pixels (unscaled).
+Rectangle PagePanelRect(int width, int height) {
+    return {32.0f, 32.0f, (float)(width - 64), (float)(height - 64)};
+}
+
+// The page frame's "<  BACK" button, in screen pixels (unscaled).
+Rectangle PageBackButtonRect(int width, int height) {
+    Rectangle panel = PagePanelRect(width, height);
+    return {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
+}
 
 // ---- Play animation -----------------------------------------------------------------
 

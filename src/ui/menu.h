@@ -86,6 +86,12 @@ int MenuTitleBottom(const UiScale& ui, int size);
 void GetMainMenuRectsWith(MainMenuRects* out, const UiScale& ui, MenuMeasureFn measure);
 // The nine home rectangles for the current window size.
 void GetMainMenuRects(MainMenuRects* out);
+// The home target under point m: the targets in click order (the gate last), -1 for none.
+int HomeTargetAt(Vector2 m, const MainMenuRects& rects);
+// The frame of every page, in screen pixels (unscaled).
+Rectangle PagePanelRect(int width, int height);
+// The page frame's "<  BACK" button, in screen pixels (unscaled).
+Rectangle PageBackButtonRect(int width, int height);
 
 // ---- Keyboard navigation --------------------------------------------------------
 void UpdateMenuNav();

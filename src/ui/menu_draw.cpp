@@ -6,9 +6,10 @@
 #include <cmath>
 
 #include "audio/music.h"
-#include "core/draw_util.h"
+#include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
+#include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
 #include "ui/menu.h"
@@ -123,8 +124,8 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
 // The frame of every menu page: a rounded panel, the title with a shadow over a
 // separator, corner accents and the "<  BACK" button. Returns the button.
 Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height) {
-    Rectangle panel = {32.0f, 32.0f, (float)(width - 64), (float)(height - 64)};
-    Rectangle back = {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
+    Rectangle panel = PagePanelRect(width, height);
+    Rectangle back = PageBackButtonRect(width, height);
     float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
     if (round > 1.0f) round = 1.0f;
 
@@ -445,15 +446,7 @@ static void DrawMenuTitle(const UiScale& ui, float t) {
 // The home screen: title, icon row, cards, the gate and the focus ring.
 static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
     bool busy = MenuPlayBusy();
-    int hover = -1;
-    if (!busy) {
-        Vector2 m = RawMousePos();
-        for (int i = 0; i < MT_COUNT; i++) {
-            if (!PointInRect(m, r.r[i])) continue;
-            hover = i;
-            break;
-        }
-    }
+    int hover = busy ? -1 : HomeTargetAt(RawMousePos(), r);
     bool focusShown = menuNavOn && !busy;
     auto hot = [&](int i) { return hover == i || (focusShown && menuNavFocus == i); };
 

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-#include "core/draw_util.h"
+#include "core/colours.h"
+#include "core/shapes.h"
 #include "ui/menu.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------

@@ -170,10 +170,7 @@ void UpdateMenuNavMouse(const MainMenuRects* rects) {
         if (moved <= 8.0f) return;
         menuNavLockMouse = false;
     }
-    for (int i = 0; i < MT_COUNT; i++) {
-        if (!PointInRect(m, rects->r[i])) continue;
-        menuNavFocus = i;
-        break;
-    }
+    int target = HomeTargetAt(m, *rects);
+    if (target >= 0) menuNavFocus = target;
     menuNavMouse = m;
 }

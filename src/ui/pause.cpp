@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
+#include "ui/menu.h"
 
 bool pauseSettingsOpen = false;
 bool pauseLeaveConfirm = false;
@@ -176,7 +177,7 @@ static void DrawPauseButtonBox(Rectangle r, int id, const char* label, int textD
 }
 
 // Back button of the pause settings view: 20 px in from the page's left edge, 56 above its bottom.
-Rectangle PauseSettingsBackRect() { return {52.0f, (float)(ScreenH() - 88), 130.0f, 40.0f}; }
+Rectangle PauseSettingsBackRect() { return PageBackButtonRect(ScreenW(), ScreenH()); }
 
 // A left click on the settings view's back button closes the view (and any key capture).
 bool PauseSettingsBackClick() {

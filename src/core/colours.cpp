@@ -1,5 +1,5 @@
-// Small colour and shape helpers shared by every drawing module.
-#include "core/draw_util.h"
+// Colour helpers shared by every drawing module.
+#include "core/colours.h"
 
 #include "core/settings.h"
 
@@ -27,12 +27,3 @@ Color Lighten(Color c, int dr, int dg, int db) { return Rgba(c.r + dr, c.g + dg,
 
 // True when fast flashes must be calmed for the PHOTOSENSITIVE setting.
 bool CalmFlashes() { return photosensitivity; }
-
-// A filled triangle whatever the winding of its corners (raylib fills only one).
-void DrawTriangleAnyWinding(Vector2 a, Vector2 b, Vector2 c, Color col) {
-    float cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (cross > 0.0f)
-        DrawTriangle(a, c, b, col);
-    else
-        DrawTriangle(a, b, c, col);
-}

@@ -1,4 +1,5 @@
-// Small colour and shape helpers shared by every drawing module.
+// Colour helpers shared by every drawing module: clamped channels, alpha,
+// shades, and the photosensitive calm.
 #pragma once
 
 #include <raylib.h>
@@ -18,7 +19,3 @@ Color Shade(Color c, float k);
 Color Lighten(Color c, int dr, int dg, int db);
 // True when fast flashes must be calmed for the PHOTOSENSITIVE setting.
 bool CalmFlashes();
-
-// ---- Shapes ---------------------------------------------------------------------
-// A filled triangle whatever the winding of its corners (raylib fills only one).
-void DrawTriangleAnyWinding(Vector2 a, Vector2 b, Vector2 c, Color col);
