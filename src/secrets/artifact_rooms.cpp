@@ -10,6 +10,7 @@
 #include "core/pending.h"
 #include "core/window.h"
 #include "core/map_rng.h"
+#include "core/tiles.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -57,16 +58,23 @@ void ResetSeededArtifactSequence() { artifactRoomSerial = 0; }
 // True in the first part of an artifact room, where the ladder leads down.
 bool CanEnterArtifactVaultRoom() { return roomKind == ROOM_ARTIFACT && artifactRoomPart == 0; }
 
+// The reward tile of a spot holding `artifact`: the artifact while it is not
+// owned, otherwise (or without an artifact) a 100-coin pile.
+char ArtifactRewardTile(int artifact) {
+    bool fresh = artifact >= 0 && artifact < ARTIFACT_COUNT && !artifactOwned[artifact];
+    return fresh ? TILE_ARTIFACT : TILE_COIN_PILE;
+}
+
 // Turns the vault's exit into the Treasure, once its reward has been taken.
 void RevealArtifactTreasure() {
-    if (artifactExitX >= 0 && artifactExitY >= 0) MapSet(artifactExitX, artifactExitY, 'T');
+    if (artifactExitX >= 0 && artifactExitY >= 0) MapSet(artifactExitX, artifactExitY, TILE_TREASURE);
 }
 
 // ---- Shared steps -------------------------------------------------------------------------
 
 // Empties the map (void everywhere) and every actor table and the route.
 static void ClearRoomState() {
-    memset(map, ' ', sizeof map);
+    memset(map, TILE_VOID, sizeof map);
     memset(enes, 0, sizeof enes);
     memset(coins, 0, sizeof coins);
     memset(itms, 0, sizeof itms);
@@ -78,7 +86,7 @@ static void ClearRoomState() {
 static void ClearBlock(int cx, int cy) {
     for (int y = cy - 2; y <= cy + 2; y++)
         for (int x = cx - 2; x <= cx + 2; x++)
-            if (x >= 1 && y >= 1 && x <= mw - 2 && y <= mh - 2) Cell(x, y) = '.';
+            if (x >= 1 && y >= 1 && x <= mw - 2 && y <= mh - 2) Cell(x, y) = TILE_FLOOR;
 }
 
 // Shuffled hazards (lava pools, then spikes) on the floor tiles off the route.
@@ -88,7 +96,7 @@ static void PlaceRoomHazards(int lavaBase, int lavaLo, int lavaHi, int spikeBase
     int lava = lavaBase + MapRand(lavaLo, lavaHi);
     PlaceLavaPools(candX, candY, n, lava);
     int spikes = spikeBase + MapRand(spikeLo, spikeHi);
-    PlaceRoomHazard('+', spikes, candX, candY, n);
+    PlaceRoomHazard(TILE_SPIKES, spikes, candX, candY, n);
 }
 
 // Puts a wisp into the first free enemy slot; false when the table is full.
@@ -147,10 +155,10 @@ void GenArtifactRoom() {
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) {
             if (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) {
-                Cell(x, y) = '#';
+                Cell(x, y) = TILE_WALL;
                 continue;
             }
-            Cell(x, y) = MapRand(0, 99) > 23 ? '.' : '#';
+            Cell(x, y) = MapRand(0, 99) > 23 ? TILE_FLOOR : TILE_WALL;
         }
     }
 
@@ -169,13 +177,13 @@ void GenArtifactRoom() {
     MazeFlood(px, py, 1, 1, mw - 2, mh - 2);
     if (mazeDistance[ly * MAP_W + lx] < 0) {
         int mid = py + (ly - py) * 2 / 3;
-        for (int y = py; y <= mid; y++) Cell(px, y) = '.';
+        for (int y = py; y <= mid; y++) Cell(px, y) = TILE_FLOOR;
         int sx = px < lx ? 1 : -1;
         for (int x = px;; x += sx) {
-            Cell(x, mid) = '.';
+            Cell(x, mid) = TILE_FLOOR;
             if (x == lx) break;
         }
-        for (int y = mid; y <= ly; y++) Cell(lx, y) = '.';
+        for (int y = mid; y <= ly; y++) Cell(lx, y) = TILE_FLOOR;
     }
     MazeFlood(px, py, 1, 1, mw - 2, mh - 2);
     MazeMarkPath(lx, ly);
@@ -186,7 +194,7 @@ void GenArtifactRoom() {
     PlaceRoomItem(lx - 1, ly, IK_SWD);
     PlaceRoomItem(lx + 1, ly, IK_SWD);
     PlaceRoomItem(lx, ly + 1, IK_SHD);
-    Cell(lx, ly) = 'l';
+    Cell(lx, ly) = TILE_LADDER;
 
     if (artifactHasLockedReward) PlaceKeyNear(artifactVaultKeyId, lx, ly, 7, 6);
 
@@ -202,7 +210,8 @@ void GenArtifactRoom() {
     int n = 0;
     for (int y = 1; y <= mh - 2; y++)
         for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) != '.' || Manhattan(x, y, px, py) <= 11 || Manhattan(x, y, lx, ly) <= 6) continue;
+            if (Cell(x, y) != TILE_FLOOR) continue;
+            if (Manhattan(x, y, px, py) <= 11 || Manhattan(x, y, lx, ly) <= 6) continue;
             candX[n] = x;
             candY[n] = y;
             n++;
@@ -271,7 +280,7 @@ void GenArtifactVaultRoom(bool missedKey) {
     ClearRoomState();
     floorArtifact = artifactVaultArtifactId;
     for (int y = 0; y < mh; y++)
-        for (int x = 0; x < mw; x++) Cell(x, y) = '#';
+        for (int x = 0; x < mw; x++) Cell(x, y) = TILE_WALL;
 
     px = 1 + 2 * MapRand(0, (mw - 3) / 2);
     py = 1 + 2 * MapRand(0, (mh - 3) / 2);
@@ -312,18 +321,18 @@ void GenArtifactVaultRoom(bool missedKey) {
         if (PlaceRoomItem(x, y, kind)) items++;
     }
 
-    char reward =
-        (floorArtifact >= 0 && floorArtifact < ARTIFACT_COUNT && !artifactOwned[floorArtifact]) ? 'A' : '%';
-    bool locked = artifactLockDesignId >= 0 &&
-                  RegisterLockedObjectWithKeyMaskAt(rx, ry, artifactLockDesignId, artifactLockKeyMask, reward);
+    char reward = ArtifactRewardTile(floorArtifact);
+    bool locked = false;
+    if (artifactLockDesignId >= 0)
+        locked = RegisterLockedObjectWithKeyMaskAt(rx, ry, artifactLockDesignId, artifactLockKeyMask, reward);
     if (!locked) Cell(rx, ry) = reward;
-    Cell(px, py) = '.';
+    Cell(px, py) = TILE_FLOOR;
 
     // Wisp spots are shuffled even with enemies off, so both runs draw alike.
     int n = 0;
     for (int y = 1; y <= mh - 2; y++)
         for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) != '.' || Manhattan(x, y, px, py) <= 9) continue;
+            if (Cell(x, y) != TILE_FLOOR || Manhattan(x, y, px, py) <= 9) continue;
             if ((x == rx && y == ry) || (x == ex && y == ey)) continue;
             candX[n] = x;
             candY[n] = y;

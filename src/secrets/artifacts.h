@@ -22,6 +22,8 @@ void EnterArtifactVaultRoom();
 void GenArtifactVaultRoom(bool missedKey);
 
 // ---- Rewards and runs ------------------------------------------------------------------------
+// The reward tile for a spot holding `artifact`: 'A' while it is not owned, else a coin pile '%'.
+char ArtifactRewardTile(int artifact);
 // Turns the vault's exit into the Treasure, once its reward has been taken.
 void RevealArtifactTreasure();
 // Starts the artifact rooms of a seeded run from the first again.

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "core/map_rng.h"
+#include "core/tiles.h"
 #include "core/world.h"
 #include "floors/hazards.h"
 
@@ -66,7 +67,7 @@ void GenerateRandomMaze(int x0, int y0, int x1, int y1, int* startX, int* startY
     if (!OnGrid(x0, y0) || !OnGrid(x1, y1)) return;
 
     for (int y = y0 + 1; y <= y1 - 1; y++)
-        for (int x = x0 + 1; x <= x1 - 1; x++) MapSet(x, y, '#');
+        for (int x = x0 + 1; x <= x1 - 1; x++) MapSet(x, y, TILE_WALL);
     for (int j = 0; j < ch; j++)
         for (int i = 0; i < cw; i++) mazeVisited[Idx(x0 + 1 + 2 * i, y0 + 1 + 2 * j)] = 0;
 
@@ -74,7 +75,7 @@ void GenerateRandomMaze(int x0, int y0, int x1, int y1, int* startX, int* startY
     int sj = Clamp((*startY - y0) / 2, 0, ch - 1);
     int sx = x0 + 1 + 2 * si, sy = y0 + 1 + 2 * sj;
     mazeVisited[Idx(sx, sy)] = 1;
-    MapSet(sx, sy, '.');
+    MapSet(sx, sy, TILE_FLOOR);
     int sp = 0;
     mazeStackX[sp] = si;
     mazeStackY[sp] = sj;
@@ -97,8 +98,8 @@ void GenerateRandomMaze(int x0, int y0, int x1, int y1, int* startX, int* startY
             int nx = x0 + 1 + 2 * ni, ny = y0 + 1 + 2 * nj;
             if (mazeVisited[Idx(nx, ny)]) continue;
             int cx = x0 + 1 + 2 * ci, cy = y0 + 1 + 2 * cj;
-            MapSet((cx + nx) / 2, (cy + ny) / 2, '.');
-            MapSet(nx, ny, '.');
+            MapSet((cx + nx) / 2, (cy + ny) / 2, TILE_FLOOR);
+            MapSet(nx, ny, TILE_FLOOR);
             mazeVisited[Idx(nx, ny)] = 1;
             if (sp < MAZE_CELLS) {
                 mazeStackX[sp] = ni;
@@ -120,11 +121,11 @@ static void OpenLoops(int x0, int y0, int x1, int y1, int want, int tries) {
     for (int t = 0; t < tries && opened < want; t++) {
         int x = MapRand(x0, x1);
         int y = MapRand(y0, y1);
-        if (MapAt(x, y) != '#') continue;
+        if (MapAt(x, y) != TILE_WALL) continue;
         bool across = MazeOpen(x - 1, y) && MazeOpen(x + 1, y);
         bool along = MazeOpen(x, y - 1) && MazeOpen(x, y + 1);
         if (!across && !along) continue;
-        MapSet(x, y, '.');
+        MapSet(x, y, TILE_FLOOR);
         opened++;
     }
 }
@@ -150,10 +151,10 @@ static void CarveCave(int x0, int y0, int x1, int y1, int cx, int cy, int rx, in
         for (int m = cx - rx; m <= cx + rx; m++) {
             if (m <= x0 || m >= x1 || l <= y0 || l >= y1) continue;
             long dx = m - cx, dy = l - cy;
-            if (dx * dx * ry2 + dy * dy * rx2 <= rx2 * ry2) MapSet(m, l, '.');
+            if (dx * dx * ry2 + dy * dy * rx2 <= rx2 * ry2) MapSet(m, l, TILE_FLOOR);
         }
     }
-    MapSet(cx, cy, '.');
+    MapSet(cx, cy, TILE_FLOOR);
 }
 
 // Opens a perfect maze with `loops` wall openings and `caves` elliptic caves.
@@ -188,7 +189,7 @@ void AddHiddenRoomMazeFeatures(int x0, int y0, int x1, int y1) {
 bool MazeOpen(int x, int y) {
     if (!InFloor(x, y)) return false;
     char c = MapAt(x, y);
-    return c != '#' && c != ' ' && c != 'D';
+    return c != TILE_WALL && c != TILE_VOID && c != TILE_LAUNCHER;
 }
 
 // Breadth-first flood from (sx, sy) over the open tiles of the rectangle;
@@ -247,7 +248,7 @@ static bool ChooseAtLeast(int x0, int ya, int x1, int y1, int need, bool floorOn
         for (int xx = x0; xx <= x1; xx++) {
             int d = DistAt(xx, yy);
             if (d < 0 || d < need) continue;
-            if (floorOnly && MapAt(xx, yy) != '.') continue;
+            if (floorOnly && MapAt(xx, yy) != TILE_FLOOR) continue;
             c++;
             if (MapRand(1, c) == 1) {
                 *x = xx;
@@ -265,7 +266,7 @@ static int MaxDistance(int x0, int ya, int x1, int y1, bool floorOnly) {
     for (int yy = ya; yy <= y1; yy++)
         for (int xx = x0; xx <= x1; xx++) {
             int d = DistAt(xx, yy);
-            if (d > maxD && (!floorOnly || MapAt(xx, yy) == '.')) maxD = d;
+            if (d > maxD && (!floorOnly || MapAt(xx, yy) == TILE_FLOOR)) maxD = d;
         }
     return maxD;
 }
@@ -308,7 +309,7 @@ bool MazeChooseFarthestLowerHalf(int x0, int y0, int x1, int y1, int minDist, in
             }
         }
     if (best < 0) return false;
-    MapSet(bx, by, '.');
+    MapSet(bx, by, TILE_FLOOR);
     *x = bx;
     *y = by;
     return true;

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "core/map_rng.h"
+#include "core/tiles.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
-#include "secrets/design_library.h"
 #include "secrets/locks.h"
 #include "secrets/maze.h"
 
@@ -85,11 +85,11 @@ bool CollectSideRoomKeyAt(int x, int y) {
 bool OpenSideRoomGateAt(int x, int y) {
     if (hiddenGateX < 0 || x != hiddenGateX || y != hiddenGateY) return false;
     if (!hiddenRoomHasKey || UniversalKeyCount(GATE_KEY_ID) < 1) return false;
-    if (MapAt(x, y) != 'G') return false;
+    if (MapAt(x, y) != TILE_GATE) return false;
     ConsumeUniversalKey(GATE_KEY_ID);
     StatsLockOpened(GATE_KEY_ID);
     StatsSideRoomGateOpened();
-    MapSet(x, y, 'o');
+    MapSet(x, y, TILE_GATE_OPEN);
     hiddenRoomHasKey = false;
     return true;
 }
@@ -103,7 +103,7 @@ bool PlaceSideRoomKey(int mainW, int mainH) {
     int kx = -1, ky = -1, c = 0;
     for (int y = 1; y <= mainH - 2; y++) {
         for (int x = 1; x <= mainW - 2; x++) {
-            if (MapAt(x, y) != '.' || mazeDistance[y * MAP_W + x] <= 0) continue;
+            if (MapAt(x, y) != TILE_FLOOR || mazeDistance[y * MAP_W + x] <= 0) continue;
             bool enemy = false;
             for (int i = 0; i < MAX_ENES && !enemy; i++)
                 enemy = enes[i].alive && (int)(enes[i].x + 0.5f) == x && (int)(enes[i].y + 0.5f) == y;
@@ -135,15 +135,15 @@ static void AddSideRoomLanes(int left, int right, int top, int bottom) {
         for (int i = 0; i < lanes && ok; i++) ok = Abs(y - laneY[i]) > 5;
         if (!ok) continue;
         laneY[lanes++] = y;
-        MapSet(left - 1, y, 'D');
-        for (int x = left; x <= right - 1; x++) MapSet(x, y, 'r');
+        MapSet(left - 1, y, TILE_LAUNCHER);
+        for (int x = left; x <= right - 1; x++) MapSet(x, y, TILE_LANE);
     }
 }
 
 // The reward: an artifact not yet owned, else a 100-coin pile; guarded by one
 // of the artifact's locks, whose key goes into the maze (on the route when it can).
 static void AddSideRoomReward(int left, int right, int top, int bottom, int rx, int ry) {
-    char reward = (floorArtifact >= 0 && floorArtifact < ARTIFACT_COUNT && !artifactOwned[floorArtifact]) ? 'A' : '%';
+    char reward = ArtifactRewardTile(floorArtifact);
     MapSet(rx, ry, reward);
     int lock = ChooseAssignedLock(floorArtifact);
     if (lock < 0) return;
@@ -200,34 +200,34 @@ void AddHiddenRoom() {
 
     // Grow the map: void right of the main floor and everywhere below it.
     for (int y = 0; y < mainH; y++)
-        for (int x = mainW; x < newW; x++) map[y * MAP_W + x] = ' ';
+        for (int x = mainW; x < newW; x++) map[y * MAP_W + x] = TILE_VOID;
     mw = newW;
     mh = t + roomH + 2;
     for (int y = mainH; y < mh; y++)
-        for (int x = 0; x < MAP_W; x++) map[y * MAP_W + x] = ' ';
+        for (int x = 0; x < MAP_W; x++) map[y * MAP_W + x] = TILE_VOID;
 
     // The room's walls and the two openings of the corridor.
     for (int y = t; y <= mh - 1; y++) {
-        MapSet(left - 1, y, '#');
-        MapSet(right, y, '#');
+        MapSet(left - 1, y, TILE_WALL);
+        MapSet(right, y, TILE_WALL);
     }
     for (int x = left - 1; x <= right; x++) {
-        MapSet(x, t, '#');
-        MapSet(x, mh - 1, '#');
+        MapSet(x, t, TILE_WALL);
+        MapSet(x, mh - 1, TILE_WALL);
     }
-    MapSet(entryX, mainH - 1, '.');
-    MapSet(entryX, t, '.');
+    MapSet(entryX, mainH - 1, TILE_FLOOR);
+    MapSet(entryX, t, TILE_FLOOR);
 
     // Access on the main floor: down the start's column, then along the row
     // above the bottom wall to the corridor.
     for (int y = py; y <= mainH - 2; y++) {
         char c = MapAt(px, y);
-        if (c == '#' || c == 'D' || c == ' ') MapSet(px, y, '.');
+        if (c == TILE_WALL || c == TILE_LAUNCHER || c == TILE_VOID) MapSet(px, y, TILE_FLOOR);
     }
     int sx = px < entryX ? 1 : -1;
     for (int x = px;; x += sx) {
         char c = MapAt(x, mainH - 2);
-        if (c == '#' || c == 'D' || c == ' ') MapSet(x, mainH - 2, '.');
+        if (c == TILE_WALL || c == TILE_LAUNCHER || c == TILE_VOID) MapSet(x, mainH - 2, TILE_FLOOR);
         if (x == entryX) break;
     }
 
@@ -240,9 +240,9 @@ void AddHiddenRoom() {
     AddSideRoomLanes(left, right, top, bottom);
 
     for (int y = mainH; y <= t - 1; y++) {
-        MapSet(entryX, y, '.');
-        MapSet(entryX - 1, y, '#');
-        MapSet(entryX + 1, y, '#');
+        MapSet(entryX, y, TILE_FLOOR);
+        MapSet(entryX - 1, y, TILE_WALL);
+        MapSet(entryX + 1, y, TILE_WALL);
     }
 
     // The protected route from the corridor to the reward spot.
@@ -259,9 +259,9 @@ void AddHiddenRoom() {
     int lava = 16 + MapRand(0, 17);
     PlaceLavaPools(candX, candY, n, lava);
     int spikes = 17 + MapRand(0, 15);
-    PlaceRoomHazard('+', spikes, candX, candY, n);
+    PlaceRoomHazard(TILE_SPIKES, spikes, candX, candY, n);
     int trapdoors = 5 + MapRand(0, 7);
-    PlaceRoomHazard('h', trapdoors, candX, candY, n);
+    PlaceRoomHazard(TILE_TRAPDOOR, trapdoors, candX, candY, n);
 
     floorArtifact = ChooseArtifactForLocation(true);
 
@@ -287,7 +287,7 @@ void AddHiddenRoom() {
     if (MapRand(1, 100) <= 50 && PlaceSideRoomKey(mainW, mainH)) {
         hiddenGateX = entryX;
         hiddenGateY = mainH - 1;
-        MapSet(entryX, mainH - 1, 'G');
+        MapSet(entryX, mainH - 1, TILE_GATE);
     }
 
     StatsSideRoomAppeared();

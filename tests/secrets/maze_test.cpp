@@ -168,7 +168,8 @@ TEST_F(MazeTest, MazeChooseFarthestOnCorridors) {
             std::string row = "#";
             row += std::string(c.len, '.');
             row += "#";
-            LoadFloor({std::string(c.len + 2, '#').c_str(), row.c_str(), std::string(c.len + 2, '#').c_str()});
+            const std::string wall(c.len + 2, '#');
+            LoadFloor({wall.c_str(), row.c_str(), wall.c_str()});
             MazeFlood(1, 1, 1, 1, c.len, 1);
             MapRngStart(seed, c.len);
             int x = -1, y = -1;

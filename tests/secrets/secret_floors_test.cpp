@@ -60,7 +60,8 @@ void ExpectEverythingReachable() {
     for (int y = 0; y < mh; y++)
         for (int x = 0; x < mw; x++) {
             char c = MapAt(x, y);
-            bool target = c == 'T' || c == 'M' || c == 'l' || c == 'A' || c == '%' || c == 'Q' || IsKeyTile(c);
+            bool exit = c == 'T' || c == 'M' || c == 'l';
+            bool target = exit || c == 'A' || c == '%' || c == 'Q' || IsKeyTile(c);
             if (target) {
                 EXPECT_TRUE(seen[CellIndex(x, y)]) << "'" << c << "' at " << x << "," << y;
             }
@@ -90,7 +91,8 @@ void ExpectRouteFree(int x0, int y0, int x1, int y1) {
         for (int x = x0; x <= x1; x++) {
             if (!artifactRoute[CellIndex(x, y)]) continue;
             char c = MapAt(x, y);
-            EXPECT_TRUE(c != 'L' && c != '+' && c != 'h' && c != '#') << "'" << c << "' on the route at " << x << "," << y;
+            EXPECT_TRUE(c != 'L' && c != '+' && c != 'h' && c != '#')
+                << "'" << c << "' on the route at " << x << "," << y;
         }
 }
 
@@ -213,7 +215,7 @@ TEST_F(SecretFloorTest, ForcedPortalsOverSeedsAndRounds) {
         for (int round = 1; round <= 60; round++) {
             // Every third floor also gets a side room, so the portal must avoid it.
             debugSecretChance = round % 3 == 0 ? 100 : 1;
-            GenAt(seed, round, round - 1 - round / 10, SCENARIO_PORTAL);
+            GenAt(seed, round, round - 1 - round / 10, SCENARIO_ARTIFACT_PORTAL);
             SCOPED_TRACE(What(seed, round, "portal"));
             int portals = 0, sx = -1, sy = -1;
             for (int y = 0; y < mh; y++)
@@ -380,7 +382,8 @@ std::string SnapWithoutEnemies() {
 TEST_F(SecretFloorTest, TheSameSeedGivesTheSameSecretFloors) {
     for (unsigned seed : FLOOR_TEST_SEEDS) {
         for (int round : {1, 7, 18, 33, 52}) {
-            for (int scenario : {SCENARIO_SIDE_ROOM, SCENARIO_PORTAL, SCENARIO_ARTIFACT_ROOM}) {
+            const int scenarios[] = {SCENARIO_SIDE_ROOM, SCENARIO_ARTIFACT_PORTAL, SCENARIO_ARTIFACT_ROOM};
+            for (int scenario : scenarios) {
                 FloorSnap first, vaultFirst;
                 for (int pass = 0; pass < 2; pass++) {
                     ResetAll();

@@ -14,10 +14,8 @@
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
 
-// Debug scenarios of the round dispatcher (the forced kind of GenRound).
-constexpr int SCENARIO_ARTIFACT_ROOM = 6;
-constexpr int SCENARIO_SIDE_ROOM = 7;
-constexpr int SCENARIO_PORTAL = 8;
+// The debug scenario that forces an artifact room is its floor kind.
+constexpr int SCENARIO_ARTIFACT_ROOM = ROOM_ARTIFACT;
 
 class SecretsTest : public FloorTest {
 protected:
@@ -87,7 +85,8 @@ inline std::vector<unsigned char> ReachableWithKeys() {
         unsigned before = keysReached;
         for (int y = 0; y < mh; y++)
             for (int x = 0; x < mw; x++)
-                if (seen[CellIndex(x, y)] && KeyIdOf(MapAt(x, y)) >= 0) keysReached |= 1u << KeyIdOf(MapAt(x, y));
+                if (seen[CellIndex(x, y)] && KeyIdOf(MapAt(x, y)) >= 0)
+                    keysReached |= 1u << KeyIdOf(MapAt(x, y));
         if (keysReached == before) break;
     }
     return seen;
