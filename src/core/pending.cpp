@@ -22,6 +22,7 @@
 #include "progress/skins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
+#include "secrets/design_library.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
 #include "ui/debug_panel.h"
@@ -35,9 +36,7 @@
 void ResetUniversalKeys() {}
 void ResetLockedObjects() {}
 void UpdateLockedObjects() {}
-void ShutdownMapAssets() {}
 void LoadLockAssignments() { assignmentsLoaded = true; }
-void RefreshSelectedCoinPile() {}
 int ChooseAssignedKey(unsigned) { return -1; }
 bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) { return false; }
 bool RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) { return false; }
@@ -61,7 +60,43 @@ void EnterArtifactRoom() {}
 bool CanEnterArtifactVaultRoom() { return false; }
 void EnterArtifactVaultRoom() {}
 void ResetSeededArtifactSequence() {}
-void ShutdownArtifactAssets() {}
+
+// ---- Design library tables and the lock table ----------------------------------------------
+// stub: design library
+const char* const ARTIFACT_NAME[ARTIFACT_COUNT] = {
+    "Ember Crown",  "Moon Compass",  "Void Prism",    "Sun Scarab",  "Ancient Hourglass", "Storm Core",
+    "Blood Chalice", "Frost Lotus",  "Serpent Reliquary", "Astral Orrery", "Bone Lantern", "Abyss Anchor",
+    "Phoenix Quill", "Echo Mask",    "Gilded Eye",    "Thorn Heart", "Eclipse Halo",      "Tide Pearl"};
+// stub: design library
+const char* const lockedNames[LOCKED_DESIGN_COUNT] = {
+    "Brassbound Chest", "Chain Vault",     "Rune Reliquary",       "Iron Idol",
+    "Cursed Coffer",    "Frostbite Reliquary", "Clockwork Heart",  "Abyssal Treasure Pod",
+    "Dragonbone Casket", "Mimic Seed",     "Astral Star Cache",    "Obsidian Sun Box",
+    "Verdant Thorn Pod", "Portal Keystone", "Eclipse Iris Seal",   "Rift Chain Anchor"};
+// stub: design library
+const Color lockedObjectAccent[LOCKED_DESIGN_COUNT] = {
+    {249, 214, 129, 255}, {196, 208, 230, 255}, {104, 210, 237, 255}, {251, 116, 73, 255},
+    {244, 128, 167, 255}, {132, 239, 248, 255}, {255, 211, 103, 255}, {118, 237, 205, 255},
+    {255, 91, 77, 255},   {188, 231, 100, 255}, {220, 174, 255, 255}, {255, 115, 62, 255},
+    {250, 130, 195, 255}, {131, 239, 214, 255}, {229, 164, 249, 255}, {248, 174, 130, 255}};
+// stub: design library
+const char* const keyNames[UNIVERSAL_KEY_COUNT] = {
+    "Jadeeye",   "Starforge",  "Rift Thorn",     "Bone Reliquary", "Sunbreaker",
+    "Moonveil",  "Verdant Coil", "Frostglass",   "Clockheart",     "Abyssal Trident",
+    "Dragonfang", "Storm Compass", "Mourning Bell", "Warden's Oath", "Magma Crown"};
+// stub: design library
+bool ArtifactDesignPlayable(int artifact) { return artifact >= 0 && artifact <= 4; }
+// stub: locks
+LockedObject lockedObjects[MAX_LOCKED_OBJECTS];
+// stub: locks
+int lockedObjectCount = 0;
+// stub: locks
+const LockedObject* FindLockedObjectAt(int x, int y) {
+    for (int i = 0; i < lockedObjectCount && i < MAX_LOCKED_OBJECTS; i++) {
+        if (lockedObjects[i].x == x && lockedObjects[i].y == y) return &lockedObjects[i];
+    }
+    return nullptr;
+}
 
 // ---- Statistics and shop ----------------------------------------------------------------
 void LoadShop() {}
