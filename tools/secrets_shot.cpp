@@ -1,11 +1,12 @@
 // secrets_shot: screenshots of the locked objects, universal keys, artifacts and
 // coin piles as the game draws them, enlarged next to their natural size.
 //
-// Usage: secrets_shot <scene> <out.png> [dir=<folder>] [photo] [t=<seconds>]
+// Usage: secrets_shot <scene> <out.png> [dir=<folder>] [photo] [pictures] [t=<seconds>]
 //   locks      every design closed, in a challenge run, opening at 0.1, 0.3 and
 //              0.45 s, and as a menu icon
 //   keys       every key kind enlarged, at floor size and at HUD size
-//   artifacts  every artifact lit and unlit, enlarged and at floor size
+//   artifacts  every artifact lit and unlit, enlarged and at floor size ("pictures"
+//              draws every picture, even of artifacts not playable yet)
 //   coins      the built-in pile and the eight coin-pile pictures
 //   world      a small floor with every lock, key, artifact and pile on its tile
 // Pictures are looked for under <folder>/assets/design_library/ (dir= makes
@@ -125,7 +126,31 @@ static void SceneKeys() {
     Label("80 px icon; floor tile (28 px) and HUD (24 px); the floor tile zoomed 2.5x", 10, 270, 16);
 }
 
-// Every artifact lit and unlit, at 64 px and at floor size 25.
+// The artifact's picture drawn as the game draws pictures, whether or not the
+// artifact is playable yet (the picture of a playable artifact replaces its drawing).
+static void DrawArtifactPictureDirect(int a, Vector2 centre, float size, bool lit) {
+    static Texture2D tex[ARTIFACT_COUNT];
+    static bool tried[ARTIFACT_COUNT];
+    if (!tried[a]) {
+        tried[a] = true;
+        char path[128];
+        std::snprintf(path, sizeof path, "assets/design_library/artifact_%02d.png", a);
+        if (FileExists(path)) {
+            tex[a] = LoadTexture(path);
+            SetTextureFilter(tex[a], TEXTURE_FILTER_POINT);
+        }
+    }
+    if (tex[a].id == 0) {
+        DrawArtifactIcon(a, centre, size, lit);
+        return;
+    }
+    DrawDesignPicture(tex[a], {centre.x - size / 2, centre.y - size / 2, size, size},
+                      lit ? WHITE : Color{120, 115, 130, 255});
+}
+
+// Every artifact lit and unlit, at 80 px, at floor size 25 and at 36 px; with
+// "pictures" each picture is drawn even when the artifact is not playable yet.
+static bool allPictures = false;
 static void SceneArtifacts() {
     for (int a = 0; a < ARTIFACT_COUNT; a++) {
         int col = a % 9, row = a / 9;
@@ -133,12 +158,17 @@ static void SceneArtifacts() {
         Label(ARTIFACT_NAME[a], x, y, 10);
         for (int lit = 1; lit >= 0; lit--) {
             int yy = y + 16 + (1 - lit) * 150;
+            auto draw = [&](Vector2 c, float size) {
+                if (allPictures) DrawArtifactPictureDirect(a, c, size, lit != 0);
+                else DrawArtifactIcon(a, c, size, lit != 0);
+            };
             Cell((float)x, (float)yy, 96, 96);
-            DrawArtifactIcon(a, {x + 48.0f, yy + 48.0f}, 80.0f, lit != 0);
+            draw({x + 48.0f, yy + 48.0f}, 80.0f);
             Cell((float)x, (float)yy + 104, 32, 32);
-            DrawArtifactIcon(a, {x + 16.0f, yy + 120.0f}, 25.0f, lit != 0);
+            if (lit) DrawCircleV({x + 16.0f, yy + 120.0f}, 16.0f, {255, 110, 200, 67});
+            draw({x + 16.0f, yy + 120.0f}, 25.0f);
             Cell((float)x + 40, (float)yy + 104, 40, 40);
-            DrawArtifactIcon(a, {x + 60.0f, yy + 124.0f}, 36.0f, lit != 0);
+            draw({x + 60.0f, yy + 124.0f}, 36.0f);
         }
     }
 }
@@ -219,6 +249,7 @@ int main(int argc, char** argv) {
     bool photo = false;
     for (int i = 3; i < argc; i++) {
         if (std::strcmp(argv[i], "photo") == 0) photo = true;
+        else if (std::strcmp(argv[i], "pictures") == 0) allPictures = true;
         else if (std::strncmp(argv[i], "t=", 2) == 0) shotT = (float)std::atof(argv[i] + 2);
         else if (std::strncmp(argv[i], "dir=", 4) == 0) dir = argv[i] + 4;
         else return Usage();

@@ -15,13 +15,6 @@
 
 LockSpriteTransform lockSprite = {0.0f, 0.0f, 1.0f, 1.0f, 0.0f};
 
-const Color ARTIFACT_COLOUR[ARTIFACT_COUNT] = {
-    {255, 172, 55, 255},  {120, 205, 255, 255}, {230, 90, 255, 255},  {100, 230, 180, 255},
-    {245, 212, 135, 255}, {120, 215, 255, 255}, {212, 71, 111, 255},  {170, 234, 247, 255},
-    {101, 211, 129, 255}, {183, 146, 255, 255}, {222, 210, 165, 255}, {109, 190, 227, 255},
-    {253, 139, 77, 255},  {198, 137, 245, 255}, {235, 198, 112, 255}, {129, 213, 127, 255},
-    {235, 170, 248, 255}, {104, 218, 225, 255},
-};
 static_assert(sizeof ARTIFACT_COLOUR / sizeof ARTIFACT_COLOUR[0] == ARTIFACT_COUNT);
 
 static constexpr float PI_F = 3.14159265f;
@@ -175,17 +168,10 @@ struct ChestLook {
     Color outline, body, lid, trim;
 };
 
-// The chest colours an object of a design opens as.
+// The colours of a design's body, which its open chest wears too.
 static ChestLook ChestLookOf(int design) {
-    switch (design) {
-        case 1: return {{16, 18, 26, 255}, {52, 58, 72, 255}, {70, 78, 96, 255}, {150, 156, 172, 255}};
-        case 2: return {{20, 24, 34, 255}, {82, 90, 110, 255}, {100, 110, 130, 255}, {104, 210, 237, 255}};
-        case 5: return {{22, 42, 62, 255}, {112, 164, 200, 255}, {158, 206, 232, 255}, {222, 250, 255, 255}};
-        case 6: return {{48, 32, 12, 255}, {146, 100, 38, 255}, {188, 138, 58, 255}, {255, 211, 103, 255}};
-        case 8: return {{46, 32, 26, 255}, {206, 192, 160, 255}, {230, 218, 188, 255}, {170, 58, 48, 255}};
-        case 11: return {{6, 4, 6, 255}, {28, 22, 26, 255}, {44, 36, 40, 255}, {255, 115, 62, 255}};
-        default: return {{42, 24, 14, 255}, {118, 70, 36, 255}, {146, 92, 48, 255}, {214, 170, 82, 255}};
-    }
+    const Color* c = LOCK_BODY_COLOURS[(design >= 0 && design < LOCKED_DESIGN_COUNT) ? design : 0];
+    return {c[0], c[1], c[2], c[3]};
 }
 
 // Design 0, the Brassbound Chest: brown body, lid with a brass edge, two straps and a lock plate.
@@ -313,11 +299,6 @@ static void DrawDragonboneCasket() {
     LockKeyhole(16.0f, 22.0f);
 }
 
-// The two horns of the Obsidian Sun Box, each as two triangles: base, bend and tip.
-static const float SUN_BOX_HORN[2][3][2] = {
-    {{8.0f, 13.0f}, {6.2f, 7.8f}, {4.5f, 2.8f}},
-    {{24.0f, 13.0f}, {25.8f, 7.8f}, {27.5f, 2.8f}},
-};
 
 // The horns in grey, with an outline.
 static void DrawSunBoxHorns(Color grey, Color outline) {
@@ -902,9 +883,9 @@ void DrawCoinPileIcon(Vector2 centre, float size) {
         DrawDesignPicture(coinPileTexture, dest, WHITE);
         return;
     }
-    DrawEllipse((int)centre.x, (int)(centre.y + 0.22f * size), 0.38f * size, 0.14f * size, {156, 88, 33, 255});
+    DrawEllipse((int)centre.x, (int)(centre.y + 0.22f * size), 0.38f * size, 0.14f * size, COIN_PILE_SHADOW);
     const float COIN_AT[3][2] = {{-0.17f, 0.1f}, {0.17f, 0.1f}, {0.0f, -0.06f}};
-    Color gold = {240, 174, 54, 255}, rim = {255, 226, 120, 255};
+    Color gold = COIN_PILE_GOLD, rim = COIN_PILE_RIM;
     float r = 0.16f * size;
     for (const auto& k : COIN_AT) {
         Vector2 p = {centre.x + k[0] * size, centre.y + k[1] * size};

@@ -7,6 +7,7 @@
 
 #include <raylib.h>
 
+#include "secrets/design_colours.h"
 #include "secrets/design_library.h"
 
 // Where and how the 32 x 32 design space of a lock or key drawing lands on screen.
@@ -18,8 +19,6 @@ struct LockSpriteTransform {
 };
 
 extern LockSpriteTransform lockSprite;
-// Main colour of each artifact's built-in drawing when lit.
-extern const Color ARTIFACT_COLOUR[ARTIFACT_COUNT];
 
 // ---- Opening animation and pulses (pure) -----------------------------------------------------
 // Seconds a locked object takes to open.
