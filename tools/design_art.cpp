@@ -625,7 +625,7 @@ static void PicLocked10() {
 }
 
 // The horns of the Obsidian Sun Box on the doubled design grid.
-static void SunBoxHorns(Color grey, Color outline) {
+static void SunBoxHorns(Color grey) {
     for (int h = 0; h < 2; h++) {
         const float (*p)[2] = SUN_BOX_HORN[h];
         float dir = h == 0 ? 1.0f : -1.0f;
@@ -633,7 +633,6 @@ static void SunBoxHorns(Color grey, Color outline) {
         Tri(base, {base.x + 7 * dir, base.y}, bend, grey);
         Tri({bend.x, bend.y + 0.6f}, {bend.x + 3.6f * dir, bend.y + 1.2f}, tip, grey);
         Tri(base, {base.x + 3 * dir, base.y}, {bend.x + 1.0f * dir, bend.y + 1}, Dk(grey, 0.3f));
-        (void)outline;
     }
 }
 
@@ -641,7 +640,7 @@ static void SunBoxHorns(Color grey, Color outline) {
 static void PicLocked11() {
     BodyColours k = BodyOf(11);
     Color crack = {255, 96, 40, 255};
-    SunBoxHorns({124, 120, 130, 255}, k.outline);
+    SunBoxHorns({124, 120, 130, 255});
     Outline(k.outline, 2);
     Rect(10, 24, 44, 34, k.outline);
     Rect(13, 27, 38, 28, k.body);

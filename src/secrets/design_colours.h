@@ -20,6 +20,14 @@ inline constexpr float SUN_BOX_HORN[2][3][2] = {
     {{8.0f, 13.0f}, {6.2f, 7.8f}, {4.5f, 2.8f}},
     {{24.0f, 13.0f}, {25.8f, 7.8f}, {27.5f, 2.8f}},
 };
+// The four bright lines the game draws along those horns over the box's picture
+// (x1, y1, x2, y2 in the design space): two per horn, each inside its horn.
+inline constexpr float SUN_BOX_HORN_HIGHLIGHTS[4][4] = {
+    {8.6f, 12.2f, 6.6f, 8.4f},
+    {6.7f, 8.0f, 4.7f, 3.6f},
+    {23.4f, 12.2f, 25.4f, 8.4f},
+    {25.3f, 8.0f, 27.3f, 3.6f},
+};
 
 // Colours of the built-in coin pile: coin, coin rim and the shadow beneath.
 inline constexpr Color COIN_PILE_GOLD = {240, 174, 54, 255};

@@ -355,13 +355,7 @@ void DrawChallengeObsidianSunBox(float t) {
 
 // Four bright lines along the two horns of the Obsidian Sun Box picture.
 void DrawObsidianSunBoxHornHighlights() {
-    Color bright = {255, 236, 200, 220};
-    for (int h = 0; h < 2; h++) {
-        const float (*p)[2] = SUN_BOX_HORN[h];
-        float dir = h == 0 ? 1.0f : -1.0f;
-        LockLine(p[0][0] + 0.6f * dir, p[0][1] - 0.8f, p[1][0] + 0.4f * dir, p[1][1] + 0.6f, 0.6f, bright);
-        LockLine(p[1][0] + 0.5f * dir, p[1][1] + 0.2f, p[2][0] + 0.2f * dir, p[2][1] + 0.8f, 0.6f, bright);
-    }
+    for (const auto& l : SUN_BOX_HORN_HIGHLIGHTS) LockLine(l[0], l[1], l[2], l[3], 0.6f, {255, 236, 200, 220});
 }
 
 // One half of the Portal Keystone, shifted sideways by dx (side -1 left, 1 right).
