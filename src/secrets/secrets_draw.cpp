@@ -103,13 +103,16 @@ float LockLength(float len) {
     return l < 1.0f ? 1.0f : l;
 }
 
+// A rectangle with its top-left corner at design point (x, y).
 void LockRect(float x, float y, float w, float h, Color c) {
     Vector2 p = LockPoint(x, y);
     DrawRectangleRec({p.x, p.y, LockLength(w), LockLength(h)}, c);
 }
 
+// A filled circle of design radius r.
 void LockCircle(float x, float y, float r, Color c) { DrawCircleV(LockPoint(x, y), LockLength(r), c); }
 
+// A line of design width `width`.
 void LockLine(float x1, float y1, float x2, float y2, float width, Color c) {
     DrawLineEx(LockPoint(x1, y1), LockPoint(x2, y2), LockLength(width), c);
 }
@@ -125,6 +128,7 @@ void LockDiamond(float x, float y, float r, Color c) {
     LockTriangle({x - r, y}, {x + r, y}, {x, y + r}, c);
 }
 
+// A ring of design radius `outer`, `thickness` wide inwards.
 void LockRing(float x, float y, float outer, float thickness, Color c) {
     float o = LockLength(outer);
     float i = o - LockLength(thickness);
@@ -389,8 +393,7 @@ static void DrawKeystonePillars() {
 }
 
 // Design 13, the Portal Keystone: a slate keystone between pillars with a teal gem and a sparkle.
-static void DrawPortalKeystone(float t) {
-    (void)t;
+static void DrawPortalKeystone() {
     DrawKeystonePillars();
     DrawKeystoneHalf(-1, 0.0f);
     DrawKeystoneHalf(1, 0.0f);
@@ -476,7 +479,7 @@ void DrawLockedObjectClosed(int design, float t) {
             case 6: DrawClockworkHeart(); break;
             case 8: DrawDragonboneCasket(); break;
             case 11: DrawObsidianSunBox(); break;
-            case 13: DrawPortalKeystone(t); break;
+            case 13: DrawPortalKeystone(); break;
             case 14: DrawEclipseIrisSeal(); break;
             case 15: DrawRiftChainAnchor(); break;
             default:

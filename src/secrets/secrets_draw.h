@@ -49,13 +49,17 @@ bool LockChallengeLook();
 Vector2 LockPoint(float x, float y);
 // A design-space length in pixels (scale x size factor), at least 1.
 float LockLength(float len);
+// A rectangle with its top-left corner at design point (x, y).
 void LockRect(float x, float y, float w, float h, Color c);
+// A filled circle of design radius r.
 void LockCircle(float x, float y, float r, Color c);
+// A line of design width `width`.
 void LockLine(float x1, float y1, float x2, float y2, float width, Color c);
 // A filled triangle whatever the order of its corners.
 void LockTriangle(Vector2 a, Vector2 b, Vector2 c, Color col);
 // A filled diamond of half-diagonal r.
 void LockDiamond(float x, float y, float r, Color c);
+// A ring of design radius `outer`, `thickness` wide inwards.
 void LockRing(float x, float y, float outer, float thickness, Color c);
 // A horizontal and a vertical line of half-length r plus a dot.
 void LockSparkle(float x, float y, float r, Color c);
