@@ -68,7 +68,9 @@ static void Erase(int x, int y) {
     if (x >= 0 && y >= 0 && x < N && y < N) ImageDrawPixel(&pic, x, y, CLEAR);
 }
 
-static bool Solid(int x, int y) { return x >= 0 && y >= 0 && x < N && y < N && GetImageColor(pic, x, y).a >= 128; }
+static bool Solid(int x, int y) {
+    return x >= 0 && y >= 0 && x < N && y < N && GetImageColor(pic, x, y).a >= 128;
+}
 
 // Paints every pixel of a box whose centre passes the test.
 template <typename F>
@@ -85,7 +87,8 @@ static void Rect(float x, float y, float w, float h, Color c) {
         ImageDrawRectangle(&pic, (int)x, (int)y, (int)w, (int)h, c);
         return;
     }
-    Fill(x, y, x + w, y + h, c, [=](float px, float py) { return px >= x && px < x + w && py >= y && py < y + h; });
+    Fill(x, y, x + w, y + h, c,
+         [=](float px, float py) { return px >= x && px < x + w && py >= y && py < y + h; });
 }
 
 static void Disc(float cx, float cy, float r, Color c) {
@@ -124,7 +127,9 @@ static void EllipseRing(float cx, float cy, float rx, float ry, float w, Color c
     });
 }
 
-static float Edge(Vector2 a, Vector2 b, float x, float y) { return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x); }
+static float Edge(Vector2 a, Vector2 b, float x, float y) {
+    return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
+}
 
 // A filled triangle whatever the order of its corners.
 static void Tri(Vector2 a, Vector2 b, Vector2 c, Color col) {
@@ -158,7 +163,8 @@ static void Line(float x1, float y1, float x2, float y2, float w, Color c) {
 static void Polygon(float cx, float cy, int n, float r, float a0, Color c) {
     for (int i = 0; i < n; i++) {
         float a = a0 + 2.0f * PI_F * i / n, b = a0 + 2.0f * PI_F * (i + 1) / n;
-        Tri({cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)}, {cx + r * std::cos(b), cy + r * std::sin(b)}, c);
+        Tri({cx, cy}, {cx + r * std::cos(a), cy + r * std::sin(a)},
+            {cx + r * std::cos(b), cy + r * std::sin(b)}, c);
     }
 }
 
@@ -204,8 +210,8 @@ static void Outline(Color c, int passes = 2) {
         for (int y = 0; y < N; y++)
             for (int x = 0; x < N; x++) {
                 if (mask[y][x]) continue;
-                bool near = (x > 0 && mask[y][x - 1]) || (x < N - 1 && mask[y][x + 1]) || (y > 0 && mask[y - 1][x]) ||
-                            (y < N - 1 && mask[y + 1][x]);
+                bool near = (x > 0 && mask[y][x - 1]) || (x < N - 1 && mask[y][x + 1]) ||
+                            (y > 0 && mask[y - 1][x]) || (y < N - 1 && mask[y + 1][x]);
                 if (near) ImageDrawPixel(&pic, x, y, c);
             }
     }
@@ -523,11 +529,13 @@ static void PicLocked07() {
     }
     HalfEllipse(32, 36, 12, 9, true, Lt(k.lid, 0.15f));
     HalfEllipse(32, 37, 23, 17, false, k.body);
-    Recolour(k.body, Dk(k.body, 0.25f), [](float x, float y) { return y > 46 + (x - 32) * (x - 32) / 120.0f; });
+    Recolour(k.body, Dk(k.body, 0.25f),
+             [](float x, float y) { return y > 46 + (x - 32) * (x - 32) / 120.0f; });
     Rect(8, 35, 48, 3, glow);
     Rect(8, 35, 48, 1, Lt(glow, 0.6f));
     for (int i = 0; i < 9; i++) Rect(9 + i * 5.4f, 32, 2, 3, Al(glow, 110));
-    const float BARNACLES[5][3] = {{16, 27, 2.6f}, {44, 22, 2.2f}, {24, 18, 1.8f}, {18, 46, 2.2f}, {47, 44, 2.6f}};
+    const float BARNACLES[5][3] = {
+        {16, 27, 2.6f}, {44, 22, 2.2f}, {24, 18, 1.8f}, {18, 46, 2.2f}, {47, 44, 2.6f}};
     for (const auto& b : BARNACLES) {
         Disc(b[0], b[1], b[2], {200, 206, 190, 255});
         Rect(b[0] - 0.5f, b[1] - 0.5f, 1, 1, Dk(k.body, 0.5f));
@@ -578,7 +586,8 @@ static void PicLocked09() {
     Ellipse(32, 39, 22, 16, k.body);
     HalfEllipse(32, 37, 22, 14, true, k.lid);
     HalfEllipse(30, 34, 14, 8, true, Lt(k.lid, 0.15f));
-    Recolour(k.body, Dk(k.body, 0.25f), [](float x, float y) { return y > 47 + (x - 32) * (x - 32) / 90.0f; });
+    Recolour(k.body, Dk(k.body, 0.25f),
+             [](float x, float y) { return y > 47 + (x - 32) * (x - 32) / 90.0f; });
     Rect(10, 36, 44, 4, mouth);
     for (int i = 0; i < 7; i++) {
         float x = 13 + i * 6.2f;
@@ -606,8 +615,10 @@ static void PicLocked10() {
     Rect(12, 27, 40, 7, k.lid);
     Rect(12, 34, 40, 20, k.body);
     Rect(12, 51, 40, 3, Dk(k.body, 0.35f));
-    const float STARS[10][2] = {{16, 24}, {24, 21}, {38, 22}, {47, 26}, {15, 40}, {20, 48}, {45, 38}, {48, 47}, {27, 29}, {42, 30}};
-    for (int i = 0; i < 10; i++) Rect(STARS[i][0], STARS[i][1], i % 3 == 0 ? 2 : 1, i % 3 == 0 ? 2 : 1, i % 2 ? lav : WHITE);
+    const float STARS[10][2] = {{16, 24}, {24, 21}, {38, 22}, {47, 26}, {15, 40},
+                                {20, 48}, {45, 38}, {48, 47}, {27, 29}, {42, 30}};
+    for (int i = 0; i < 10; i++)
+        Rect(STARS[i][0], STARS[i][1], i % 3 == 0 ? 2 : 1, i % 3 == 0 ? 2 : 1, i % 2 ? lav : WHITE);
     Line(15, 40, 20, 48, 1.0f, Al(lav, 120));
     Line(45, 38, 48, 47, 1.0f, Al(lav, 120));
     Rect(10, 32, 44, 3, k.trim);
@@ -629,7 +640,8 @@ static void SunBoxHorns(Color grey) {
     for (int h = 0; h < 2; h++) {
         const float (*p)[2] = SUN_BOX_HORN[h];
         float dir = h == 0 ? 1.0f : -1.0f;
-        Vector2 base = {2 * p[0][0], 2 * p[0][1]}, bend = {2 * p[1][0], 2 * p[1][1]}, tip = {2 * p[2][0], 2 * p[2][1]};
+        Vector2 base = {2 * p[0][0], 2 * p[0][1]}, bend = {2 * p[1][0], 2 * p[1][1]},
+                tip = {2 * p[2][0], 2 * p[2][1]};
         Tri(base, {base.x + 7 * dir, base.y}, bend, grey);
         Tri({bend.x, bend.y + 0.6f}, {bend.x + 3.6f * dir, bend.y + 1.2f}, tip, grey);
         Tri(base, {base.x + 3 * dir, base.y}, {bend.x + 1.0f * dir, bend.y + 1}, Dk(grey, 0.3f));
@@ -648,7 +660,7 @@ static void PicLocked11() {
     Tri({13, 32}, {24, 32}, {13, 44}, Lt(k.body, 0.08f));
     Tri({51, 40}, {51, 55}, {40, 55}, Lt(k.body, 0.05f));
     Rect(13, 27, 38, 1, Lt(k.lid, 0.3f));
-    const float CRACKS[6][4] = {{16, 34, 21, 40}, {21, 40, 18, 47}, {18, 47, 22, 53},
+    const float CRACKS[6][4] = {{16, 34, 21, 40},    {21, 40, 18, 47},    {18, 47, 22, 53},
                                 {48, 33, 43.6f, 38}, {43.6f, 38, 47, 45}, {47, 45, 44, 53}};
     for (const auto& c : CRACKS) Line(c[0], c[1], c[2], c[3], 4.0f, Al(crack, 90));
     for (const auto& c : CRACKS) Line(c[0], c[1], c[2], c[3], 2.0f, crack);
@@ -841,8 +853,9 @@ static void PicKey02() {
     Bit(0.9f, 7, 3.6f, cyan);
     for (int i = 0; i < 6; i++) {
         float a = i * PI_F / 3 + 0.3f, ca = std::cos(a), sa = std::sin(a);
-        Tri({18 + 7 * ca - 3.4f * sa, 46 + 7 * sa + 3.4f * ca}, {18 + 7 * ca + 3.4f * sa, 46 + 7 * sa - 3.4f * ca},
-            {18 + 16.5f * ca, 46 + 16.5f * sa}, i % 2 == 0 ? cyan : blue);
+        Tri({18 + 7 * ca - 3.4f * sa, 46 + 7 * sa + 3.4f * ca},
+            {18 + 7 * ca + 3.4f * sa, 46 + 7 * sa - 3.4f * ca}, {18 + 16.5f * ca, 46 + 16.5f * sa},
+            i % 2 == 0 ? cyan : blue);
     }
     for (float u : {0.3f, 0.5f}) {
         Vector2 p = ShaftAt(u);
@@ -936,7 +949,8 @@ static void PicKey07() {
     }
     Polygon(18, 46, 6, 11.5f, PI_F / 6, deep);
     Polygon(18, 46, 6, 9.5f, PI_F / 6, ice);
-    Tri({18, 46}, {18 + 9.5f * std::cos(PI_F * 7 / 6), 46 + 9.5f * std::sin(PI_F * 7 / 6)}, {18, 36.5f}, Lt(ice, 0.45f));
+    Tri({18, 46}, {18 + 9.5f * std::cos(PI_F * 7 / 6), 46 + 9.5f * std::sin(PI_F * 7 / 6)}, {18, 36.5f},
+        Lt(ice, 0.45f));
     Polygon(18, 46, 6, 4.5f, PI_F / 6, {40, 90, 130, 255});
     Rect(14, 41, 2, 2, WHITE);
     Line(41, 22, 47, 16, 1.2f, WHITE);
@@ -1305,8 +1319,10 @@ static void PicArtifact15() {
     Gem(32, 34, 4, {240, 60, 80, 255});
     Line(8, 30, 56, 20, 2.6f, vine);
     Line(14, 44, 54, 34, 2.6f, vine);
-    const float THORNS[6][3] = {{16, 28.4f, -1}, {28, 26, 1}, {44, 22.6f, -1}, {22, 42, 1}, {36, 39, -1}, {48, 35.4f, 1}};
-    for (const auto& t : THORNS) Tri({t[0] - 1.6f, t[1]}, {t[0] + 1.6f, t[1]}, {t[0] + 1, t[1] + 5 * t[2]}, thorn);
+    const float THORNS[6][3] = {{16, 28.4f, -1}, {28, 26, 1},  {44, 22.6f, -1},
+                                {22, 42, 1},     {36, 39, -1}, {48, 35.4f, 1}};
+    for (const auto& t : THORNS)
+        Tri({t[0] - 1.6f, t[1]}, {t[0] + 1.6f, t[1]}, {t[0] + 1, t[1] + 5 * t[2]}, thorn);
     Outline({16, 40, 20, 255});
 }
 
@@ -1359,7 +1375,8 @@ static void PicArtifact17() {
 static constexpr Color SILVER = {200, 206, 218, 255};
 
 // A mound of coins: a gold hill under scattered coins.
-static void CoinMound(float cx, float baseY, float rx, float h, unsigned seed, int coins, bool silver = false) {
+static void CoinMound(float cx, float baseY, float rx, float h, unsigned seed, int coins,
+                      bool silver = false) {
     Ellipse(cx, baseY + 1, rx + 4, 6, COIN_PILE_SHADOW);
     HalfEllipse(cx, baseY, rx, h, true, Dk(COIN_PILE_GOLD, 0.25f));
     HalfEllipse(cx - rx * 0.2f, baseY - h * 0.15f, rx * 0.6f, h * 0.7f, true, Dk(COIN_PILE_GOLD, 0.1f));
@@ -1488,23 +1505,57 @@ struct PicSpec {
 };
 
 static const PicSpec PICTURES[] = {
-    {"locked_00.png", PicLocked00},     {"locked_01.png", PicLocked01},     {"locked_02.png", PicLocked02},
-    {"locked_03.png", PicLocked03},     {"locked_04.png", PicLocked04},     {"locked_05.png", PicLocked05},
-    {"locked_06.png", PicLocked06},     {"locked_07.png", PicLocked07},     {"locked_08.png", PicLocked08},
-    {"locked_09.png", PicLocked09},     {"locked_10.png", PicLocked10},     {"locked_11.png", PicLocked11},
-    {"locked_12.png", PicLocked12},     {"locked_13.png", PicLocked13},     {"locked_14.png", PicLocked14},
-    {"locked_15.png", PicLocked15},     {"key_00.png", PicKey00},           {"key_01.png", PicKey01},
-    {"key_02.png", PicKey02},           {"key_03.png", PicKey03},           {"key_04.png", PicKey04},
-    {"key_05.png", PicKey05},           {"key_06.png", PicKey06},           {"key_07.png", PicKey07},
-    {"key_08.png", PicKey08},           {"key_09.png", PicKey09},           {"key_10.png", PicKey10},
-    {"key_11.png", PicKey11},           {"key_12.png", PicKey12},           {"key_13.png", PicKey13},
-    {"key_14.png", PicKey14},           {"artifact_05.png", PicArtifact05}, {"artifact_06.png", PicArtifact06},
-    {"artifact_07.png", PicArtifact07}, {"artifact_08.png", PicArtifact08}, {"artifact_09.png", PicArtifact09},
-    {"artifact_10.png", PicArtifact10}, {"artifact_11.png", PicArtifact11}, {"artifact_12.png", PicArtifact12},
-    {"artifact_13.png", PicArtifact13}, {"artifact_14.png", PicArtifact14}, {"artifact_15.png", PicArtifact15},
-    {"artifact_16.png", PicArtifact16}, {"artifact_17.png", PicArtifact17}, {"coin_pile_00.png", PicCoinPile00},
-    {"coin_pile_01.png", PicCoinPile01}, {"coin_pile_02.png", PicCoinPile02}, {"coin_pile_03.png", PicCoinPile03},
-    {"coin_pile_04.png", PicCoinPile04}, {"coin_pile_05.png", PicCoinPile05}, {"coin_pile_06.png", PicCoinPile06},
+    {"locked_00.png", PicLocked00},
+    {"locked_01.png", PicLocked01},
+    {"locked_02.png", PicLocked02},
+    {"locked_03.png", PicLocked03},
+    {"locked_04.png", PicLocked04},
+    {"locked_05.png", PicLocked05},
+    {"locked_06.png", PicLocked06},
+    {"locked_07.png", PicLocked07},
+    {"locked_08.png", PicLocked08},
+    {"locked_09.png", PicLocked09},
+    {"locked_10.png", PicLocked10},
+    {"locked_11.png", PicLocked11},
+    {"locked_12.png", PicLocked12},
+    {"locked_13.png", PicLocked13},
+    {"locked_14.png", PicLocked14},
+    {"locked_15.png", PicLocked15},
+    {"key_00.png", PicKey00},
+    {"key_01.png", PicKey01},
+    {"key_02.png", PicKey02},
+    {"key_03.png", PicKey03},
+    {"key_04.png", PicKey04},
+    {"key_05.png", PicKey05},
+    {"key_06.png", PicKey06},
+    {"key_07.png", PicKey07},
+    {"key_08.png", PicKey08},
+    {"key_09.png", PicKey09},
+    {"key_10.png", PicKey10},
+    {"key_11.png", PicKey11},
+    {"key_12.png", PicKey12},
+    {"key_13.png", PicKey13},
+    {"key_14.png", PicKey14},
+    {"artifact_05.png", PicArtifact05},
+    {"artifact_06.png", PicArtifact06},
+    {"artifact_07.png", PicArtifact07},
+    {"artifact_08.png", PicArtifact08},
+    {"artifact_09.png", PicArtifact09},
+    {"artifact_10.png", PicArtifact10},
+    {"artifact_11.png", PicArtifact11},
+    {"artifact_12.png", PicArtifact12},
+    {"artifact_13.png", PicArtifact13},
+    {"artifact_14.png", PicArtifact14},
+    {"artifact_15.png", PicArtifact15},
+    {"artifact_16.png", PicArtifact16},
+    {"artifact_17.png", PicArtifact17},
+    {"coin_pile_00.png", PicCoinPile00},
+    {"coin_pile_01.png", PicCoinPile01},
+    {"coin_pile_02.png", PicCoinPile02},
+    {"coin_pile_03.png", PicCoinPile03},
+    {"coin_pile_04.png", PicCoinPile04},
+    {"coin_pile_05.png", PicCoinPile05},
+    {"coin_pile_06.png", PicCoinPile06},
     {"coin_pile_07.png", PicCoinPile07},
 };
 static constexpr int PICTURE_COUNT = (int)(sizeof PICTURES / sizeof PICTURES[0]);
@@ -1531,8 +1582,10 @@ int main(int argc, char** argv) {
     const char* keepDir = nullptr;
     const char* sheetPath = nullptr;
     for (int i = 2; i < argc; i++) {
-        if (std::strncmp(argv[i], "keep=", 5) == 0) keepDir = argv[i] + 5;
-        else if (std::strncmp(argv[i], "sheet=", 6) == 0) sheetPath = argv[i] + 6;
+        if (std::strncmp(argv[i], "keep=", 5) == 0)
+            keepDir = argv[i] + 5;
+        else if (std::strncmp(argv[i], "sheet=", 6) == 0)
+            sheetPath = argv[i] + 6;
     }
     if (!DirectoryExists(outDir) && MakeDirectory(outDir) != 0) {
         std::fprintf(stderr, "design_art: cannot create %s\n", outDir);

@@ -159,8 +159,10 @@ static void SceneArtifacts() {
         for (int lit = 1; lit >= 0; lit--) {
             int yy = y + 16 + (1 - lit) * 150;
             auto draw = [&](Vector2 c, float size) {
-                if (allPictures) DrawArtifactPictureDirect(a, c, size, lit != 0);
-                else DrawArtifactIcon(a, c, size, lit != 0);
+                if (allPictures)
+                    DrawArtifactPictureDirect(a, c, size, lit != 0);
+                else
+                    DrawArtifactIcon(a, c, size, lit != 0);
             };
             Cell((float)x, (float)yy, 96, 96);
             draw({x + 48.0f, yy + 48.0f}, 80.0f);
@@ -209,7 +211,8 @@ static void BuildWorld() {
     mw = 20;
     mh = 9;
     for (int y = 0; y < mh; y++)
-        for (int x = 0; x < mw; x++) map[y * MAP_W + x] = (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) ? '#' : '.';
+        for (int x = 0; x < mw; x++)
+            map[y * MAP_W + x] = (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) ? '#' : '.';
     lockedObjectCount = 0;
     for (int d = 0; d < 12; d++) {
         PlaceLock(d, 1 + d, 1, d, d == 3 ? 0.12 : (d == 7 ? 0.3 : -1.0));
@@ -236,8 +239,9 @@ static void SceneWorld() {
 // ---- Program ---------------------------------------------------------------------------------
 
 static int Usage() {
-    std::fprintf(stderr, "usage: secrets_shot <locks|keys|artifacts|coins|world> <out.png> [dir=<folder>] "
-                         "[photo] [t=<seconds>]\n");
+    std::fprintf(stderr,
+                 "usage: secrets_shot <locks|keys|artifacts|coins|world> <out.png> [dir=<folder>] "
+                 "[photo] [t=<seconds>]\n");
     return 2;
 }
 
@@ -248,16 +252,23 @@ int main(int argc, char** argv) {
     const char* dir = nullptr;
     bool photo = false;
     for (int i = 3; i < argc; i++) {
-        if (std::strcmp(argv[i], "photo") == 0) photo = true;
-        else if (std::strcmp(argv[i], "pictures") == 0) allPictures = true;
-        else if (std::strncmp(argv[i], "t=", 2) == 0) shotT = (float)std::atof(argv[i] + 2);
-        else if (std::strncmp(argv[i], "dir=", 4) == 0) dir = argv[i] + 4;
-        else return Usage();
+        if (std::strcmp(argv[i], "photo") == 0)
+            photo = true;
+        else if (std::strcmp(argv[i], "pictures") == 0)
+            allPictures = true;
+        else if (std::strncmp(argv[i], "t=", 2) == 0)
+            shotT = (float)std::atof(argv[i] + 2);
+        else if (std::strncmp(argv[i], "dir=", 4) == 0)
+            dir = argv[i] + 4;
+        else
+            return Usage();
     }
     // The picture goes where the caller meant, whatever folder the drawing runs in.
     char outPath[1024];
-    if (out[0] != '/') std::snprintf(outPath, sizeof outPath, "%s/%s", GetWorkingDirectory(), out);
-    else std::snprintf(outPath, sizeof outPath, "%s", out);
+    if (out[0] != '/')
+        std::snprintf(outPath, sizeof outPath, "%s/%s", GetWorkingDirectory(), out);
+    else
+        std::snprintf(outPath, sizeof outPath, "%s", out);
     if (dir && !ChangeDirectory(dir)) {
         std::fprintf(stderr, "secrets_shot: no folder %s\n", dir);
         return 1;
@@ -274,10 +285,14 @@ int main(int argc, char** argv) {
     photosensitivity = photo;
 
     Image img = {};
-    if (std::strcmp(scene, "locks") == 0) img = Render(SceneLocks);
-    else if (std::strcmp(scene, "keys") == 0) img = Render(SceneKeys);
-    else if (std::strcmp(scene, "artifacts") == 0) img = Render(SceneArtifacts);
-    else if (std::strcmp(scene, "coins") == 0) img = Render(SceneCoins);
+    if (std::strcmp(scene, "locks") == 0)
+        img = Render(SceneLocks);
+    else if (std::strcmp(scene, "keys") == 0)
+        img = Render(SceneKeys);
+    else if (std::strcmp(scene, "artifacts") == 0)
+        img = Render(SceneArtifacts);
+    else if (std::strcmp(scene, "coins") == 0)
+        img = Render(SceneCoins);
     else if (std::strcmp(scene, "world") == 0) {
         BuildWorld();
         img = Render(SceneWorld);

@@ -51,8 +51,7 @@ void DesignSpritePath(char* buf, int size, const char* folder, const char* prefi
 }
 
 // Loads a picture into slot once per program run (point filter); true when one is held.
-bool LoadDesignSprite(DesignTexture* slot, bool* checked, const char* folder, const char* prefix,
-                      int index) {
+bool LoadDesignSprite(DesignTexture* slot, bool* checked, const char* folder, const char* prefix, int index) {
     if (!slot || !checked) return false;
     if (*checked) return slot->id != 0;
     *checked = true;

@@ -303,7 +303,6 @@ static void DrawDragonboneCasket() {
     LockKeyhole(16.0f, 22.0f);
 }
 
-
 // The horns in grey, with an outline.
 static void DrawSunBoxHorns(Color grey, Color outline) {
     for (int h = 0; h < 2; h++) {
@@ -359,15 +358,16 @@ void DrawChallengeObsidianSunBox(float t) {
 
 // Four bright lines along the two horns of the Obsidian Sun Box picture.
 void DrawObsidianSunBoxHornHighlights() {
-    for (const auto& l : SUN_BOX_HORN_HIGHLIGHTS) LockLine(l[0], l[1], l[2], l[3], 0.6f, {255, 236, 200, 220});
+    for (const auto& l : SUN_BOX_HORN_HIGHLIGHTS)
+        LockLine(l[0], l[1], l[2], l[3], 0.6f, {255, 236, 200, 220});
 }
 
 // One half of the Portal Keystone, shifted sideways by dx (side -1 left, 1 right).
 static void DrawKeystoneHalf(int side, float dx) {
     Color slate = {104, 112, 130, 255}, outline = {22, 26, 36, 255};
     float s = (float)side;
-    LockQuad({16.0f + dx, 7.0f}, {16.0f + 8.2f * s + dx, 7.0f}, {16.0f + 5.8f * s + dx, 28.0f}, {16.0f + dx, 28.0f},
-             outline);
+    LockQuad({16.0f + dx, 7.0f}, {16.0f + 8.2f * s + dx, 7.0f}, {16.0f + 5.8f * s + dx, 28.0f},
+             {16.0f + dx, 28.0f}, outline);
     LockQuad({16.0f + dx, 8.5f}, {16.0f + 6.8f * s + dx, 8.5f}, {16.0f + 4.7f * s + dx, 26.6f},
              {16.0f + dx, 26.6f}, side < 0 ? slate : Shade(slate, 0.82f));
     LockLine(16.0f + 3.0f * s + dx, 9.0f, 16.0f + 2.4f * s + dx, 26.0f, 0.6f, Shade(slate, 0.7f));
@@ -410,7 +410,8 @@ static void DrawIris(float pr, float turn, float pupil) {
         for (int i = 0; i < 6; i++) {
             float a = turn + (float)i * PI_F / 3.0f - PI_F / 2.0f;
             float ca = std::cos(a), sa = std::sin(a);
-            float tipR = pr + 5.0f + (pass == 0 ? 1.2f : 0.0f), baseR = pr - 3.5f, half = 3.6f + (pass == 0 ? 1.0f : 0.0f);
+            float tipR = pr + 5.0f + (pass == 0 ? 1.2f : 0.0f), baseR = pr - 3.5f,
+                  half = 3.6f + (pass == 0 ? 1.0f : 0.0f);
             Vector2 tip = {cx + tipR * ca, cy + tipR * sa};
             Vector2 mid = {cx + pr * ca, cy + pr * sa};
             Vector2 base = {cx + baseR * ca, cy + baseR * sa};
@@ -593,8 +594,10 @@ bool DrawLockedObjectAt(int x, int y, int px, int py, float t) {
     Color accent = lockedObjectAccent[design];
     float l = LockGlowLevel(t, x, y, CalmFlashes());
     LockCircle(16.0f, 20.0f, 15.0f, WithAlpha(accent, 28 + 22 * l));
-    if (e < 0.07f) DrawLockedObjectClosed(design, t);
-    else DrawLockedObjectOpened(design, e, accent);
+    if (e < 0.07f)
+        DrawLockedObjectClosed(design, t);
+    else
+        DrawLockedObjectOpened(design, e, accent);
     if (e >= 0.0f) DrawLockedObjectUnlockFx(e, t, accent);
     return true;
 }
@@ -724,7 +727,8 @@ static void DrawSharedGoldKey() {
 // The key's picture in a size x size square at (x, y); false when it has none.
 bool DrawArchivedKeySprite(int key, int x, int y, int size) {
     if (key < 0 || key >= UNIVERSAL_KEY_COUNT || size < 1) return false;
-    if (!LoadDesignSprite(&keyArchiveTextures[key], &keyArchiveChecked[key], "keys", "key", key)) return false;
+    if (!LoadDesignSprite(&keyArchiveTextures[key], &keyArchiveChecked[key], "keys", "key", key))
+        return false;
     DrawDesignPicture(keyArchiveTextures[key], {(float)x, (float)y, (float)size, (float)size}, WHITE);
     return true;
 }
@@ -842,8 +846,10 @@ static void DrawHourglassArtifact(Vector2 c, float s, Color main, Color accent) 
     DrawLineEx(ArtPoint(c, s, 0.0f, -0.05f), ArtPoint(c, s, 0.0f, 0.28f), 0.015f * s + 1.0f, accent);
     DrawRectangleRec({c.x - 0.3f * s, c.y - 0.4f * s, 0.6f * s, 0.08f * s}, main);
     DrawRectangleRec({c.x - 0.3f * s, c.y + 0.32f * s, 0.6f * s, 0.08f * s}, main);
-    DrawLineEx(ArtPoint(c, s, -0.26f, -0.33f), ArtPoint(c, s, -0.26f, 0.33f), 0.035f * s + 1.0f, Shade(main, 0.7f));
-    DrawLineEx(ArtPoint(c, s, 0.26f, -0.33f), ArtPoint(c, s, 0.26f, 0.33f), 0.035f * s + 1.0f, Shade(main, 0.7f));
+    DrawLineEx(ArtPoint(c, s, -0.26f, -0.33f), ArtPoint(c, s, -0.26f, 0.33f), 0.035f * s + 1.0f,
+               Shade(main, 0.7f));
+    DrawLineEx(ArtPoint(c, s, 0.26f, -0.33f), ArtPoint(c, s, 0.26f, 0.33f), 0.035f * s + 1.0f,
+               Shade(main, 0.7f));
 }
 
 // Artifacts 5..17 without a picture: a ring, a polygon of 4, 5 or 6 sides and an accent dot.

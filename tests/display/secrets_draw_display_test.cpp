@@ -247,7 +247,7 @@ TEST_F(SecretsDrawDisplayTest, ArtifactsShowTheirColourWhenLitAndGreyWhenNot) {
         Color lit, unlit;
     };
     const Case CASES[] = {
-        {0, 190, 205, {255, 172, 55, 255}, {100, 94, 118, 255}},   // the crown's band
+        {0, 190, 205, {255, 172, 55, 255}, {100, 94, 118, 255}},    // the crown's band
         {9, 200, 200, {255, 245, 220, 255}, {137, 130, 150, 255}},  // the emblem's accent dot
         {9, 200, 172, {183, 146, 255, 255}, {100, 94, 118, 255}},   // the emblem's ring
     };

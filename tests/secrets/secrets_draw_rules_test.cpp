@@ -45,23 +45,25 @@ TEST_F(SecretsDrawRulesTest, LockPointMapsTheDesignSpaceAroundItsCentre) {
         float wantX, wantY;
     };
     const Case CASES[] = {
-        {{0, 0, 1, 1, 0}, 0, 0, 0, 0},           // a tile at scale 1 is the identity
+        {{0, 0, 1, 1, 0}, 0, 0, 0, 0},  // a tile at scale 1 is the identity
         {{0, 0, 1, 1, 0}, 32, 32, 32, 32},
-        {{100, 50, 1, 1, 0}, 16, 16, 116, 66},   // the centre sits 16 px in
-        {{100, 50, 2, 1, 0}, 0, 0, 100, 50},     // scale 2: a 64 px icon
+        {{100, 50, 1, 1, 0}, 16, 16, 116, 66},  // the centre sits 16 px in
+        {{100, 50, 2, 1, 0}, 0, 0, 100, 50},    // scale 2: a 64 px icon
         {{100, 50, 2, 1, 0}, 32, 32, 164, 114},
-        {{0, 0, 1, 0.5f, 0}, 0, 0, 8, 8},        // half size shrinks towards (16, 16)
+        {{0, 0, 1, 0.5f, 0}, 0, 0, 8, 8},  // half size shrinks towards (16, 16)
         {{0, 0, 1, 0.5f, 0}, 32, 32, 24, 24},
-        {{0, 0, 1, 0.5f, 0}, 16, 16, 16, 16},    // the centre never moves
-        {{10, 10, 0.75f, 1, 0}, 32, 0, 34, 10},  // a 24 px HUD key
-        {{0, 0, 1, 1, 1.5f}, 16, 16, 17.5f, 16}, // shake moves sideways only
+        {{0, 0, 1, 0.5f, 0}, 16, 16, 16, 16},     // the centre never moves
+        {{10, 10, 0.75f, 1, 0}, 32, 0, 34, 10},   // a 24 px HUD key
+        {{0, 0, 1, 1, 1.5f}, 16, 16, 17.5f, 16},  // shake moves sideways only
         {{0, 0, 2, 0.5f, -1}, 0, 32, 15, 48},
     };
     for (const Case& c : CASES) {
         lockSprite = c.k;
         Vector2 p = LockPoint(c.x, c.y);
-        EXPECT_FLOAT_EQ(p.x, c.wantX) << "(" << c.x << ", " << c.y << ") scale " << c.k.scale << " size " << c.k.size;
-        EXPECT_FLOAT_EQ(p.y, c.wantY) << "(" << c.x << ", " << c.y << ") scale " << c.k.scale << " size " << c.k.size;
+        EXPECT_FLOAT_EQ(p.x, c.wantX)
+            << "(" << c.x << ", " << c.y << ") scale " << c.k.scale << " size " << c.k.size;
+        EXPECT_FLOAT_EQ(p.y, c.wantY)
+            << "(" << c.x << ", " << c.y << ") scale " << c.k.scale << " size " << c.k.size;
     }
 }
 
@@ -80,10 +82,10 @@ TEST_F(SecretsDrawRulesTest, OpeningProgressRunsFromTheKeyOverHalfASecond) {
         float e;
     };
     const Case CASES[] = {
-        {false, 0.0, 5.0, -1.0f}, // closed, whatever the clock says
-        {true, 10.0, 10.0, 0.0f},  {true, 10.0, 10.1, 0.2f}, {true, 10.0, 10.4, 0.8f},
-        {true, 10.0, 10.5, 1.0f},  {true, 10.0, 12.0, 1.0f}, // held at the end until revealed
-        {true, 10.0, 9.0, 0.0f},   // a clock behind the start counts as the start
+        {false, 0.0, 5.0, -1.0f},  // closed, whatever the clock says
+        {true, 10.0, 10.0, 0.0f}, {true, 10.0, 10.1, 0.2f}, {true, 10.0, 10.4, 0.8f},
+        {true, 10.0, 10.5, 1.0f}, {true, 10.0, 12.0, 1.0f},  // held at the end until revealed
+        {true, 10.0, 9.0, 0.0f},                             // a clock behind the start counts as the start
     };
     for (const Case& c : CASES)
         EXPECT_NEAR(LockOpeningProgress(c.opening, c.start, c.now), c.e, 1e-5f)
@@ -101,7 +103,7 @@ TEST_F(SecretsDrawRulesTest, AnOpeningLockWobblesAndShakesThenShrinksAway) {
         {0.05f, 1.0f + 0.045f * std::sin(2.0f), (1.0f - 0.1f / 0.22f) * std::sin(5.7f) * 1.1f},
         {0.1f, 1.0f + 0.045f * std::sin(4.0f), (1.0f - 0.2f / 0.22f) * std::sin(11.4f) * 1.1f},
         {0.11f, 1.0f + 0.045f * std::sin(4.4f), 0.0f},  // e = 0.22: the shake has stopped
-        {0.15f, 1.0f, 0.0f},                             // e = 0.3: the shrink begins at full size
+        {0.15f, 1.0f, 0.0f},                            // e = 0.3: the shrink begins at full size
         {0.4f, 1.0f - (0.8f - 0.3f) / 0.7f * 0.92f, 0.0f},
         {0.5f, 0.08f, 0.0f},
         {0.9f, 0.08f, 0.0f},
@@ -120,8 +122,8 @@ TEST_F(SecretsDrawRulesTest, SealsAreLargerInChallengeRunsAndTheIrisAlways) {
         bool challenge;
         float boost;
     };
-    const Case CASES[] = {{8, true, 1.18f},  {11, true, 1.18f}, {8, false, 1.0f}, {11, false, 1.0f},
-                          {14, false, 1.12f}, {14, true, 1.12f}, {0, true, 1.0f}, {9, false, 1.0f}};
+    const Case CASES[] = {{8, true, 1.18f},   {11, true, 1.18f}, {8, false, 1.0f}, {11, false, 1.0f},
+                          {14, false, 1.12f}, {14, true, 1.12f}, {0, true, 1.0f},  {9, false, 1.0f}};
     for (const Case& c : CASES)
         EXPECT_FLOAT_EQ(LockDesignSizeBoost(c.design, c.challenge), c.boost)
             << "design " << c.design << " challenge " << c.challenge;
@@ -184,9 +186,20 @@ TEST_F(SecretsDrawRulesTest, CoinPileSelectionOutsideZeroToSevenIsZero) {
         int choice;
     };
     const Case CASES[] = {
-        {"0", 0},  {"3", 3},   {"7", 7},      {"8", 0},      {"9", 0},
-        {"-1", 0}, {"", 0},    {"abc", 0},    {" 5\n", 5},   {"2 6", 2},
-        {"6x", 6}, {"+4", 4},  {"99999999999999999999999", 0}, {"\n\n1", 1},
+        {"0", 0},
+        {"3", 3},
+        {"7", 7},
+        {"8", 0},
+        {"9", 0},
+        {"-1", 0},
+        {"", 0},
+        {"abc", 0},
+        {" 5\n", 5},
+        {"2 6", 2},
+        {"6x", 6},
+        {"+4", 4},
+        {"99999999999999999999999", 0},
+        {"\n\n1", 1},
     };
     for (const Case& c : CASES) EXPECT_EQ(ParseCoinPileSelection(c.text), c.choice) << "'" << c.text << "'";
     EXPECT_EQ(ParseCoinPileSelection(nullptr), 0);
