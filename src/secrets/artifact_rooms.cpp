@@ -12,5 +12,4 @@ bool CanEnterArtifactVaultRoom() {
 }
 void EnterArtifactVaultRoom() { PENDING_STUB(); }
 void ResetSeededArtifactSequence() { PENDING_STUB(); }
-void ShutdownArtifactAssets() { PENDING_STUB(); }
 void RevealArtifactTreasure() { PENDING_STUB(); }
