@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-bash scripts/build.sh --target floor_catalog
+bash scripts/build.sh --target floor_catalog umbrafell_assets
 OUT=tests/floors/data/floor_catalog.txt
 mkdir -p "$(dirname "$OUT")"
 build/bin/floor_catalog > "$OUT.tmp"

@@ -1,6 +1,9 @@
 // Floor catalog printer: one readable line per floor of simulated main-game
 // runs. Without arguments it prints the committed catalog (every catalog seed,
-// rounds 1..60); "floor_catalog ROUNDS SEED..." prints other seeds (hex).
+// rounds 1..60); "floor_catalog ROUNDS SEED..." prints other seeds (hex). It
+// runs in the game's folder, beside the build's assets.
+#include <raylib.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +13,15 @@
 static void PrintLine(const char* line, void*) { printf("%s\n", line); }
 
 int main(int argc, char** argv) {
+    // Run where the game runs (the parent of the executable's folder), so the
+    // floors use the design library the game ships.
+    SetTraceLogLevel(LOG_ERROR);
+    char dir[1024];
+    snprintf(dir, sizeof dir, "%s..", GetApplicationDirectory());
+    if (!ChangeDirectory(dir)) {
+        fprintf(stderr, "floor_catalog: cannot enter %s\n", dir);
+        return 1;
+    }
     if (argc < 2) {
         FloorCatalogAll(PrintLine, nullptr);
         return 0;

@@ -10,7 +10,10 @@
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "progress/shop.h"
+#include "progress/skins.h"
 #include "ui/menu.h"
+#include "ui/shop_page.h"
 
 namespace {
 
@@ -21,6 +24,8 @@ struct Shot {
     int focus;        // keyboard focus, -1 for navigation off
     float gate;       // seconds into the gate animation, -1 idle
     float mx, my;     // mouse position, or -1 for the corner
+    int tab = 0;      // shop tab
+    int scroll = 0;   // shop list scroll (of the tab shown)
 };
 
 const Shot SHOTS[] = {
@@ -41,7 +46,28 @@ const Shot SHOTS[] = {
     {"gate_1.00", 1280, 720, PAGE_HOME, -1, 1.00f, -1, -1},
     {"page_stats_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, -1, -1},
     {"page_settings_focus_800x450", 800, 450, PAGE_SETTINGS, 0, -1.0f, -1, -1},
+    {"shop_skins_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 0},
+    {"shop_skins_hint_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 505, 190, 0, 1500},
+    {"shop_upgrades_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 1100, 207, 1, 0},
+    {"shop_upgrades_end_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 1, 999},
+    {"shop_perks_1280x720", 1280, 720, PAGE_SHOP, 3, -1.0f, -1, -1, 2, 0},
+    {"shop_skins_640x360", 640, 360, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 0},
+    {"shop_upgrades_640x360", 640, 360, PAGE_SHOP, 2, -1.0f, -1, -1, 1, 40},
+    {"shop_perks_640x360", 640, 360, PAGE_SHOP, -1, -1.0f, -1, -1, 2, 100},
 };
+
+// A shop worth looking at: some coins, some levels, one slot, a few skins.
+void StockShop() {
+    coin_balance = 600;
+    spd_level = 2;
+    shd_level = 5;
+    swd_level = 3;
+    gld_level = 1;
+    perk_slots = 1;
+    perk_magnet = 1;
+    skin_owned[3] = skin_owned[24] = skin_owned[43] = 1;
+    skin_equipped = 24;
+}
 
 // Resizes the window and waits until the new size has arrived.
 void Resize(int w, int h) {
@@ -59,6 +85,11 @@ void Prepare(const Shot& s) {
     f.mouse = s.mx >= 0 ? Vector2{s.mx, s.my} : Vector2{2.0f, (float)f.screenH - 2.0f};
     RawInputSet(f);
     menuSub = s.page;
+    shopTab = s.tab;
+    if (s.tab == SHOP_TAB_SKINS)
+        skinScroll = s.scroll;
+    else
+        upgScroll = s.scroll;
     menuEnter = s.gate;
     menuNavOn = s.focus >= 0;
     if (s.focus >= 0) {
@@ -79,6 +110,7 @@ int main(int argc, char** argv) {
     if (!IsWindowReady()) return 1;
     MakeDirectory(dir);
     GameResetForTests();
+    StockShop();
     int saved = 0;
     for (const Shot& s : SHOTS) {
         Resize(s.w, s.h);

@@ -1,7 +1,9 @@
-// Music with context fades and the now-playing caption.
+// Music with context fades, the now-playing caption and soundtrack ownership.
 #include "audio/music.h"
 
 #include "core/pending.h"
+
+int music_owned[MUSIC_TRACK_COUNT] = {1, 1, 1, 1, 1};
 
 // ---- Not built yet ----------------------------------------------------------------------
 void InitGameAudio() { PENDING_STUB(); }

@@ -1,6 +1,11 @@
 // Music with context fades.
 #pragma once
 
+constexpr int MUSIC_TRACK_COUNT = 9;
+constexpr int MUSIC_FREE_TRACKS = 5;  // tracks 0..4 are always owned
+
+extern int music_owned[MUSIC_TRACK_COUNT];  // owned flag per track (0/1)
+
 void InitGameAudio();
 void UpdateGameAudio(int gameState, float dt);
 void ShutdownGameAudio();

@@ -42,3 +42,7 @@ bool ChallengeEditingSeed() {
     return false;
 }
 void ChallengeHandleMenuConfirm() { PENDING_STUB(); }
+int ChallengeConsumeKey(int) {
+    PENDING_STUB();
+    return -1;
+}

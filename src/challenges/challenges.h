@@ -15,6 +15,9 @@ void ChallengeDrawRunOverlay();
 float ChallengeElapsed();
 bool ChallengeHasKey();
 void ChallengeCollectKey(int id);
+// A lock opened with key id: gives up the challenge key when id is the expected one;
+// returns the expected key id.
+int ChallengeConsumeKey(int id);
 
 // ---- Challenge floor layouts ------------------------------------------------------------
 void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, int stage);

@@ -67,8 +67,7 @@ void GameResetForTests() {
     ResetArtifactRooms();
     ResetMaze();
     CalendarReset();
-    perk_slots = 0;
-    perk_magnet = 0;
+    ResetShop();
     quitRequested = 0;
 }
 

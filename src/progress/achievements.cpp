@@ -3,5 +3,7 @@
 
 #include "core/pending.h"
 
+int ach_claimed[ACH_COUNT][ACH_TIERS] = {};
+
 // ---- Not built yet ----------------------------------------------------------------------
 void CheckAchievementSkinUnlocks() { PENDING_STUB(); }

@@ -7,7 +7,6 @@
 #include "actors/boss.h"
 #include "actors/items.h"
 #include "core/particles.h"
-#include "core/pending.h"
 #include "core/window.h"
 #include "core/map_rng.h"
 #include "core/tiles.h"
@@ -361,6 +360,3 @@ void EnterArtifactVaultRoom() {
     bannerT = ARTIFACT_BANNER_TIME;
     CentreCamera();
 }
-
-// ---- Not built yet ----------------------------------------------------------------------
-void ShutdownArtifactAssets() { PENDING_STUB(); }

@@ -30,10 +30,17 @@ extern int artifactLockChoiceCount[ARTIFACT_COUNT];
 extern bool artifactPlayable[ARTIFACT_COUNT];
 extern bool artifactRatingsLoaded;
 
+extern const char* const LOCK_ASSIGNMENTS_PATH;  // "assets/design_library/artifact_lock_assignments.txt"
+extern const char* const ARTIFACT_RATINGS_PATH;  // "assets/design_library/artifact_ratings.txt"
+
 // ---- Assignments and lookups ------------------------------------------------------------
 // LoadLockAssignments() is declared in secrets/locks.h.
 // Fills the assignment tables from the text of an assignment file (the loader's parser).
 void ParseLockAssignments(const char* text);
+// Reads an assignment file at path into the tables (empty when it is missing); false when missing.
+bool LoadLockAssignmentsFrom(const char* path);
+// Sets the playable flags from the text of a ratings file, then checks the pictures.
+void ParseArtifactRatings(const char* text);
 int ArtifactLockOptionCount(int artifact);
 int ArtifactLockOptionAt(int artifact, int i);
 uint32_t LockedObjectAssignedKeys(int lock);
@@ -45,6 +52,9 @@ bool ArtifactDesignPlayable(int artifact);
 int FindAssignmentId(const char* text, const char* const* table, int count);
 // Trims leading and trailing white space in place; returns the trimmed start.
 char* TrimAssignmentText(char* text);
+
+// Forgets both files' contents, so the next lookups read them again (tests).
+void ResetDesignLibrary();
 
 // ---- Design pictures ------------------------------------------------------------------------
 // A loaded picture; id 0 means no texture.

@@ -1,45 +1,421 @@
-// Locked objects, universal keys and rewards.
+// Locked objects, universal keys and rewards: the key counts of the floor, the
+// table of locked objects and their opening, the choice of artifact, lock and
+// key for a reward spot, the placement of a generated key, and the pickup of
+// artifacts and coin piles.
 #include "secrets/locks.h"
 
-#include "core/pending.h"
+#include <cstring>
 
-// ---- Not built yet ----------------------------------------------------------------------
-void ResetUniversalKeys() { PENDING_STUB(); }
-void ResetLockedObjects() { PENDING_STUB(); }
-void UpdateLockedObjects() { PENDING_STUB(); }
-void ShutdownMapAssets() { PENDING_STUB(); }
-void LoadLockAssignments() {
-    PENDING_STUB();
-    assignmentsLoaded = true;
+#include "audio/sfx.h"
+#include "challenges/challenges.h"
+#include "core/clock.h"
+#include "core/particles.h"
+#include "core/world.h"
+#include "floors/floorgen.h"
+#include "floors/hazards.h"
+#include "progress/stats.h"
+#include "secrets/artifacts.h"
+#include "secrets/design_library.h"
+
+// Most keys of one kind the player can carry.
+static constexpr int MAX_KEYS_PER_KIND = 9;
+// Seconds from the key's use until the reward is revealed.
+static constexpr double LOCK_OPEN_SECONDS = 0.5;
+// Keys are bits 0..14 of a key mask; a mask with bit 15 or higher is refused.
+static constexpr unsigned KEY_MASK_ALL = (1u << UNIVERSAL_KEY_COUNT) - 1u;
+// Tiles a locked object may reveal: coin pile, artifact, artifact portal, Treasure.
+static const char REWARD_TILES[] = "%AMT";
+// Key tiles 10..14 are letters (the digits serve 0..9).
+static const char KEY_LETTERS[] = "bcdef";
+static_assert(sizeof KEY_LETTERS - 1 == UNIVERSAL_KEY_COUNT - 10, "one letter per key 10..14");
+
+static constexpr Color LOCK_OPEN_COL = {245, 205, 126, 255};
+static constexpr Color ARTIFACT_PICKUP_COL = {255, 30, 220, 255};
+static constexpr Color COIN_PILE_COL = {255, 203, 82, 255};
+// Coins a pile is worth on every floor kind.
+static constexpr int COIN_PILE_VALUE = 100;
+
+// ---- State --------------------------------------------------------------------------------
+
+int universalKeyCounts[UNIVERSAL_KEY_COUNT];
+LockedObject lockedObjects[MAX_LOCKED_OBJECTS];
+int lockedObjectCount = 0;
+int floorArtifact = -1;
+unsigned lockedObjectDiscoveredMask = 0;
+bool artifactOwned[ARTIFACT_COUNT];
+
+int artifactVaultArtifactId = -1, artifactLockDesignId = -1, artifactVaultKeyId = -1;
+uint32_t artifactLockKeyMask = 0;
+bool artifactHasLockedReward = false;
+bool artifactFirstRoomKeyCollected = false;
+
+unsigned char GeneratedKeyReachable[MAP_H * MAP_W];
+static_assert(sizeof GeneratedKeyReachable == 96 * 80, "the reach grid is indexed like map");
+// Flood queues: every cell of the map enters them at most once.
+static int keyQueueX[MAP_H * MAP_W];
+static int keyQueueY[MAP_H * MAP_W];
+
+// Puts every lock, key and reward value back to its start-up value.
+void ResetLocks() {
+    memset(universalKeyCounts, 0, sizeof universalKeyCounts);
+    memset(lockedObjects, 0, sizeof lockedObjects);
+    lockedObjectCount = 0;
+    floorArtifact = -1;
+    lockedObjectDiscoveredMask = 0;
+    memset(artifactOwned, 0, sizeof artifactOwned);
+    artifactVaultArtifactId = artifactLockDesignId = artifactVaultKeyId = -1;
+    artifactLockKeyMask = 0;
+    artifactHasLockedReward = false;
+    artifactFirstRoomKeyCollected = false;
+    memset(GeneratedKeyReachable, 0, sizeof GeneratedKeyReachable);
 }
-void RefreshSelectedCoinPile() { PENDING_STUB(); }
-int ChooseAssignedKey(unsigned) {
-    PENDING_STUB();
+
+// ---- Universal keys -------------------------------------------------------------------------
+
+// Reports the keys still held as discarded and empties every count.
+void ResetUniversalKeys() {
+    int held = 0;
+    for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) held += universalKeyCounts[k];
+    StatsKeysDiscarded(held);
+    memset(universalKeyCounts, 0, sizeof universalKeyCounts);
+}
+
+// Tile of key k ('0'..'9', 'b'..'f'), 0 outside 0..14.
+char UniversalKeyTileFromId(int id) {
+    if (id < 0 || id >= UNIVERSAL_KEY_COUNT) return 0;
+    if (id < 10) return (char)('0' + id);
+    return KEY_LETTERS[id - 10];
+}
+
+// Key id of a universal key tile ('0'..'9', 'b'..'f'), -1 for any other tile.
+int UniversalKeyIdFromTile(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'b' && c <= 'f') return 10 + (c - 'b');
     return -1;
 }
-bool PlaceGeneratedKey(int, int, int, int, int, int, int, int, bool, int) {
-    PENDING_STUB();
-    return false;
+
+// Universal keys with id `id` (0..14) held on the current floor.
+int UniversalKeyCount(int id) {
+    if (id < 0 || id >= UNIVERSAL_KEY_COUNT) return 0;
+    return universalKeyCounts[id];
 }
-bool RegisterLockedObjectWithKeyMaskAt(int, int, int, unsigned, char) {
-    PENDING_STUB();
-    return false;
+
+// Adds a key of kind id unless nine are already held; false when refused.
+bool CollectUniversalKey(int id) {
+    if (id < 0 || id >= UNIVERSAL_KEY_COUNT) return false;
+    if (universalKeyCounts[id] >= MAX_KEYS_PER_KIND) return false;
+    universalKeyCounts[id] += 1;
+    StatsKeyCollected();
+    if (roomKind == ROOM_ARTIFACT && artifactRoomPart == 0 && id == artifactVaultKeyId)
+        artifactFirstRoomKeyCollected = true;
+    return true;
 }
-bool BeginLockedObjectOpeningAt(int, int) {
-    PENDING_STUB();
-    return false;
+
+// Uses up one key of kind id; false when none is held.
+bool ConsumeUniversalKey(int id) {
+    if (id < 0 || id >= UNIVERSAL_KEY_COUNT) return false;
+    if (universalKeyCounts[id] <= 0) return false;
+    universalKeyCounts[id] -= 1;
+    StatsKeySpent();
+    return true;
 }
-bool CollectUniversalKey(int) {
-    PENDING_STUB();
-    return false;
+
+// ---- Locked objects ---------------------------------------------------------------------------
+
+// Empties the locked-object table.
+void ResetLockedObjects() {
+    memset(lockedObjects, 0, sizeof lockedObjects);
+    lockedObjectCount = 0;
 }
-int UniversalKeyIdFromTile(char) {
-    PENDING_STUB();
+
+// Slot of the registered object at (x, y), or -1.
+static int LockedObjectSlotAt(int x, int y) {
+    for (int i = 0; i < lockedObjectCount && i < MAX_LOCKED_OBJECTS; i++) {
+        if (lockedObjects[i].x == x && lockedObjects[i].y == y) return i;
+    }
     return -1;
 }
-int UniversalKeyCount(int) {
-    PENDING_STUB();
-    return 0;
+
+// The registered object at (x, y), or nullptr.
+const LockedObject* FindLockedObjectAt(int x, int y) {
+    int i = LockedObjectSlotAt(x, y);
+    return i >= 0 ? &lockedObjects[i] : nullptr;
 }
-void CollectCoinPile() { PENDING_STUB(); }
-void CollectArtifact() { PENDING_STUB(); }
+
+// Registers (or re-registers) a locked object at (x, y) and writes its 'Q' tile.
+bool RegisterLockedObjectWithKeyMaskAt(int x, int y, int design, unsigned mask, char rewardTile) {
+    if (x < 0 || x >= MAP_W || y < 0 || y >= MAP_H) return false;
+    if (design < 0 || design >= LOCKED_DESIGN_COUNT) return false;
+    if (mask & ~KEY_MASK_ALL) return false;
+    if (rewardTile == '\0' || !strchr(REWARD_TILES, rewardTile)) return false;
+    int i = LockedObjectSlotAt(x, y);
+    if (i < 0) {
+        if (lockedObjectCount >= MAX_LOCKED_OBJECTS) return false;
+        i = lockedObjectCount++;
+    }
+    LockedObject& o = lockedObjects[i];
+    o.x = x;
+    o.y = y;
+    o.design = design;
+    o.keyMask = mask;
+    o.rewardTile = rewardTile;
+    o.openStart = 0.0;
+    o.opening = false;
+    map[y * MAP_W + x] = 'Q';
+    return true;
+}
+
+// Registers a locked object opened by the single key `key` (0..14).
+bool RegisterLockedObjectAt(int x, int y, int design, int key, char rewardTile) {
+    if (key < 0 || key >= UNIVERSAL_KEY_COUNT) return false;
+    return RegisterLockedObjectWithKeyMaskAt(x, y, design, 1u << key, rewardTile);
+}
+
+// The player bumps into (x, y): the design is discovered, and with a fitting
+// key (the lowest kind held) the object starts opening. False when no object stands there.
+bool BeginLockedObjectOpeningAt(int x, int y) {
+    int i = LockedObjectSlotAt(x, y);
+    if (i < 0) return false;
+    LockedObject& o = lockedObjects[i];
+    unsigned bit = 1u << o.design;
+    if (!(lockedObjectDiscoveredMask & bit)) {
+        lockedObjectDiscoveredMask |= bit;
+        SaveStats();
+    }
+    if (o.opening) return true;
+    if (o.keyMask == 0) return true;
+    int key = -1;
+    for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) {
+        if ((o.keyMask & (1u << k)) && universalKeyCounts[k] > 0) {
+            key = k;
+            break;
+        }
+    }
+    if (key < 0) return true;
+    ConsumeUniversalKey(key);
+    StatsLockOpened(key);
+    if (ChallengeRunActive()) ChallengeConsumeKey(key);
+    o.opening = true;
+    o.openStart = ClockNow();
+    PlaySfx(25);
+    Burst(WX(x), WY(y), LOCK_OPEN_COL, 18, 3.0f);
+    return true;
+}
+
+// Reveals the reward of every object that has been opening for half a second.
+void UpdateLockedObjects() {
+    double now = ClockNow();
+    int i = 0;
+    for (int guard = 0; guard < 2 * MAX_LOCKED_OBJECTS && i < lockedObjectCount; guard++) {
+        LockedObject& o = lockedObjects[i];
+        if (!o.opening || now - o.openStart < LOCK_OPEN_SECONDS) {
+            i++;
+            continue;
+        }
+        map[o.y * MAP_W + o.x] = o.rewardTile;
+        // The last entry takes the freed slot, which is examined again.
+        lockedObjects[i] = lockedObjects[lockedObjectCount - 1];
+        lockedObjectCount--;
+    }
+}
+
+// ---- Reward choice ------------------------------------------------------------------------------
+
+// True when some lock listed for the artifact has never been bumped into.
+bool ArtifactHasUndiscoveredLock(int artifact) {
+    int n = ArtifactLockOptionCount(artifact);
+    for (int i = 0; i < n; i++) {
+        int lock = ArtifactLockOptionAt(artifact, i);
+        if (lock >= 0 && !(lockedObjectDiscoveredMask & (1u << lock))) return true;
+    }
+    return false;
+}
+
+// An artifact for a side room or an artifact room, or -1. Unowned artifacts
+// with unseen locks come first, then owned ones with unseen locks, then any
+// unowned, then any owned; one floor draw picks among the first pass's candidates.
+int ChooseArtifactForLocation(bool sideRoom) {
+    for (int pass = 0; pass < 4; pass++) {
+        int candidates[ARTIFACT_COUNT];
+        int n = 0;
+        for (int a = 0; a < ARTIFACT_COUNT; a++) {
+            if (!ArtifactDesignPlayable(a) || !ArtifactAppearsInLocation(a, sideRoom)) continue;
+            bool owned = artifactOwned[a];
+            bool wantOwned = pass == 1 || pass == 3;
+            if (owned != wantOwned) continue;
+            if (pass < 2 && !ArtifactHasUndiscoveredLock(a)) continue;
+            candidates[n++] = a;
+        }
+        if (n > 0) return candidates[MapRand(0, n - 1)];
+    }
+    return -1;
+}
+
+// A lock design guarding the artifact, unseen designs first; -1 when none is listed.
+int ChooseAssignedLock(int artifact) {
+    if (artifact < 0 || artifact >= ARTIFACT_COUNT) return -1;
+    int count = ArtifactLockOptionCount(artifact);
+    if (count <= 0) return -1;
+    int undiscovered[LOCKED_DESIGN_COUNT];
+    int n = 0;
+    for (int i = 0; i < count; i++) {
+        int lock = ArtifactLockOptionAt(artifact, i);
+        if (lock >= 0 && !(lockedObjectDiscoveredMask & (1u << lock))) undiscovered[n++] = lock;
+    }
+    if (n > 0) return undiscovered[MapRand(0, n - 1)];
+    return ArtifactLockOptionAt(artifact, MapRand(0, count - 1));
+}
+
+// One key of the mask (bits 0..14), chosen uniformly with one floor draw; -1 for an empty mask.
+int ChooseAssignedKey(unsigned mask) {
+    int n = 0;
+    for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) n += (mask >> k) & 1u;
+    if (n == 0) return -1;
+    int r = MapRand(0, n - 1);
+    for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) {
+        if (!((mask >> k) & 1u)) continue;
+        if (r == 0) return k;
+        r--;
+    }
+    return -1;
+}
+
+// Chooses the vault's lock and key for the artifact; true when the reward is locked.
+bool SelectArtifactVaultContent(int artifact) {
+    artifactVaultArtifactId = artifact;
+    artifactLockDesignId = ChooseAssignedLock(artifact);
+    artifactLockKeyMask = artifactLockDesignId >= 0 ? LockedObjectAssignedKeys(artifactLockDesignId) : 0;
+    artifactVaultKeyId = ChooseAssignedKey(artifactLockKeyMask);
+    artifactHasLockedReward = artifactVaultKeyId >= 0;
+    return artifactHasLockedReward;
+}
+
+// ---- Key placement --------------------------------------------------------------------------------
+
+// True for a tile of the current floor's interior (not its border ring).
+static bool Interior(int x, int y) { return x >= 1 && x <= mw - 2 && y >= 1 && y <= mh - 2; }
+
+// True when the flood may enter the tile; hazards count as passable.
+static bool KeyFloodPassable(int x, int y) {
+    if (!Interior(x, y)) return false;
+    char c = map[y * MAP_W + x];
+    return c != ' ' && c != '#' && c != 'D' && c != 'Q';
+}
+
+// Marks in GeneratedKeyReachable every tile the player can walk to (nothing
+// when the player stands on the floor's border).
+void FloodGeneratedKeyReachability() {
+    memset(GeneratedKeyReachable, 0, sizeof GeneratedKeyReachable);
+    if (!Interior(px, py) || mw > MAP_W || mh > MAP_H) return;
+    static const int DX[4] = {1, -1, 0, 0};  // right, left, down, up
+    static const int DY[4] = {0, 0, 1, -1};
+    const int capacity = MAP_W * MAP_H;
+    int head = 0, tail = 0;
+    GeneratedKeyReachable[py * MAP_W + px] = 1;
+    keyQueueX[tail] = px;
+    keyQueueY[tail] = py;
+    tail++;
+    while (head < tail) {
+        int x = keyQueueX[head], y = keyQueueY[head];
+        head++;
+        for (int d = 0; d < 4; d++) {
+            int nx = x + DX[d], ny = y + DY[d];
+            if (!KeyFloodPassable(nx, ny) || GeneratedKeyReachable[ny * MAP_W + nx]) continue;
+            if (tail >= capacity) continue;
+            GeneratedKeyReachable[ny * MAP_W + nx] = 1;
+            keyQueueX[tail] = nx;
+            keyQueueY[tail] = ny;
+            tail++;
+        }
+    }
+}
+
+// True when a live enemy stands (rounded) on (x, y).
+static bool EnemyStandsOn(int x, int y) {
+    for (int i = 0; i < MAX_ENES; i++) {
+        if (!enes[i].alive) continue;
+        if ((int)(enes[i].x + 0.5f) == x && (int)(enes[i].y + 0.5f) == y) return true;
+    }
+    return false;
+}
+
+static int Manhattan(int ax, int ay, int bx, int by) {
+    int dx = ax > bx ? ax - bx : bx - ax;
+    int dy = ay > by ? ay - by : by - ay;
+    return dx + dy;
+}
+
+// Puts the key's tile on a uniformly chosen reachable floor tile of the
+// rectangle (x0, y0)-(x1, y1), far enough from the player and from the avoided
+// spot; with routeFirst, tiles of the protected route are tried first. Each
+// qualifying tile draws MapRand(1, c) as it is counted (reservoir choice).
+bool PlaceGeneratedKey(int key, int x0, int y0, int x1, int y1, int avoidX, int avoidY, int avoidDist,
+                       bool routeFirst, int minPlayerDist) {
+    if (key < 0 || key >= UNIVERSAL_KEY_COUNT) return false;
+    FloodGeneratedKeyReachability();
+    // Tiles outside the interior never qualify, so the scan can stay inside it.
+    if (x0 < 1) x0 = 1;
+    if (y0 < 1) y0 = 1;
+    if (x1 > mw - 2) x1 = mw - 2;
+    if (y1 > mh - 2) y1 = mh - 2;
+    if (x1 > MAP_W - 2) x1 = MAP_W - 2;
+    if (y1 > MAP_H - 2) y1 = MAP_H - 2;
+    int passes = routeFirst ? 2 : 1;
+    for (int pass = 0; pass < passes; pass++) {
+        bool routeOnly = routeFirst && pass == 0;
+        int chosenX = -1, chosenY = -1, c = 0;
+        for (int y = y0; y <= y1; y++) {
+            for (int x = x0; x <= x1; x++) {
+                int cell = y * MAP_W + x;
+                if (map[cell] != '.' || !GeneratedKeyReachable[cell]) continue;
+                if (Manhattan(x, y, px, py) < minPlayerDist) continue;
+                if (avoidX >= 0 && Manhattan(x, y, avoidX, avoidY) < avoidDist) continue;
+                if (routeOnly && !artifactRoute[cell]) continue;
+                if (EnemyStandsOn(x, y)) continue;
+                c++;
+                if (MapRand(1, c) == 1) {
+                    chosenX = x;
+                    chosenY = y;
+                }
+            }
+        }
+        if (chosenX >= 0) {
+            map[chosenY * MAP_W + chosenX] = UniversalKeyTileFromId(key);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Rewards ----------------------------------------------------------------------------------------
+
+// Earns the 100 coins of a pile under the player (any floor kind, coin rush included).
+void CollectCoinPile() {
+    MapSet(px, py, '.');
+    coin_balance += COIN_PILE_VALUE;
+    totcoi += COIN_PILE_VALUE;
+    coins_round += COIN_PILE_VALUE;
+    StatsAdd(&global_totcoi, COIN_PILE_VALUE);
+    StatsCoinEarned(3, COIN_PILE_VALUE);
+    Burst(WX(px), WY(py), COIN_PILE_COL, 28, 3.0f);
+    PlaySfx(26);
+    if (roomKind == ROOM_ARTIFACT) RevealArtifactTreasure();
+    UpdateAndSaveStats();
+}
+
+// Takes the floor's artifact under the player into the collection; an
+// artifact already owned pays out as a coin pile.
+void CollectArtifact() {
+    if (floorArtifact < 0 || floorArtifact >= ARTIFACT_COUNT) return;
+    if (artifactOwned[floorArtifact]) {
+        CollectCoinPile();
+        return;
+    }
+    MapSet(px, py, '.');
+    PlaySfx(23);
+    artifactOwned[floorArtifact] = true;
+    if (roomKind == ROOM_ARTIFACT) StatsArtifactRecoveryTimed();
+    Burst(WX(px), WY(py), ARTIFACT_PICKUP_COL, 24, 3.0f);
+    if (roomKind == ROOM_ARTIFACT) RevealArtifactTreasure();
+    UpdateAndSaveStats();
+}

@@ -36,6 +36,9 @@ extern bool artifactFirstRoomKeyCollected;
 extern unsigned char GeneratedKeyReachable[96 * 80];
 
 // ---- Per-floor state ----------------------------------------------------------------
+// Puts every lock, key and reward value (collection and discovered designs included)
+// back to start-up values (tests).
+void ResetLocks();
 void ResetUniversalKeys();
 void ResetLockedObjects();
 void UpdateLockedObjects();

@@ -9,6 +9,7 @@
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
+#include "ui/shop_page.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -29,6 +30,7 @@ void ResetMenuState() {
     menuEnterFire = false;
     menuWooshSfxPlayed = false;
     ResetMenuNav();
+    ResetShopPage();
 }
 
 // ---- Page model -------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "core/world.h"
 #include "progress/achievements.h"
 #include "ui/menu.h"
+#include "ui/shop_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
@@ -468,6 +469,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
 void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
     SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
+    SetShopPageOpen(menuSub == PAGE_SHOP);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -478,7 +480,10 @@ void DrawMenu(float t) {
     } else {
         DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
         // Pages draw their content inside this frame as they are built.
-        DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
+        if (menuSub == PAGE_SHOP)
+            DrawShopPage(t, ui.w, ui.h);
+        else
+            DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
     float fade = DoorOverlayK();
     if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, ClampU8(255.0f * fade)});

@@ -103,6 +103,8 @@ TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     EXPECT_NE(text.find("Umbrafell started (PID"), std::string::npos);
     EXPECT_NE(text.find("GAME: window shown"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(saves));
+    // Start-up wrote the shop file with the free goods owned.
+    EXPECT_NE(ReadFile(saves / "umbrafell_shop.txt").find("\n9\n1 1 1 1 1 0 0 0 0 \n"), std::string::npos);
 
     ASSERT_EQ(kill(pid, GetParam()), 0);
     EXPECT_EQ(WaitExit(pid, 30.0), 0);

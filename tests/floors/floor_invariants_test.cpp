@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <unistd.h>
 #include <vector>
 
 #include "floors/floor_fixture.h"
 #include "game/floor_catalog.h"
+#include "game/round.h"
+#include "secrets/design_library.h"
 #include "secrets/side_rooms.h"
 
 namespace {
@@ -175,8 +178,19 @@ TEST_F(FloorInvariantTest, CellsOutsideTheFloorAreNeverRead) {
 void CollectLine(const char* line, void* user) { static_cast<std::vector<std::string>*>(user)->push_back(line); }
 
 TEST_F(FloorInvariantTest, CatalogMatchesTheCommittedFile) {
+    // Locks, keys and artifacts follow the design library the game ships, so
+    // the catalog is made where the game runs: the build's game folder with its
+    // assets (the catalog program moves there too).
     std::vector<std::string> got;
+    char oldCwd[4096];
+    ASSERT_NE(getcwd(oldCwd, sizeof oldCwd), nullptr);
+    ASSERT_EQ(chdir(UMBRAFELL_GAME_DIR), 0);
+    ASSERT_TRUE(std::ifstream("assets/design_library/artifact_lock_assignments.txt").good())
+        << "the build's assets are missing from " << UMBRAFELL_GAME_DIR;
+    ResetDesignLibrary();
     FloorCatalogAll(CollectLine, &got);
+    ResetDesignLibrary();
+    ASSERT_EQ(chdir(oldCwd), 0);
 
     const std::string path = std::string(UMBRAFELL_SOURCE_DIR) + "/tests/floors/data/floor_catalog.txt";
     std::ifstream in(path);

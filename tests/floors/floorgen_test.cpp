@@ -5,10 +5,19 @@
 
 #include "core/particles.h"
 #include "floors/floor_fixture.h"
+#include "game/round.h"
 #include "progress/shop.h"
+#include "secrets/locks.h"
 #include "secrets/side_rooms.h"
 
 namespace {
+
+// Artifact portals on the floor, open ('M') or sealed (a locked object revealing 'M').
+int ArtifactPortals() {
+    int n = CountTiles('M');
+    for (int i = 0; i < lockedObjectCount; i++) n += lockedObjects[i].rewardTile == 'M' ? 1 : 0;
+    return n;
+}
 
 // Independent xorshift32 step, to pin the generator's sequence.
 unsigned RefStep(unsigned x) {
@@ -95,7 +104,7 @@ TEST_F(DispatcherTest, EarlyRoundsAreNormalWithoutAKindDraw) {
             byHand.rng = 0;
             FloorSnap viaDispatcher = Snap();
             viaDispatcher.rng = 0;
-            if (CountTiles('M') == 0 && hiddenTop < 0) {
+            if (ArtifactPortals() == 0 && hiddenTop < 0) {
                 EXPECT_EQ(viaDispatcher, byHand) << std::hex << seed << std::dec << " " << round;
             }
         }
@@ -132,7 +141,7 @@ TEST_F(DispatcherTest, ForcedKindsAndDebugScenarios) {
         GenAt(seed, 4, 3, 8);
         EXPECT_EQ(roomKind, ROOM_NORMAL);
         EXPECT_EQ(debugMapScenario, 8);
-        EXPECT_EQ(CountTiles('M'), 1);
+        EXPECT_EQ(ArtifactPortals(), 1);
     }
     // Scenario 7 builds a normal floor too.
     GenAt(9u, 2, 1, 7);
@@ -142,7 +151,7 @@ TEST_F(DispatcherTest, ForcedKindsAndDebugScenarios) {
     debugPortalChance = 100;
     for (unsigned seed : FLOOR_TEST_SEEDS) {
         GenAt(seed, 8, 3, ROOM_COIN_RUSH);
-        EXPECT_EQ(CountTiles('M'), 0);
+        EXPECT_EQ(ArtifactPortals(), 0);
     }
 }
 

@@ -104,7 +104,7 @@ int VaultKeysAfter(bool keyPickedUp) {
     return CountTiles('3');
 }
 
-TEST_F(ArtifactRoomTest, DISABLED_AVaultKeyMissedUpstairsLiesInTheVault) {
+TEST_F(ArtifactRoomTest, AVaultKeyMissedUpstairsLiesInTheVault) {
     EXPECT_EQ(VaultKeysAfter(false), 1);
     EXPECT_EQ(UniversalKeyCount(3), 0);
     std::vector<unsigned char> seen = ReachableWithKeys();
@@ -115,7 +115,7 @@ TEST_F(ArtifactRoomTest, DISABLED_AVaultKeyMissedUpstairsLiesInTheVault) {
             }
 }
 
-TEST_F(ArtifactRoomTest, DISABLED_AVaultKeyFoundUpstairsIsKeptAndNotPlacedAgain) {
+TEST_F(ArtifactRoomTest, AVaultKeyFoundUpstairsIsKeptAndNotPlacedAgain) {
     EXPECT_EQ(VaultKeysAfter(true), 0);
     EXPECT_EQ(UniversalKeyCount(3), 1);  // keys survive the ladder
     EXPECT_EQ(CountTiles('Q'), 1);

@@ -188,7 +188,7 @@ void ExpectSideRoom() {
 }
 
 TEST_F(SecretFloorTest, ForcedSideRoomsOverSeedsAndRounds) {
-    int rooms = 0, gates = 0;
+    int rooms = 0, gates = 0, locked = 0;
     for (unsigned seed : FLOOR_TEST_SEEDS) {
         for (int round = 1; round <= 60; round++) {
             GenAt(seed, round, round - 1 - round / 10, SCENARIO_SIDE_ROOM);
@@ -198,6 +198,8 @@ TEST_F(SecretFloorTest, ForcedSideRoomsOverSeedsAndRounds) {
             ASSERT_GE(hiddenTop, 0);
             rooms++;
             gates += hiddenGateX >= 0;
+            for (int i = 0; i < lockedObjectCount; i++)
+                locked += IsHiddenRoomTile(lockedObjects[i].x, lockedObjects[i].y) ? 1 : 0;
             ExpectSideRoom();
             ExpectRecordsOnTiles();
             ExpectEverythingReachable();
@@ -205,9 +207,10 @@ TEST_F(SecretFloorTest, ForcedSideRoomsOverSeedsAndRounds) {
             if (HasFailure()) return;
         }
     }
-    // About half of the rooms are gated.
+    // About half of the rooms are gated, and most rewards are locked.
     EXPECT_GT(gates, rooms / 4);
     EXPECT_LT(gates, rooms * 3 / 4);
+    EXPECT_GT(locked, rooms / 2);
 }
 
 TEST_F(SecretFloorTest, ForcedPortalsOverSeedsAndRounds) {

@@ -10,6 +10,7 @@
 
 #include "floors/floor_fixture.h"
 #include "secrets/artifacts.h"
+#include "secrets/design_library.h"
 #include "secrets/locks.h"
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
@@ -25,15 +26,19 @@ protected:
     }
     void TearDown() override {
         ResetSecrets();
+        ResetDesignLibrary();
         FloorTest::TearDown();
     }
+    // Clean secret modules with the committed lock assignments loaded: the
+    // tests run in a temporary folder, where the game's own path finds none.
     static void ResetSecrets() {
         ResetSideRooms();
         ResetArtifactRooms();
         ResetMaze();
-        ResetUniversalKeys();
-        ResetLockedObjects();
-        floorArtifact = -1;
+        ResetLocks();
+        ResetDesignLibrary();
+        LoadLockAssignmentsFrom(UMBRAFELL_SOURCE_DIR
+                                "/assets/design_library/artifact_lock_assignments.txt");
         for (bool& owned : artifactOwned) owned = false;
         debugSecretChance = 1;
         debugPortalChance = 1;

@@ -122,7 +122,7 @@ void GateFloor() {
     hiddenHeight = 1;
 }
 
-TEST_F(SideRoomTest, DISABLED_TheGateKeyIsAlsoAJadeeyeKey) {
+TEST_F(SideRoomTest, TheGateKeyIsAlsoAJadeeyeKey) {
     GateFloor();
     EXPECT_FALSE(CollectSideRoomKeyAt(3, 1));  // not the key's tile
     TryMove(1, 0);
@@ -141,7 +141,7 @@ TEST_F(SideRoomTest, DISABLED_TheGateKeyIsAlsoAJadeeyeKey) {
     EXPECT_FALSE(OpenSideRoomGateAt(2, 2));  // already open
 }
 
-TEST_F(SideRoomTest, DISABLED_TheGateStaysShutWithoutBothKeys) {
+TEST_F(SideRoomTest, TheGateStaysShutWithoutBothKeys) {
     struct Case {
         const char* what;
         bool gateKey;   // the gate key was picked up
@@ -168,7 +168,7 @@ TEST_F(SideRoomTest, DISABLED_TheGateStaysShutWithoutBothKeys) {
     }
 }
 
-TEST_F(SideRoomTest, DISABLED_TheGateOpensOnlyOnItsClosedTile) {
+TEST_F(SideRoomTest, TheGateOpensOnlyOnItsClosedTile) {
     GateFloor();
     hiddenRoomHasKey = true;
     CollectUniversalKey(0);

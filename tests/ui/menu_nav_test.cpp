@@ -82,10 +82,10 @@ TEST_F(MenuNavTest, ArrowsWaitForMenuNextWhichStartsOnTheGate) {
     EXPECT_EQ(menuNavFocus, MT_PLAY);  // switching on again starts at the gate
 }
 
-TEST_F(MenuNavTest, PagesFocusOnlyTheirBackButtonForNow) {
+TEST_F(MenuNavTest, PagesFocusTheirBackButtonAndTheShopItsTabs) {
     for (int page = 1; page < PAGE_COUNT; page++) {
         menuSub = page;
-        EXPECT_EQ(SubNavCount(), 1) << page;
+        EXPECT_EQ(SubNavCount(), page == PAGE_SHOP ? 4 : 1) << page;
     }
     menuSub = PAGE_HOME;
     EXPECT_EQ(SubNavCount(), 0);
@@ -101,6 +101,39 @@ TEST_F(MenuNavTest, PagesFocusOnlyTheirBackButtonForNow) {
     StepGame(ScriptFrame{}.Press(KEY_ENTER));
     EXPECT_EQ(menuSub, PAGE_HOME);  // the focused back button closes the page
     EXPECT_EQ(gs, GS_MENU);
+}
+
+TEST_F(MenuNavTest, TheShopFocusesItsBackButtonAndThreeTabs) {
+    menuSub = PAGE_SHOP;
+    shopTab = 0;
+    StepGame(ScriptFrame{}.Press(KEY_TAB));  // navigation on, the back button first
+    ASSERT_TRUE(MenuNavIsOn());
+    EXPECT_EQ(subNavFocus, 0);
+    const int steps[][2] = {{KEY_TAB, 1}, {KEY_RIGHT, 2}, {KEY_DOWN, 3}, {KEY_TAB, 0}, {KEY_UP, 3}, {KEY_LEFT, 2}};
+    for (const auto& s : steps) {
+        StepGame(ScriptFrame{}.Press(s[0]));
+        EXPECT_EQ(subNavFocus, s[1]) << "key " << s[0];
+    }
+    StepGame(ScriptFrame{}.Press(KEY_TAB).Hold(KEY_LEFT_SHIFT));
+    EXPECT_EQ(subNavFocus, 1);
+
+    // Enter on a tab opens it and starts its list at the top; the page stays.
+    const int tabs[][2] = {{1, 0}, {2, 1}, {3, 2}};
+    for (const auto& t : tabs) {
+        subNavFocus = t[0];
+        upgScroll = 90;
+        StepGame(ScriptFrame{}.Press(KEY_ENTER));
+        EXPECT_EQ(shopTab, t[1]);
+        EXPECT_EQ(upgScroll, 0);
+        EXPECT_EQ(menuSub, PAGE_SHOP);
+    }
+    // Enter on the back button closes the page; the chosen tab is kept for the next visit.
+    subNavFocus = 0;
+    upgScroll = 30;
+    StepGame(ScriptFrame{}.Press(KEY_ENTER));
+    EXPECT_EQ(menuSub, PAGE_HOME);
+    EXPECT_EQ(upgScroll, 0);
+    EXPECT_EQ(shopTab, 2);
 }
 
 TEST_F(MenuNavTest, KeyCaptureFreezesNavigation) {
