@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "core/tiles.h"
 #include "core/world.h"
 #include "secrets/locks.h"
 
@@ -56,10 +57,10 @@ static int stackX[CHALLENGE_CELLS], stackY[CHALLENGE_CELLS];
 
 // Clears the grid, the route, the preview and the random source.
 void ResetChallengeLayouts() {
-    memset(tiles, '#', sizeof tiles);
+    memset(tiles, TILE_WALL, sizeof tiles);
     memset(distMap, 0xFF, sizeof distMap);
     memset(safeRoute, 0, sizeof safeRoute);
-    memset(preview, '#', sizeof preview);
+    memset(preview, TILE_WALL, sizeof preview);
     startX = startY = 1;
     rng = 1;
 }
@@ -88,7 +89,7 @@ static int Rand(int lo, int hi) {
 static bool InBounds(int x, int y) { return x > 0 && x < CHALLENGE_W - 1 && y > 0 && y < CHALLENGE_H - 1; }
 
 static void Dig(int x, int y) {
-    if (InBounds(x, y)) tiles[y][x] = '.';
+    if (InBounds(x, y)) tiles[y][x] = TILE_FLOOR;
 }
 
 static void DigRect(int x0, int y0, int x1, int y1) {
@@ -121,15 +122,15 @@ static void DigPath(int x0, int y0, int x1, int y1) {
     }
 }
 
-static void Blank() { memset(tiles, '#', sizeof tiles); }
+static void Blank() { memset(tiles, TILE_WALL, sizeof tiles); }
 
-static bool IsFloor(int x, int y) { return InBounds(x, y) && tiles[y][x] == '.'; }
-static bool IsWall(int x, int y) { return InBounds(x, y) && tiles[y][x] == '#'; }
+static bool IsFloor(int x, int y) { return InBounds(x, y) && tiles[y][x] == TILE_FLOOR; }
+static bool IsWall(int x, int y) { return InBounds(x, y) && tiles[y][x] == TILE_WALL; }
 
 // Breadth-first distances from the start over interior cells that are not wall.
 void Distances() {
     memset(distMap, 0xFF, sizeof distMap);
-    if (!InBounds(startX, startY) || tiles[startY][startX] == '#') return;
+    if (!InBounds(startX, startY) || tiles[startY][startX] == TILE_WALL) return;
     int head = 0, tail = 0;
     distMap[startY][startX] = 0;
     queue[tail++] = startY * CHALLENGE_W + startX;
@@ -138,7 +139,7 @@ void Distances() {
         int cx = cur % CHALLENGE_W, cy = cur / CHALLENGE_W;
         for (int d = 0; d < 4; d++) {
             int nx = cx + DX[d], ny = cy + DY[d];
-            if (!InBounds(nx, ny) || tiles[ny][nx] == '#' || distMap[ny][nx] >= 0) continue;
+            if (!InBounds(nx, ny) || tiles[ny][nx] == TILE_WALL || distMap[ny][nx] >= 0) continue;
             distMap[ny][nx] = distMap[cy][cx] + 1;
             queue[tail++] = ny * CHALLENGE_W + nx;
         }
@@ -178,7 +179,7 @@ static void MazeTree() {
     }
     for (int i = 0; i < 22; i++) {
         int x = Rand(3, 37), y = Rand(3, 27);
-        if (tiles[y][x] != '#') continue;
+        if (tiles[y][x] != TILE_WALL) continue;
         if ((IsFloor(x - 1, y) && IsFloor(x + 1, y)) || (IsFloor(x, y - 1) && IsFloor(x, y + 1))) Dig(x, y);
     }
 }
@@ -230,7 +231,7 @@ static void EmberRings() {
     DigRect(1, 14, 39, 16);
     for (int i = 0; i < 18; i++) {
         int x = Rand(4, 36), y = Rand(4, 26);
-        if (tiles[y][x] == '.') DigRect(x - 1, y - 1, x + 1, y + 1);
+        if (tiles[y][x] == TILE_FLOOR) DigRect(x - 1, y - 1, x + 1, y + 1);
     }
 }
 
@@ -245,13 +246,13 @@ static void DivideHall(int x0, int y0, int x1, int y1, int depth) {
     if (vertical) {
         int wx = Rand(x0 + 2, x1 - 2), gap = Rand(y0, y1);
         for (int y = y0; y <= y1; y++)
-            if (y != gap) tiles[y][wx] = '#';
+            if (y != gap) tiles[y][wx] = TILE_WALL;
         DivideHall(x0, y0, wx - 1, y1, depth + 1);
         DivideHall(wx + 1, y0, x1, y1, depth + 1);
     } else {
         int wy = Rand(y0 + 2, y1 - 2), gap = Rand(x0, x1);
         for (int x = x0; x <= x1; x++)
-            if (x != gap) tiles[wy][x] = '#';
+            if (x != gap) tiles[wy][x] = TILE_WALL;
         DivideHall(x0, y0, x1, wy - 1, depth + 1);
         DivideHall(x0, wy + 1, x1, y1, depth + 1);
     }
@@ -336,7 +337,7 @@ static void SunkenArchive() {
     for (int x = 6; x <= 31; x += 5) {
         for (int y = 4; y <= 26; y++) {
             if (y == 6 || y == 15 || y == 24 || y == (3 * x) % 5 + 6) continue;
-            tiles[y][x] = '#';
+            tiles[y][x] = TILE_WALL;
         }
     }
     for (int y : {6, 15, 24}) DigRect(2, y, 38, y + 1);
@@ -380,7 +381,7 @@ static void CrimsonAqueduct() {
     startY = 3;
     DigRect(2, 2, 38, 28);
     for (int y : {6, 12, 18, 24}) {
-        for (int x = 2; x <= 38; x++) tiles[y][x] = tiles[y + 1][x] = '#';
+        for (int x = 2; x <= 38; x++) tiles[y][x] = tiles[y + 1][x] = TILE_WALL;
         for (int i = 0; i < 4; i++) {
             int a = Rand(0, 3);
             DigRect(a + 10 * i + 4, y - 1, a + 10 * i + 5, y + 2);
@@ -426,13 +427,13 @@ static void WraithGarden() {
     for (int x = 8; x <= 32; x += 8) {
         for (int y = 3; y <= 27; y++) {
             if (y == x % 3 + 5 || y == 15 || y == 24) continue;
-            tiles[y][x] = '#';
+            tiles[y][x] = TILE_WALL;
         }
     }
     for (int y = 8; y <= 24; y += 8) {
         for (int x = 3; x <= 37; x++) {
             if (x == y % 5 + 5 || x == 20 || x == 34) continue;
-            tiles[y][x] = '#';
+            tiles[y][x] = TILE_WALL;
         }
     }
     DigRect(18, 13, 22, 17);
@@ -502,7 +503,7 @@ void BuildTopology(int challenge, unsigned seed, int stage) {
         int fx = -1, fy = -1;
         for (int y = 1; y <= 29 && fx < 0; y++)
             for (int x = 1; x <= 39; x++)
-                if (tiles[y][x] == '.' && distMap[y][x] < 0) {
+                if (tiles[y][x] == TILE_FLOOR && distMap[y][x] < 0) {
                     fx = x;
                     fy = y;
                     break;
@@ -515,7 +516,7 @@ void BuildTopology(int challenge, unsigned seed, int stage) {
 // Breadth-first search from (x0, y0) to (x1, y1); marks the shortest path in
 // safeRoute (both ends included). 0 when the target cannot be reached.
 int MarkSafePath(int x0, int y0, int x1, int y1, int* prevX, int* prevY) {
-    if (!InBounds(x0, y0) || !InBounds(x1, y1) || tiles[y0][x0] == '#') return 0;
+    if (!InBounds(x0, y0) || !InBounds(x1, y1) || tiles[y0][x0] == TILE_WALL) return 0;
     for (int i = 0; i < CHALLENGE_CELLS; i++) prevCell[i] = -2;
     int start = y0 * CHALLENGE_W + x0, target = y1 * CHALLENGE_W + x1;
     int head = 0, tail = 0;
@@ -526,7 +527,7 @@ int MarkSafePath(int x0, int y0, int x1, int y1, int* prevX, int* prevY) {
         int cx = cur % CHALLENGE_W, cy = cur / CHALLENGE_W;
         for (int d = 0; d < 4; d++) {
             int nx = cx + DX[d], ny = cy + DY[d];
-            if (!InBounds(nx, ny) || tiles[ny][nx] == '#') continue;
+            if (!InBounds(nx, ny) || tiles[ny][nx] == TILE_WALL) continue;
             int n = ny * CHALLENGE_W + nx;
             if (prevCell[n] != -2) continue;
             prevCell[n] = cur;
@@ -574,7 +575,7 @@ void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, in
     int tx = startX, ty = startY, D = 0;
     for (int y = 1; y <= 29; y++)
         for (int x = 1; x <= 39; x++)
-            if (tiles[y][x] == '.' && distMap[y][x] > D) {
+            if (tiles[y][x] == TILE_FLOOR && distMap[y][x] > D) {
                 D = distMap[y][x];
                 tx = x;
                 ty = y;
@@ -584,7 +585,7 @@ void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, in
     for (int y = 1; y <= 29; y++) {
         for (int x = 1; x <= 39; x++) {
             int d = distMap[y][x];
-            if (tiles[y][x] != '.' || d < D / 3 || d > 3 * D / 4) continue;
+            if (tiles[y][x] != TILE_FLOOR || d < D / 3 || d > 3 * D / 4) continue;
             int m = (x > tx ? x - tx : tx - x) + (y > ty ? y - ty : ty - y);
             if (m <= 5 || d + m / 2 <= best) continue;
             best = d + m / 2;
@@ -596,7 +597,7 @@ void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, in
         int far = -1;
         for (int y = 1; y <= 29; y++)
             for (int x = 1; x <= 39; x++)
-                if (tiles[y][x] == '.' && !(x == tx && y == ty) && distMap[y][x] > far) {
+                if (tiles[y][x] == TILE_FLOOR && !(x == tx && y == ty) && distMap[y][x] > far) {
                     far = distMap[y][x];
                     kx = x;
                     ky = y;
@@ -608,14 +609,14 @@ void ChallengeGenerateNormalFloor(char* map, int* px, int* py, unsigned seed, in
 
     int key = ChallengeKeyForStage(stage), chest = ChallengeChestDesignForStage(stage);
     tiles[ky][kx] = UniversalKeyTileFromId(key);
-    tiles[ty][tx] = 'T';
+    tiles[ty][tx] = TILE_TREASURE;
     for (int y = 0; y < CHALLENGE_H; y++)
         for (int x = 0; x < CHALLENGE_W; x++) map[y * MAP_W + x] = tiles[y][x];
 
     ResetUniversalKeys();
     ResetLockedObjects();
     challengeExpectedKey = key;
-    RegisterLockedObjectAt(tx, ty, chest, key, 'T');
+    RegisterLockedObjectAt(tx, ty, chest, key, TILE_TREASURE);
     *px = startX;
     *py = startY;
     hasChallengeKey = false;

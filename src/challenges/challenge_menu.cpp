@@ -13,6 +13,7 @@
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
+#include "core/tiles.h"
 
 int challengeScroll = 0;
 int seededScroll = 0;
@@ -277,7 +278,7 @@ void DrawMenuMap(int x, int y, int cell) {
     for (int ty = 0; ty < CHALLENGE_H; ty++)
         for (int tx = 0; tx < CHALLENGE_W; tx++)
             DrawRectangle(x + tx * cell, y + ty * cell, cell, cell,
-                          preview[ty][tx] == '#' ? s.previewWall : s.previewFloor);
+                          preview[ty][tx] == TILE_WALL ? s.previewWall : s.previewFloor);
     DrawRectangle(x + previewStartX * cell, y + previewStartY * cell, cell, cell, {245, 245, 230, 255});
 }
 
