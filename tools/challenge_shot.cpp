@@ -18,6 +18,7 @@
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/world.h"
+#include "secrets/locks.h"
 #include "game/game.h"
 #include "game/round.h"
 #include "ui/menu.h"
@@ -54,17 +55,20 @@ struct LevelShot {
     int challenge;
     unsigned seed;
     int stage;
-    bool onPlayer;
+    int view;  // 0 the whole floor, 1 on the player, 2 on the locked treasure
 };
 
 const LevelShot LEVEL_SHOTS[] = {
-    {"level_00_echo_labyrinth_s1", 0, 12345u, 1, false},
-    {"level_02_ember_cathedral_s2", 2, 777u, 2, false},
-    {"level_03_prism_gallery_s1", 3, 4242u, 1, false},
-    {"level_05_void_bloom_s3", 5, 99u, 3, false},
-    {"level_09_mirror_crypt_s1", 9, 31337u, 1, false},
-    {"level_14_abyssal_engine_s2", 14, 5u, 2, false},
-    {"level_07_sunken_archive_player", 7, 2024u, 1, true},
+    {"level_00_echo_labyrinth_s1", 0, 12345u, 1, 0},
+    {"level_02_ember_cathedral_s2", 2, 777u, 2, 0},
+    {"level_03_prism_gallery_s1", 3, 4242u, 1, 0},
+    {"level_05_void_bloom_s3", 5, 99u, 3, 0},
+    {"level_09_mirror_crypt_s1", 9, 31337u, 1, 0},
+    {"level_14_abyssal_engine_s2", 14, 5u, 2, 0},
+    {"level_07_sunken_archive_player", 7, 2024u, 1, 1},
+    {"level_08_thunder_forge_chest_s1", 8, 61u, 1, 2},
+    {"level_12_iron_undercity_chest_s2", 12, 62u, 2, 2},
+    {"level_15_shattered_crown_chest_s3", 15, 63u, 3, 2},
 };
 
 // Records worth looking at: a few completions and results, and seed records,
@@ -140,8 +144,14 @@ Image ShootLevel(const LevelShot& s) {
     GenRound();
     gs = GS_PLAY;
     normalRunElapsed = 83.4f;
-    if (s.onPlayer) {
-        cam.target = {WX(px), WY(py)};
+    int cx = px, cy = py;
+    for (int i = 0; i < lockedObjectCount; i++) {
+        if (s.view != 2) break;
+        cx = lockedObjects[i].x;
+        cy = lockedObjects[i].y;
+    }
+    if (s.view != 0) {
+        cam.target = {WX(cx), WY(cy)};
         cam.offset = {640.0f, 360.0f};
         cam.zoom = 1.0f;
     } else {
