@@ -540,7 +540,7 @@ static void DrawChallengeDetails(const ChallengeMenuLayout& l) {
     bool tall = l.content.height >= 656.0f;
     float afterStats, afterScores;
     if (w >= 440.0f) {  // statistics and best results side by side
-        float sw = w * 0.4f;
+        float sw = w * 0.44f;
         afterStats = DrawChallengeStats(x, y, sw - 10.0f, tall, s.accent);
         afterScores = DrawTopScores(x + sw, y, w - sw, l.bottom, s.accent);
     } else {
