@@ -63,6 +63,8 @@ void GameResetForTests() {
     ResetBoss();
     CalendarReset();
     ResetShop();
+    ResetMusic();
+    ResetSfx();
     quitRequested = 0;
 }
 
