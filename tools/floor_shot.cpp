@@ -14,7 +14,11 @@
 //                             a generated floor: run_seed, roundn and the forced
 //                             kind (-1 lets the dispatcher choose); the whole floor
 //                             is fitted into the picture, or with "player" the
-//                             camera sits on the player at zoom 1
+//                             camera sits on the player at zoom 1; kind 6 is
+//                             the artifact room, 7 a normal floor with a side
+//                             room, 8 one with an artifact portal; "vault" then
+//                             climbs down the artifact room's ladder, and
+//                             at=<x>,<y> puts the camera on that tile at zoom 1
 // Options: photo turns the PHOTOSENSITIVE setting on, t= sets the animation time
 // (default 1.0), phase= sets the arrow-lane clock (default 2.3, firing).
 // It needs a display; without one run it under
@@ -362,18 +366,21 @@ static Image SceneArtifact() {
     return img;
 }
 
-// A generated floor for a seed, round and forced kind.
-static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer) {
+// A generated floor for a seed, round and forced kind (the vault below an
+// artifact room when asked); the camera on the player, on a tile or fitted.
+static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer, bool vault, int atX, int atY) {
     ResetWorld();
     photosensitivity = shotPhoto;
     run_seed = seed;
     roundn = round;
     forceRoom = kind;
     GenRound();
+    if (vault) EnterArtifactVaultRoom();
     gs = GS_PLAY;
     trapPhase = shotPhase;
     ClearPars();
-    if (onPlayer) CameraOn(WX(px), WY(py));
+    if (atX >= 0) CameraOn(WX(atX), WY(atY));
+    else if (onPlayer) CameraOn(WX(px), WY(py));
     else CameraFitFloor();
     std::printf("floor: kind %d, %d x %d, player (%d, %d)\n", roomKind, mw, mh, px, py);
     return Render(shotT);
@@ -384,7 +391,7 @@ static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer) {
 static int Usage() {
     std::fprintf(stderr,
                  "usage: floor_shot <tiles|actors|dark|challenge|artifact|floor> <out.png> [args]\n"
-                 "       floor_shot floor <out.png> <seed> <round> <kind> [player]\n"
+                 "       floor_shot floor <out.png> <seed> <round> <kind> [player] [vault] [at=<x>,<y>]\n"
                  "       options: photo, t=<seconds>, phase=<seconds>\n");
     return 2;
 }
@@ -395,10 +402,13 @@ int main(int argc, char** argv) {
     const char* out = argv[2];
     const char* pos[8] = {};
     int npos = 0;
-    bool onPlayer = false;
+    bool onPlayer = false, vault = false;
+    int atX = -1, atY = -1;
     for (int i = 3; i < argc; i++) {
         if (std::strcmp(argv[i], "photo") == 0) shotPhoto = true;
         else if (std::strcmp(argv[i], "player") == 0) onPlayer = true;
+        else if (std::strcmp(argv[i], "vault") == 0) vault = true;
+        else if (std::sscanf(argv[i], "at=%d,%d", &atX, &atY) == 2) continue;
         else if (std::strncmp(argv[i], "t=", 2) == 0) shotT = (float)std::atof(argv[i] + 2);
         else if (std::strncmp(argv[i], "phase=", 6) == 0) shotPhase = (float)std::atof(argv[i] + 6);
         else if (npos < 8) pos[npos++] = argv[i];
@@ -425,7 +435,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
         img = SceneFloor((unsigned)std::strtoul(pos[0], nullptr, 10), std::atoi(pos[1]), std::atoi(pos[2]),
-                         onPlayer);
+                         onPlayer, vault, atX, atY);
     } else {
         CloseWindow();
         return Usage();

@@ -35,6 +35,8 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "secrets/maze.h"
+#include "secrets/side_rooms.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -61,6 +63,9 @@ void GameResetForTests() {
     ClockReset();
     ResetStats();
     ResetBoss();
+    ResetSideRooms();
+    ResetArtifactRooms();
+    ResetMaze();
     CalendarReset();
     ResetShop();
     ResetMusic();
