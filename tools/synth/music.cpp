@@ -1,9 +1,9 @@
 // The nine music tracks. Each track is a small score description (tempo, key,
 // mode, chord progressions, a section layout and a style that picks the
 // instruments, drum kit and patterns); the arranger turns it into notes bar by
-// bar, the melody grows from two seeded two-bar motifs sequenced over the
-// chords, and every note is rendered by its instrument into the mix with
-// reverb and echo sends.
+// bar, the melody grows from seeded two-bar motifs, repeated and answered in
+// eight-bar phrases and fitted to each chord, and every note is rendered by
+// its instrument into the mix with reverb and echo sends.
 #include <algorithm>
 #include <cstring>
 
@@ -464,7 +464,7 @@ const Rhythm RHYTHMS_DENSE[6] = {
 };
 
 // A melody note of a motif: start and length in sixteenths within two bars, and
-// its scale degree relative to the chord's root.
+// its scale degree above the tonic.
 struct MNote {
     int step, len, deg;
 };
@@ -473,8 +473,8 @@ struct Motif {
     int count;
 };
 
-// Two bars of melody: seeded rhythms, a stepwise walk biased to the chord tones
-// on strong beats, resolving towards the root at the end.
+// Two bars of melody: seeded rhythms and a mostly stepwise walk around the
+// tonic, resolving to it at the end. The arranger fits it to each chord.
 Motif MakeMotif(Rng& rng, bool dense, bool cadence) {
     Motif m{};
     int deg = rng.Range(0, 2) * 2;  // start on root, third or fifth
@@ -496,12 +496,7 @@ Motif MakeMotif(Rng& rng, bool dense, bool cadence) {
                 move = rng.Chance(0.5f) ? 4 : -3;
             deg += move;
             if (deg > 7) deg -= 3;
-            if (deg < -4) deg += 3;
-            // Strong beats land on chord tones (root, third, fifth).
-            if (step % 8 == 0) {
-                int mod = ((deg % 7) + 7) % 7;
-                if (mod == 1 || mod == 3 || mod == 6) deg += (mod == 6) ? 1 : -1;
-            }
+            if (deg < -3) deg += 3;
             m.n[m.count++] = {step, r.h[i].len, deg};
         }
     }
@@ -512,6 +507,17 @@ Motif MakeMotif(Rng& rng, bool dense, bool cadence) {
         last.len = 32 - last.step;
     }
     return m;
+}
+
+// The chord tone (root, third or fifth of the chord on chordDeg) nearest to a
+// scale degree, preferring the degree itself, then a step down, then up.
+int SnapToChord(int deg, int chordDeg) {
+    const int OFFSETS[5] = {0, -1, 1, -2, 2};
+    for (int off : OFFSETS) {
+        int m = (((deg + off - chordDeg) % 7) + 7) % 7;
+        if (m == 0 || m == 2 || m == 4) return deg + off;
+    }
+    return deg;
 }
 
 struct Section {
@@ -764,7 +770,8 @@ private:
                 const MNote& n = m.n[i];
                 if (n.step / 16 != half) continue;
                 int st = n.step % 16;
-                int absDeg = deg + n.deg;
+                // Strong beats and long notes sit on the chord; the rest pass between.
+                int absDeg = (st % 8 == 0 || n.len >= 6) ? SnapToChord(n.deg, deg) : n.deg;
                 bool raised = def.raisedFive && (((deg % 7) + 7) % 7) == 4;
                 float p = (float)(key + Semi(absDeg, raised));
                 while (p > key + 14) p -= 12;
@@ -787,7 +794,7 @@ private:
             for (int i = 0; i < m.count; i++) {
                 const MNote& n = m.n[i];
                 if (n.step / 16 != b % 2 || n.step % 4 != 0) continue;
-                float p = (float)(key + 12 + Semi(deg + n.deg, false));
+                float p = (float)(key + 12 + Semi(SnapToChord(n.deg, deg), false));
                 while (p > key + 26) p -= 12;
                 Add(def.bell, StepTime(t0, n.step % 16), step * 3.0f, p, 0.7f, 0.35f, 0.5f);
             }
