@@ -70,6 +70,8 @@ void GameResetForTests() {
     ResetMaze();
     CalendarReset();
     ResetShop();
+    ResetMusic();
+    ResetSfx();
     quitRequested = 0;
 }
 

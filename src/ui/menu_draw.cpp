@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "audio/music.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
@@ -14,6 +13,7 @@
 #include "progress/achievements.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
@@ -468,7 +468,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
 // its page is open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
-    SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
+    SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
@@ -482,6 +482,8 @@ void DrawMenu(float t) {
         // Pages draw their content inside this frame as they are built.
         if (menuSub == PAGE_SHOP)
             DrawShopPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SOUNDTRACK)
+            DrawSoundtrackPage(t, ui.w, ui.h);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
