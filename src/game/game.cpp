@@ -72,6 +72,8 @@ void GameResetForTests() {
     CalendarReset();
     ResetShop();
     ResetChallenges();
+    ResetMusic();
+    ResetSfx();
     quitRequested = 0;
 }
 

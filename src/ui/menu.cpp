@@ -10,6 +10,7 @@
 #include "core/settings.h"
 #include "core/shapes.h"
 #include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -31,6 +32,7 @@ void ResetMenuState() {
     menuWooshSfxPlayed = false;
     ResetMenuNav();
     ResetShopPage();
+    ResetSoundtrackPage();
 }
 
 // ---- Page model -------------------------------------------------------------------

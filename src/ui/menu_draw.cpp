@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "audio/music.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
@@ -16,6 +15,7 @@
 #include "ui/challenge_page.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
@@ -470,7 +470,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
 // its page is open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
-    SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
+    SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
     UiScale ui = MakeUI();
@@ -487,6 +487,8 @@ void DrawMenu(float t) {
             DrawShopPage(t, ui.w, ui.h);
         else if (menuSub == PAGE_CHALLENGES)
             DrawChallengePage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SOUNDTRACK)
+            DrawSoundtrackPage(t, ui.w, ui.h);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
