@@ -11,6 +11,8 @@
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
+#include "challenges/challenge_menu.h"
+#include "ui/challenge_page.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
@@ -470,6 +472,7 @@ void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
     SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
+    SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -482,6 +485,8 @@ void DrawMenu(float t) {
         // Pages draw their content inside this frame as they are built.
         if (menuSub == PAGE_SHOP)
             DrawShopPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_CHALLENGES)
+            DrawChallengePage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SOUNDTRACK)
             DrawSoundtrackPage(t, ui.w, ui.h);
         else
