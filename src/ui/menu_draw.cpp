@@ -13,6 +13,7 @@
 #include "core/world.h"
 #include "progress/achievements.h"
 #include "ui/menu.h"
+#include "ui/settings_panel.h"
 #include "ui/shop_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
@@ -470,6 +471,7 @@ void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
     SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
+    SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -482,6 +484,8 @@ void DrawMenu(float t) {
         // Pages draw their content inside this frame as they are built.
         if (menuSub == PAGE_SHOP)
             DrawShopPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SETTINGS)
+            DrawSettingsPanel(t, false);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
