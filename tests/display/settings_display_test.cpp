@@ -132,6 +132,25 @@ TEST_F(SettingsDisplayTest, TheMenuPageSavesWhatAClickChanges) {
     EXPECT_EQ(menuSub, PAGE_HOME);
 }
 
+TEST_F(SettingsDisplayTest, TheFrameThatOpensThePanelTakesNoClick) {
+    // Whatever opened the page this frame, its click belongs to the opener.
+    menuSub = PAGE_SETTINGS;
+    Rectangle mute = SettingsControlRect(Layout(false), SR_MUTE);
+    FrameOnly(ScriptFrame{}.Click(Centre(mute).x, Centre(mute).y));
+    EXPECT_FALSE(audio_mute);
+    FrameOnly(ScriptFrame{}.Click(Centre(mute).x, Centre(mute).y));
+    EXPECT_TRUE(audio_mute);
+    // The same for the pause view, opened from the pause buttons.
+    gs = GS_PAUSE;
+    FrameOnly(ScriptFrame{});
+    PauseSettingsSet(true);
+    Rectangle inGame = SettingsControlRect(Layout(true), SR_MUTE);
+    FrameOnly(ScriptFrame{}.Click(Centre(inGame).x, Centre(inGame).y));
+    EXPECT_TRUE(audio_mute);
+    FrameOnly(ScriptFrame{}.Click(Centre(inGame).x, Centre(inGame).y));
+    EXPECT_FALSE(audio_mute);
+}
+
 TEST_F(SettingsDisplayTest, CopyDetailsFillsTheClipboardAndTheStatusFadesAfterItsTime) {
     menuSub = PAGE_SETTINGS;
     roundn = 4;
