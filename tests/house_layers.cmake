@@ -20,6 +20,7 @@ set(KNOWN_CROSSINGS
   "progress/stats.cpp -> challenges"    # statistics are kept per run kind
   "progress/stats.cpp -> secrets"       # the stats file keeps the artifact collection
   "secrets/locks.cpp -> challenges"     # challenge runs spend their own keys
+  "secrets/secrets_draw.cpp -> challenges" # challenge chests have their own look
 )
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)

@@ -14,7 +14,11 @@
 //                             a generated floor: run_seed, roundn and the forced
 //                             kind (-1 lets the dispatcher choose); the whole floor
 //                             is fitted into the picture, or with "player" the
-//                             camera sits on the player at zoom 1
+//                             camera sits on the player at zoom 1; kind 6 is
+//                             the artifact room, 7 a normal floor with a side
+//                             room, 8 one with an artifact portal; "vault" then
+//                             climbs down the artifact room's ladder, and
+//                             at=<x>,<y> puts the camera on that tile at zoom 1
 // Options: photo turns the PHOTOSENSITIVE setting on, t= sets the animation time
 // (default 1.0), phase= sets the arrow-lane clock (default 2.3, firing).
 // It needs a display; without one run it under
@@ -35,6 +39,7 @@
 #include "game/round.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "core/tiles.h"
 
 static constexpr int SHOT_W = 1280;
 static constexpr int SHOT_H = 720;
@@ -55,7 +60,7 @@ static void BuildRoom(int w, int h) {
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
             bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-            map[y * MAP_W + x] = edge ? '#' : '.';
+            map[y * MAP_W + x] = edge ? TILE_WALL : TILE_FLOOR;
         }
     }
     gs = GS_PLAY;
@@ -78,7 +83,7 @@ static void AddCoin(int x, int y) {
     for (int i = 0; i < MAX_COINS; i++) {
         if (coins[i].alive) continue;
         coins[i] = CoinSlot{x, y, true};
-        MapSet(x, y, '$');
+        MapSet(x, y, TILE_COIN);
         return;
     }
 }
@@ -88,7 +93,7 @@ static void AddItem(int x, int y, int kind) {
     for (int i = 0; i < MAX_ITMS; i++) {
         if (itms[i].alive) continue;
         itms[i] = ItemPickup{x, y, true, kind};
-        MapSet(x, y, 'I');
+        MapSet(x, y, TILE_ITEM);
         return;
     }
 }
@@ -175,19 +180,19 @@ static Image SceneTiles() {
     // The item table holds four records: kinds 4 and 5 are drawn in the second shot.
     for (int k = 0; k < ITEM_KIND_COUNT; k++) {
         if (k < MAX_ITMS) AddItem(2 + 2 * k, 5, k);
-        else MapSet(2 + 2 * k, 5, 'I');
+        else MapSet(2 + 2 * k, 5, TILE_ITEM);
     }
-    MapSet(14, 5, 'I');  // an item tile with no record draws floor only
+    MapSet(14, 5, TILE_ITEM);  // an item tile with no record draws floor only
     for (int i = 0; SHOWCASE_ROW2[i]; i++) MapSet(16 + 2 * i, 5, SHOWCASE_ROW2[i]);
-    MapSet(24, 5, '$');
-    MapSet(26, 5, ' ');
+    MapSet(24, 5, TILE_COIN);
+    MapSet(26, 5, TILE_VOID);
     for (int y = 4; y <= 6; y++)
-        for (int x = 28; x <= 32; x++) MapSet(x, y, (x == 30 && y == 5) ? '.' : '#');
+        for (int x = 28; x <= 32; x++) MapSet(x, y, (x == 30 && y == 5) ? TILE_FLOOR : TILE_WALL);
     for (int i = 0; SHOWCASE_KEYS[i]; i++) MapSet(2 + 2 * i, 8, SHOWCASE_KEYS[i]);
     const int LANE_ROWS[3] = {11, 14, 17};
     for (int l = 0; l < 3; l++) {
-        MapSet(0, LANE_ROWS[l], 'D');
-        for (int x = 1; x < 30; x++) MapSet(x, LANE_ROWS[l], 'r');
+        MapSet(0, LANE_ROWS[l], TILE_LAUNCHER);
+        for (int x = 1; x < 30; x++) MapSet(x, LANE_ROWS[l], TILE_LANE);
     }
     CameraOn(mw * TILE / 2.0f, mh * TILE / 2.0f);
 
@@ -254,11 +259,11 @@ static void SetUpActorCell(int state) {
         case 4: pspd = 3.0f; break;
         case 5: pwlk = pspd = 3.0f; pshield = pshield_perk = true; break;
         case 6: pgold = 3.0f; break;
-        case 7: pfall = 0.18f * 0.7f; MapSet(3, 3, 'H'); break;
-        case 8: pfall = 0.18f * 0.25f; MapSet(3, 3, 'H'); break;
+        case 7: pfall = 0.18f * 0.7f; MapSet(3, 3, TILE_HOLE); break;
+        case 8: pfall = 0.18f * 0.25f; MapSet(3, 3, TILE_HOLE); break;
         case 9: pdead = true; gs = GS_DEAD; sttime = 0.12f; break;
         case 10: pdead = true; gs = GS_DEAD; sttime = 1.0f; break;
-        case 11: pdead = true; gs = GS_DEAD; sttime = 1.0f; MapSet(3, 3, 'H'); break;
+        case 11: pdead = true; gs = GS_DEAD; sttime = 1.0f; MapSet(3, 3, TILE_HOLE); break;
         case 12: px = py = 7; AddEnemy(3, 3); break;
         case 13: px = py = 7; AddEnemy(3, 3); forcedLook = ENEMY_LOOK_BONE_CROWN; break;
         case 14: px = 7; py = 3; AddEnemy(3, 3); roomKind = ROOM_ARTIFACT; break;
@@ -305,13 +310,13 @@ static Image SceneDark() {
     px = 18;
     py = 10;
     for (int y = 3; y < 18; y += 4)
-        for (int x = 4; x < 36; x += 6) MapSet(x, y, '#');
+        for (int x = 4; x < 36; x += 6) MapSet(x, y, TILE_WALL);
     const int ENEMY_AT[][2] = {{20, 10}, {18, 6}, {23, 10}, {11, 10}, {24, 16}, {28, 10}, {33, 4}};
     for (const auto& e : ENEMY_AT) AddEnemy(e[0], e[1]);
-    MapSet(31, 2, 'T');
+    MapSet(31, 2, TILE_TREASURE);
     prts[0] = PortalSlot{3, 2, true};
-    MapSet(3, 2, 'O');
-    MapSet(3, 18, 'M');
+    MapSet(3, 2, TILE_PORTAL);
+    MapSet(3, 18, TILE_ARTIFACT_PORTAL);
     const int COIN_AT[][2] = {{16, 9}, {19, 12}, {14, 11}, {26, 6}, {30, 14}, {8, 15}, {12, 4}, {34, 18}};
     for (const auto& c : COIN_AT) AddCoin(c[0], c[1]);
     AddItem(21, 8, IK_SHD);
@@ -329,7 +334,7 @@ static void BuildEnemyRoom() {
     for (const auto& e : ENEMY_AT) AddEnemy(e[0], e[1]);
     AddCoin(11, 5);
     AddCoin(15, 9);
-    MapSet(23, 2, 'T');
+    MapSet(23, 2, TILE_TREASURE);
     CameraOn(mw * TILE / 2.0f, mh * TILE / 2.0f);
 }
 
@@ -349,31 +354,34 @@ static Image SceneArtifact() {
     artifactRoomPart = 0;
     artifactLadderX = 20;
     artifactLadderY = 9;
-    MapSet(20, 9, 'l');
-    MapSet(21, 8, '#');
-    MapSet(2, 2, 'M');
-    MapSet(3, 12, 'A');
-    MapSet(6, 12, '%');
-    MapSet(8, 12, 'Q');
-    MapSet(10, 12, 'G');
-    MapSet(11, 12, 'o');
+    MapSet(20, 9, TILE_LADDER);
+    MapSet(21, 8, TILE_WALL);
+    MapSet(2, 2, TILE_ARTIFACT_PORTAL);
+    MapSet(3, 12, TILE_ARTIFACT);
+    MapSet(6, 12, TILE_COIN_PILE);
+    MapSet(8, 12, TILE_LOCKED);
+    MapSet(10, 12, TILE_GATE);
+    MapSet(11, 12, TILE_GATE_OPEN);
     Image img = Render(shotT);
     artifactLadderX = artifactLadderY = -1;
     return img;
 }
 
-// A generated floor for a seed, round and forced kind.
-static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer) {
+// A generated floor for a seed, round and forced kind (the vault below an
+// artifact room when asked); the camera on the player, on a tile or fitted.
+static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer, bool vault, int atX, int atY) {
     ResetWorld();
     photosensitivity = shotPhoto;
     run_seed = seed;
     roundn = round;
     forceRoom = kind;
     GenRound();
+    if (vault) EnterArtifactVaultRoom();
     gs = GS_PLAY;
     trapPhase = shotPhase;
     ClearPars();
-    if (onPlayer) CameraOn(WX(px), WY(py));
+    if (atX >= 0) CameraOn(WX(atX), WY(atY));
+    else if (onPlayer) CameraOn(WX(px), WY(py));
     else CameraFitFloor();
     std::printf("floor: kind %d, %d x %d, player (%d, %d)\n", roomKind, mw, mh, px, py);
     return Render(shotT);
@@ -384,7 +392,7 @@ static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer) {
 static int Usage() {
     std::fprintf(stderr,
                  "usage: floor_shot <tiles|actors|dark|challenge|artifact|floor> <out.png> [args]\n"
-                 "       floor_shot floor <out.png> <seed> <round> <kind> [player]\n"
+                 "       floor_shot floor <out.png> <seed> <round> <kind> [player] [vault] [at=<x>,<y>]\n"
                  "       options: photo, t=<seconds>, phase=<seconds>\n");
     return 2;
 }
@@ -395,10 +403,13 @@ int main(int argc, char** argv) {
     const char* out = argv[2];
     const char* pos[8] = {};
     int npos = 0;
-    bool onPlayer = false;
+    bool onPlayer = false, vault = false;
+    int atX = -1, atY = -1;
     for (int i = 3; i < argc; i++) {
         if (std::strcmp(argv[i], "photo") == 0) shotPhoto = true;
         else if (std::strcmp(argv[i], "player") == 0) onPlayer = true;
+        else if (std::strcmp(argv[i], "vault") == 0) vault = true;
+        else if (std::sscanf(argv[i], "at=%d,%d", &atX, &atY) == 2) continue;
         else if (std::strncmp(argv[i], "t=", 2) == 0) shotT = (float)std::atof(argv[i] + 2);
         else if (std::strncmp(argv[i], "phase=", 6) == 0) shotPhase = (float)std::atof(argv[i] + 6);
         else if (npos < 8) pos[npos++] = argv[i];
@@ -425,7 +436,7 @@ int main(int argc, char** argv) {
             return Usage();
         }
         img = SceneFloor((unsigned)std::strtoul(pos[0], nullptr, 10), std::atoi(pos[1]), std::atoi(pos[2]),
-                         onPlayer);
+                         onPlayer, vault, atX, atY);
     } else {
         CloseWindow();
         return Usage();

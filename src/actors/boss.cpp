@@ -12,6 +12,8 @@
 #include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/side_rooms.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // Timings of the attack cycle, seconds.
 static constexpr float WINDUP_TIME = 1.7f;
@@ -61,7 +63,7 @@ bool CanOccupy(int x, int y) {
     if (x < 1 || y < 1 || x >= mw - 2 || y >= mh - 2) return false;
     for (int j = 0; j < 2; j++)
         for (int i = 0; i < 2; i++)
-            if (MapAt(x + i, y + j) == '#') return false;
+            if (MapAt(x + i, y + j) == TILE_WALL) return false;
     return true;
 }
 
@@ -130,7 +132,7 @@ bool FirePathTile(int n, int* x, int* y) {
     int tx = boss.x + boss.aimOx + ox, ty = boss.y + boss.aimOy + oy;
     if (x) *x = tx;
     if (y) *y = ty;
-    return InFloor(tx, ty) && MapAt(tx, ty) != '#';
+    return InFloor(tx, ty) && MapAt(tx, ty) != TILE_WALL;
 }
 
 // True when the flame reaches (x, y); it stops at the first wall.
@@ -158,7 +160,7 @@ void EndDash() {
         AimBossAtPlayer();
         boss.state = BOSS_WINDUP;
         boss.stateT = SECOND_WINDUP_TIME;
-        PlaySfx(14);
+        PlaySfx(SFX_BOSS_AIM);
         return;
     }
     boss.state = BOSS_RECOVER;
@@ -174,7 +176,7 @@ static void UpdStalk(float dt) {
         AimBossAtPlayer();
         boss.state = fire ? BOSS_FIRE_WINDUP : BOSS_WINDUP;
         boss.stateT = fire ? FIRE_WINDUP_TIME : WINDUP_TIME;
-        PlaySfx(14);
+        PlaySfx(SFX_BOSS_AIM);
         return;
     }
     boss.moveT += dt;
@@ -194,7 +196,7 @@ static void UpdWindup(float dt) {
         boss.state = BOSS_DASH;
         boss.moveT = 0.0f;
         boss.dashSteps = 0;
-        PlaySfx(15);
+        PlaySfx(SFX_BOSS_CHARGE);
         AddScreenShake(6.0f, 0.18f);
     }
 }
@@ -246,7 +248,7 @@ static void UpdFireWindup(float dt) {
     if (boss.stateT <= 0.0f) {
         boss.state = BOSS_FIRE;
         boss.stateT = FIRE_TIME;
-        PlaySfx(16);
+        PlaySfx(SFX_BOSS_FIRE);
     }
 }
 
@@ -338,7 +340,7 @@ void StalkStep() {
         int first = GetRandomValue(0, 1);
         for (int k = 0; k < 2; k++) {
             int i = (first + k) % 2;
-            if (MapAt(tx[i], ty[i]) != '.' || (tx[i] == px && ty[i] == py)) continue;
+            if (MapAt(tx[i], ty[i]) != TILE_FLOOR || (tx[i] == px && ty[i] == py)) continue;
             PlaceTrampleTrap(tx[i], ty[i]);
             break;
         }
@@ -350,11 +352,11 @@ void StalkStep() {
 void PlaceTrampleTrap(int x, int y) {
     if (trapQCount >= tier->trampleCap || trapQCount >= TRAMPLE_QUEUE) {
         int h = trapQHead;
-        if (MapAt(trapQx[h], trapQy[h]) == '+') MapSet(trapQx[h], trapQy[h], '.');
+        if (MapAt(trapQx[h], trapQy[h]) == TILE_SPIKES) MapSet(trapQx[h], trapQy[h], TILE_FLOOR);
         trapQHead = (trapQHead + 1) % TRAMPLE_QUEUE;
         trapQCount -= 1;
     }
-    MapSet(x, y, '+');
+    MapSet(x, y, TILE_SPIKES);
     Burst(WX(x), WY(y), pal_trap, 6, 2.0f);
     int i = (trapQHead + trapQCount) % TRAMPLE_QUEUE;
     trapQx[i] = x;
@@ -370,8 +372,8 @@ void CheckPlates() {
     static const int ORDER[4][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (const auto& o : ORDER) {
         int x = boss.x + o[0], y = boss.y + o[1];
-        if (MapAt(x, y) != '*') continue;
-        MapSet(x, y, '.');
+        if (MapAt(x, y) != TILE_PLATE_DOWN) continue;
+        MapSet(x, y, TILE_FLOOR);
         Burst(WX(x), WY(y), pal_plate, 22, 5.0f);
         HitBoss(1, 0, false);
         return;
@@ -392,7 +394,7 @@ void UpdCannons(float dt) {
             b = CannonBall{WX(c.x), WY(c.y), dx / d * BALL_SPEED, dy / d * BALL_SPEED, true};
             c.reload = CANNON_RELOAD;
             Burst(WX(c.x), WY(c.y), pal_cann, 14, 4.0f);
-            PlaySfx(7);
+            PlaySfx(SFX_BOMB);
             break;
         }
     }
@@ -436,7 +438,7 @@ static void MarkAdds(int want) {
             y = GetRandomValue(1, mh - 2);
             x = GetRandomValue(0, 1) == 0 ? 1 : mw - 2;
         }
-        if (IsHiddenRoomTile(x, y) || MapAt(x, y) != '.' || BossCovers(x, y)) continue;
+        if (IsHiddenRoomTile(x, y) || MapAt(x, y) != TILE_FLOOR || BossCovers(x, y)) continue;
         int d = (x > px ? x - px : px - x) + (y > py ? y - py : py - y);
         if (d <= 5) continue;
         boss.addX[boss.addPending] = x;
@@ -466,7 +468,7 @@ void UpdAdds(float dt) {
         MarkAdds(want);
         if (boss.addPending > 0) {
             boss.addsWarnT = ADDS_WARN_TIME;
-            PlaySfx(17);
+            PlaySfx(SFX_BOSS_ADDS);
         }
         return;
     }
@@ -499,7 +501,7 @@ bool HitBoss(int damage, int knockback, bool retreat) {
     boss.hurtT = IMMUNE_TIME;
     Burst(BossCX(), BossCY(), pal_boss, 26, 5.0f);
     Burst(BossCX(), BossCY(), WHITE, 10, 4.0f);
-    PlaySfx(18);
+    PlaySfx(SFX_BOSS_DAMAGE);
     AddScreenShake(7.0f, 0.16f);
     if (boss.hp <= 0) {
         BossDie();
@@ -553,7 +555,7 @@ void BossRetreatTeleport() {
 // The boss kills the player: feedback, the cause counted, then the death sequence.
 static void BossKillsPlayer(Color burst) {
     Burst(WX(px), WY(py), burst, 32, 5.0f);
-    PlaySfx(8);
+    PlaySfx(SFX_DEATH_ENEMY);
     AddScreenShake(14.0f, 0.3f);
     StatsInc(&global_deaths_boss);
     KillPlayer();
@@ -563,7 +565,7 @@ static void BossKillsPlayer(Color burst) {
 void BossContact() {
     if (UseShieldCharge()) {
         Burst(WX(px), WY(py), pal_shd, 24, 5.0f);
-        PlaySfx(4);
+        PlaySfx(SFX_SHIELD_TRIGGER);
         HitBoss(1, 2, false);
         return;
     }
@@ -574,7 +576,7 @@ void BossContact() {
 void BossFireHit() {
     if (UseShieldCharge()) {
         Burst(WX(px), WY(py), pal_shd, 24, 5.0f);
-        PlaySfx(4);
+        PlaySfx(SFX_SHIELD_TRIGGER);
         boss.state = BOSS_RECOVER;
         boss.stateT = RECOVER_TIME;
         return;
@@ -593,8 +595,8 @@ static void PlaceBossTreasure() {
                 int dx = x > cx ? x - cx : cx - x, dy = y > cy ? y - cy : cy - y;
                 if ((dx > dy ? dx : dy) != r) continue;
                 if (x < 1 || y < 1 || x > mw - 2 || y > mh - 2) continue;
-                if (MapAt(x, y) != '.' || (x == px && y == py)) continue;
-                MapSet(x, y, 'T');
+                if (MapAt(x, y) != TILE_FLOOR || (x == px && y == py)) continue;
+                MapSet(x, y, TILE_TREASURE);
                 Burst(WX(x), WY(y), pal_tres, 28, 5.0f);
                 return;
             }
@@ -615,7 +617,7 @@ void BossDie() {
 
     Burst(BossCX(), BossCY(), pal_boss, 48, 6.0f);
     Burst(BossCX(), BossCY(), pal_coin, 32, 5.0f);
-    PlaySfx(19);
+    PlaySfx(SFX_BOSS_DEFEAT);
     AddScreenShake(16.0f, 0.4f);
 
     EarnCoins((roundn / 10) * 5 + 10, COIN_BOSS);

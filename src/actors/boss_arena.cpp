@@ -8,6 +8,8 @@
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "progress/stats.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // ---- Roster -------------------------------------------------------------------
 
@@ -79,10 +81,10 @@ void GenBossArena() {
     mh = ARENA_H;
     for (int y = 0; y < mh; y++)
         for (int x = 0; x < mw; x++)
-            MapSet(x, y, (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) ? '#' : '.');
-    for (const auto& p : PLATES) MapSet(p[0], p[1], '^');
-    MapSet(2, mh / 2, 'C');
-    MapSet(mw - 3, mh / 2, 'C');
+            MapSet(x, y, (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) ? TILE_WALL : TILE_FLOOR);
+    for (const auto& p : PLATES) MapSet(p[0], p[1], TILE_PLATE);
+    MapSet(2, mh / 2, TILE_CANNON);
+    MapSet(mw - 3, mh / 2, TILE_CANNON);
     px = mw / 2;
     py = mh - 3;
 
@@ -92,8 +94,8 @@ void GenBossArena() {
     for (int t = 0; t < 900 && placed < ARENA_COINS; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
-        if (MapAt(x, y) != '.' || (x == px && y == py)) continue;
-        MapSet(x, y, '$');
+        if (MapAt(x, y) != TILE_FLOOR || (x == px && y == py)) continue;
+        MapSet(x, y, TILE_COIN);
         coins[placed] = {x, y, true};
         placed++;
     }
@@ -104,9 +106,9 @@ void GenBossArena() {
         int x = MapRand(1, mw - 2);
         int y = MapRand(2, mh - 2);
         int d = (x > px ? x - px : px - x) + (y > py ? y - py : py - y);
-        if (MapAt(x, y) != '.' || d <= 3) continue;
+        if (MapAt(x, y) != TILE_FLOOR || d <= 3) continue;
         int kind = placed == 0 ? IK_SWD : MapRand(0, 4);
-        MapSet(x, y, 'I');
+        MapSet(x, y, TILE_ITEM);
         itms[placed] = {x, y, true, kind};
         placed++;
     }
@@ -132,12 +134,12 @@ void SpawnBoss() {
     boss.chargeT = tier->chargeMin + (float)GetRandomValue(0, 4);
     boss.doubleDashUsed = 0;
     trapQHead = trapQCount = 0;
-    PlaySfx(13);
+    PlaySfx(SFX_BOSS_SPAWN);
 
     ncans = 0;
     for (int y = 1; y <= mh - 2; y++)
         for (int x = 1; x <= mw - 2; x++)
-            if (MapAt(x, y) == 'C' && ncans < MAX_CANS) cans[ncans++] = {x, y, CANNON_FIRST_RELOAD};
+            if (MapAt(x, y) == TILE_CANNON && ncans < MAX_CANS) cans[ncans++] = {x, y, CANNON_FIRST_RELOAD};
     for (CannonBall& b : balls) b.active = false;
 }
 

@@ -11,6 +11,8 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "progress/stats.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // ---- Enemies ----------------------------------------------------------------------
 
@@ -19,11 +21,11 @@
 bool EnemyCanEnter(int x, int y) {
     if (!InFloor(x, y)) return false;
     switch (MapAt(x, y)) {
-        case '#':
-        case 'G':
-        case 'k':
-        case 'L':
-        case ' ': return false;
+        case TILE_WALL:
+        case TILE_GATE:
+        case TILE_KEY:
+        case TILE_LAVA:
+        case TILE_VOID: return false;
         default: return true;
     }
 }
@@ -60,11 +62,11 @@ static void TouchPlayer(Enemy& e) {
         StatsInc(&global_kills_shield);
         Burst(WX(px), WY(py), pal_shd, 24, 5.0f);
         Burst(WX(px), WY(py), pal_ene, 16, 3.0f);
-        PlaySfx(4);
+        PlaySfx(SFX_SHIELD_TRIGGER);
         return;
     }
     Burst(WX(px), WY(py), pal_pd, 28, 5.0f);
-    PlaySfx(8);
+    PlaySfx(SFX_DEATH_ENEMY);
     AddScreenShake(12.0f, 0.28f);
     StatsInc(&global_deaths_enemy);
     e.alive = false;

@@ -12,6 +12,8 @@
 #include "progress/shop.h"
 #include "progress/coins.h"
 #include "progress/stats.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // ---- Effect tables, indexed by upgrade level ----------------------------------------
 
@@ -60,8 +62,8 @@ static void BombBlast(int r) {
         for (int x = px - r; x <= px + r; x++) {
             if (!InFloor(x, y)) continue;
             char c = MapAt(x, y);
-            if (c != '+' && c != 'r') continue;
-            MapSet(x, y, '.');
+            if (c != TILE_SPIKES && c != TILE_LANE) continue;
+            MapSet(x, y, TILE_FLOOR);
             Burst(WX(x), WY(y), IK_COL[IK_BMB], 8, 3.0f);
         }
     }
@@ -92,7 +94,7 @@ static void ApplyItem(int kind) {
         case IK_SPD:
             pspd = SPD_DUR[ClampTier(spd_level, ITEM_TIERS - 1)];
             Burst(cx, cy, IK_COL[IK_SPD], 16, 3.0f);
-            PlaySfx(2);
+            PlaySfx(SFX_SPEED);
             StatsInc(&global_use_spd);
             break;
         case IK_SHD: {
@@ -100,27 +102,27 @@ static void ApplyItem(int kind) {
             pshield_dur = d < 0.0f ? SHIELD_UNLIMITED : d;
             pshield = true;
             Burst(cx, cy, pal_shd, 18, 3.0f);
-            PlaySfx(3);
+            PlaySfx(SFX_SHIELD_ACTIVATE);
             StatsInc(&global_use_shd);
             break;
         }
         case IK_BMB:
             BombBlast(BMB_RNG[ClampTier(bmb_level, ITEM_TIERS - 1)]);
             Burst(cx, cy, IK_COL[IK_BMB], 12, 4.0f);
-            PlaySfx(7);
+            PlaySfx(SFX_BOMB);
             AddScreenShake(10.0f, 0.22f);
             StatsInc(&global_use_bmb);
             break;
         case IK_WLK:
             pwlk = WLK_DUR[ClampTier(wlk_level, ITEM_TIERS - 1)];
             Burst(cx, cy, pal_wlk, 20, 3.0f);
-            PlaySfx(6);
+            PlaySfx(SFX_GHOSTWALK);
             StatsInc(&global_use_wlk);
             break;
         case IK_SWD:
             SwordSweep(SWD_RNG[ClampTier(swd_level, SWORD_TIERS - 1)]);
             Burst(cx, cy, pal_swd, 28, 5.0f);
-            PlaySfx(5);
+            PlaySfx(SFX_SWORD);
             AddScreenShake(5.0f, 0.12f);
             StatsInc(&global_use_swd);
             break;
@@ -128,7 +130,7 @@ static void ApplyItem(int kind) {
             pgold = GLD_DUR[ClampTier(gld_level, ITEM_TIERS - 1)];
             Burst(cx, cy, pal_coin, 22, 4.0f);
             Burst(cx, cy, IK_COL[IK_GLD], 28, 5.0f);
-            PlaySfx(2);
+            PlaySfx(SFX_SPEED);
             StatsInc(&global_use_gld);
             break;
         default: break;
@@ -165,17 +167,17 @@ void GoldTouchHitEnemy(Enemy* e) {
     int ex = (int)(e->x + 0.5f), ey = (int)(e->y + 0.5f);
     Burst(WX(ex), WY(ey), pal_coin, 14, 3.0f);
     Burst(WX(ex), WY(ey), IK_COL[IK_GLD], 10, 4.0f);
-    PlaySfx(0);
+    PlaySfx(SFX_COIN_PICKUP);
 }
 
 // While Gold Touch runs, turns the spikes at (x, y) into 5 coins; true when it did.
 bool GoldTouchHitTrap(int x, int y) {
-    if (pgold <= 0.0f || !InFloor(x, y) || MapAt(x, y) != '+') return false;
-    MapSet(x, y, '.');
+    if (pgold <= 0.0f || !InFloor(x, y) || MapAt(x, y) != TILE_SPIKES) return false;
+    MapSet(x, y, TILE_FLOOR);
     EarnCoins(GOLD_TRAP_COINS, COIN_GOLD_TRAP);
     Burst(WX(x), WY(y), pal_coin, 8, 2.0f);
     Burst(WX(x), WY(y), IK_COL[IK_GLD], 6, 3.0f);
-    PlaySfx(0);
+    PlaySfx(SFX_COIN_PICKUP);
     return true;
 }
 

@@ -21,6 +21,8 @@
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // Seconds from opening a trapdoor to the death at the bottom.
 static constexpr float FALL_TIME = 0.18f;
@@ -67,9 +69,9 @@ static void ClearFloor() {
 // A shield charge turns the lethal tile under the player into floor.
 static void AbsorbTileHit() {
     UseShieldCharge();
-    MapSet(px, py, '.');
+    MapSet(px, py, TILE_FLOOR);
     BurstAt(px, py, pal_shd, 22, 4.0f);
-    PlaySfx(4);
+    PlaySfx(SFX_SHIELD_TRIGGER);
 }
 
 // Spikes and lava: a shield charge absorbs them, otherwise the player dies.
@@ -79,7 +81,7 @@ static void StepOnLethalTile(Color col, int* deathStat) {
         return;
     }
     BurstAt(px, py, col, 32, 5.0f);
-    PlaySfx(9);
+    PlaySfx(SFX_DEATH_TRAP);
     AddScreenShake(12.0f, 0.28f);
     StatsInc(deathStat);
     KillPlayer();
@@ -89,7 +91,7 @@ static void StepOnLethalTile(Color col, int* deathStat) {
 static void BumpBoss(int x, int y) {
     if (UseShieldCharge()) {
         BurstAt(px, py, pal_shd, 24, 5.0f);
-        PlaySfx(4);
+        PlaySfx(SFX_SHIELD_TRIGGER);
         HitBoss(1, 2, false);
         return;
     }
@@ -97,7 +99,7 @@ static void BumpBoss(int x, int y) {
     py = y;
     BurstAt(px, py, pal_pd, 32, 5.0f);
     BurstAt(px, py, pal_boss, 16, 3.0f);
-    PlaySfx(8);
+    PlaySfx(SFX_DEATH_ENEMY);
     AddScreenShake(12.0f, 0.28f);
     StatsInc(&global_deaths_boss);
     KillPlayer();
@@ -128,14 +130,14 @@ static void BumpEnemy(Enemy* e, int x, int y) {
         py = y;
         BurstAt(px, py, pal_shd, 24, 5.0f);
         BurstAt(px, py, pal_ene, 16, 3.0f);
-        PlaySfx(4);
+        PlaySfx(SFX_SHIELD_TRIGGER);
         return;
     }
     px = x;
     py = y;
     BurstAt(px, py, pal_pd, 32, 5.0f);
     BurstAt(px, py, pal_ene, 16, 3.0f);
-    PlaySfx(8);
+    PlaySfx(SFX_DEATH_ENEMY);
     AddScreenShake(12.0f, 0.28f);
     StatsInc(&global_deaths_enemy);
     e->alive = false;
@@ -147,10 +149,10 @@ static void TakeKey(int id) {
     CollectSideRoomKeyAt(px, py);
     CollectUniversalKey(id);
     if (ChallengeRunActive()) ChallengeCollectKey(id);
-    MapSet(px, py, '.');
+    MapSet(px, py, TILE_FLOOR);
     Color col = (id >= 0 && id < KEY_COL_COUNT) ? KEY_COL[id] : KEY_COL_OTHER;
     BurstAt(px, py, col, 20, 3.0f);
-    PlaySfx(22);
+    PlaySfx(SFX_KEY_PICKUP);
 }
 
 // Collects the coin under the player.
@@ -161,10 +163,10 @@ static void TakeCoin() {
             break;
         }
     }
-    MapSet(px, py, '.');
+    MapSet(px, py, TILE_FLOOR);
     EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
     BurstAt(px, py, pal_coin, coinRush ? 14 : 10, 2.0f);
-    PlaySfx(0);
+    PlaySfx(SFX_COIN_PICKUP);
 }
 
 // Picks up the item under the player unless the inventory is full.
@@ -185,13 +187,13 @@ static void TakeItem() {
         return;
     }
     it->alive = false;
-    MapSet(px, py, '.');
+    MapSet(px, py, TILE_FLOOR);
     pinv[pinvn] = it->kind;
     pinvn += 1;
     if (mouse_item_select && inv_sel < 0) inv_sel = pinvn - 1;
     Color col = (it->kind >= 0 && it->kind < ITEM_KIND_COUNT) ? IK_COL[it->kind] : WHITE;
     BurstAt(px, py, col, 16, 3.0f);
-    PlaySfx(1);
+    PlaySfx(SFX_ITEM_PICKUP);
 }
 
 // An arrow lane under the player fires: a shield charge absorbs it, else death.
@@ -201,7 +203,7 @@ static void ArrowLaneHit(bool shake) {
         return;
     }
     BurstAt(px, py, pal_pd, 32, 5.0f);
-    PlaySfx(9);
+    PlaySfx(SFX_DEATH_TRAP);
     if (shake) AddScreenShake(12.0f, 0.28f);
     StatsInc(&global_deaths_trap);
     KillPlayer();
@@ -210,62 +212,62 @@ static void ArrowLaneHit(bool shake) {
 // Resolves the tile the player has just entered.
 static void EnterTile(char c) {
     switch (c) {
-        case '$': TakeCoin(); break;
-        case '%': CollectCoinPile(); break;
-        case 'A': CollectArtifact(); break;
-        case 'I': TakeItem(); break;
-        case '+':
+        case TILE_COIN: TakeCoin(); break;
+        case TILE_COIN_PILE: CollectCoinPile(); break;
+        case TILE_ARTIFACT: CollectArtifact(); break;
+        case TILE_ITEM: TakeItem(); break;
+        case TILE_SPIKES:
             if (pgold > 0.0f) {
                 GoldTouchHitTrap(px, py);
                 break;
             }
             StepOnLethalTile(pal_pd, &global_deaths_trap);
             break;
-        case 'L': StepOnLethalTile(pal_fire, &global_deaths_lava); break;
-        case 'r':
+        case TILE_LAVA: StepOnLethalTile(pal_fire, &global_deaths_lava); break;
+        case TILE_LANE:
             if (ArrowLaneLethal()) ArrowLaneHit(true);
             break;
-        case 'M':
-            PlaySfx(11);
+        case TILE_ARTIFACT_PORTAL:
+            PlaySfx(SFX_PORTAL);
             StatsInc(&global_portals);
             roundn += 1;
             StatsInc(&global_rounds);
             EnterArtifactRoom();
             UpdateAndSaveStats();
             break;
-        case 'O':
+        case TILE_PORTAL:
             StatsRoundCompleted(roomKind, roundn);
             BurstAt(px, py, pal_port, 32, 5.0f);
-            PlaySfx(11);
+            PlaySfx(SFX_PORTAL);
             StatsInc(&global_portals);
             wasportal = true;
             ClearFloor();
             break;
-        case 'T':
+        case TILE_TREASURE:
             StatsRoundCompleted(roomKind, roundn);
             if (roomKind == ROOM_ARTIFACT) StatsArtifactTreasureCollected();
             BurstAt(px, py, pal_tres, 32, 5.0f);
-            PlaySfx(10);
+            PlaySfx(SFX_TREASURE);
             tottrs += 1;
             StatsInc(&global_tottrs);
             wasportal = false;
             ClearFloor();
             break;
-        case '^':
-            MapSet(px, py, '*');
+        case TILE_PLATE:
+            MapSet(px, py, TILE_PLATE_DOWN);
             BurstAt(px, py, pal_plate, 14, 3.0f);
-            PlaySfx(1);
+            PlaySfx(SFX_ITEM_PICKUP);
             break;
-        case 'h':
-            MapSet(px, py, 'H');
+        case TILE_TRAPDOOR:
+            MapSet(px, py, TILE_HOLE);
             pfall = FALL_TIME;
             BurstAt(px, py, HOLE_COL, 18, 3.0f);
             BurstAt(px, py, HOLE_DARK_COL, 10, 2.0f);
-            PlaySfx(9);
+            PlaySfx(SFX_DEATH_TRAP);
             break;
-        case 'l':
+        case TILE_LADDER:
             if (CanEnterArtifactVaultRoom()) {
-                PlaySfx(11);
+                PlaySfx(SFX_PORTAL);
                 EnterArtifactVaultRoom();
             }
             break;
@@ -283,31 +285,31 @@ void TryMove(int dx, int dy) {
     int x = px + dx, y = py + dy;
     if (!InFloor(x, y)) return;
     char c = MapAt(x, y);
-    if (c == ' ') return;
+    if (c == TILE_VOID) return;
 
-    if (c == 'G') {
+    if (c == TILE_GATE) {
         if (!OpenSideRoomGateAt(x, y)) return;
         BurstAt(x, y, GATE_COL, 16, 3.0f);
-        PlaySfx(24);
-        c = 'o';
+        PlaySfx(SFX_SIDE_ROOM_GATE);
+        c = TILE_GATE_OPEN;
     }
-    if (c == '#' || c == 'D') {
+    if (c == TILE_WALL || c == TILE_LAUNCHER) {
         if (pwlk <= 0.0f) return;
         PlacePlayer(x, y);
         BurstAt(px, py, pal_wlk, 4, 2.0f);
         StatsInc(&global_ghostwalk_walls);
         return;
     }
-    if (c == 'Q') {
+    if (c == TILE_LOCKED) {
         BeginLockedObjectOpeningAt(x, y);
         return;
     }
-    if (c == 'g' && ChallengeRunActive()) {
+    if (c == TILE_CHALLENGE_GATE && ChallengeRunActive()) {
         if (!ChallengeHasKey()) return;
-        MapSet(x, y, '.');
+        MapSet(x, y, TILE_FLOOR);
         BurstAt(x, y, GATE_COL, 16, 3.0f);
-        PlaySfx(1);
-        c = '.';
+        PlaySfx(SFX_ITEM_PICKUP);
+        c = TILE_FLOOR;
     }
     if (roomKind == ROOM_BOSS && BossCovers(x, y)) {
         BumpBoss(x, y);
@@ -322,7 +324,7 @@ void TryMove(int dx, int dy) {
     }
 
     PlacePlayer(x, y);
-    int keyId = c == 'k' ? 0 : UniversalKeyIdFromTile(c);
+    int keyId = c == TILE_KEY ? 0 : UniversalKeyIdFromTile(c);
     if (keyId >= 0) {
         TakeKey(keyId);
         return;
@@ -333,7 +335,7 @@ void TryMove(int dx, int dy) {
 // Kills (or spends a shield on) a player standing in an arrow lane while it fires.
 void UpdPlayerHazards() {
     if (gs != GS_PLAY) return;
-    if (MapAt(px, py) != 'r' || !ArrowLaneLethal()) return;
+    if (MapAt(px, py) != TILE_LANE || !ArrowLaneLethal()) return;
     ArrowLaneHit(false);
 }
 

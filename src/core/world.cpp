@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/palette.h"
+#include "core/tiles.h"
 
 char map[MAP_H * MAP_W];
 int mw = 0, mh = 0;
@@ -62,7 +63,7 @@ Color pal_b, pal_f, pal_w, pal_wh, pal_wd, pal_trap, pal_tres, pal_pl, pal_pd, p
 bool InFloor(int x, int y) { return x >= 0 && y >= 0 && x < mw && y < mh; }
 
 // Cell (x, y) of the current floor; out-of-floor cells read as wall.
-char MapAt(int x, int y) { return InFloor(x, y) ? map[y * MAP_W + x] : '#'; }
+char MapAt(int x, int y) { return InFloor(x, y) ? map[y * MAP_W + x] : TILE_WALL; }
 
 // Sets cell (x, y) when it lies on the current floor.
 void MapSet(int x, int y, char c) {
@@ -84,7 +85,7 @@ void ResetRunCounters() {
 
 // Puts the world back to its process start values (menu, round 1, empty tables).
 void ResetWorld() {
-    memset(map, ' ', sizeof map);
+    memset(map, TILE_VOID, sizeof map);
     mw = mh = 0;
     gs = GS_MENU;
     roomKind = ROOM_NORMAL;

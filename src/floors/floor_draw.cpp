@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "core/tiles.h"
 
 // Length of one arrow-lane cycle and the start of its warning and firing windows.
 static constexpr float LANE_CYCLE = 2.8f;
@@ -54,13 +55,13 @@ bool LaneArrowBright(float f, float phase) {
 void LaneSpan(int x, int y, int* s, int* e) {
     int start = 2;
     for (int cx = x - 1; cx >= 0; cx--) {
-        if (MapAt(cx, y) == 'D') {
+        if (MapAt(cx, y) == TILE_LAUNCHER) {
             start = cx + 1;
             break;
         }
     }
     int end = x;
-    for (int cx = x + 1; cx < mw && MapAt(cx, y) == 'r'; cx++) end = cx;
+    for (int cx = x + 1; cx < mw && MapAt(cx, y) == TILE_LANE; cx++) end = cx;
     if (s) *s = start;
     if (e) *e = end;
 }
@@ -196,7 +197,7 @@ static void DrawLaneTile(int px, int py, float t) {
     if (w == LANE_WARNING) {
         float p = CalmFlashes() ? 0.5f + 0.25f * std::sin(3.0f * t) : DrawPulse(16.0f, t, 0.0f);
         DrawRectangle(px + 1, py + 1, 30, 30, Rgba(235, 200, 60, (int)(14 + 20 * p)));
-        if (MapAt(x - 1, y) == 'D') DrawMuzzleSpill(px, py, phase, t);
+        if (MapAt(x - 1, y) == TILE_LAUNCHER) DrawMuzzleSpill(px, py, phase, t);
         int tx = px + 16 - MeasureText("!", 22) / 2;
         int a = (int)(190 + 65 * p);
         DrawText("!", tx + 1, py + 6, 22, Rgba(0, 0, 0, a * 3 / 4));
@@ -210,7 +211,7 @@ static void DrawLaneTile(int px, int py, float t) {
     if (w == LANE_FIRING) {
         float p = CalmFlashes() ? 0.5f : DrawPulse(14.0f, t, 0.9f * x);
         DrawRectangle(px + 1, py + 1, 30, 30, Rgba(230, 40, 30, (int)(28 + 34 * p)));
-        if (MapAt(x - 1, y) == 'D') DrawMuzzleSpill(px, py, phase, t);
+        if (MapAt(x - 1, y) == TILE_LAUNCHER) DrawMuzzleSpill(px, py, phase, t);
         int s = 0, e = 0;
         LaneSpan(x, y, &s, &e);
         bright = LaneArrowBright(LaneSweepFraction(x, s, e), phase);
@@ -444,25 +445,25 @@ void DrawHiddenRoomGate(int px, int py, float t, bool open) {
 
 // One tile at world pixel (px, py): background, wall or floor, then its own picture.
 void DrawWorldTile(int px, int py, char c, int kind, float t) {
-    if (c == ' ') return;
+    if (c == TILE_VOID) return;
     DrawRectangle(px, py, TILE, TILE, pal_b);
-    if (c == '#' || c == 'D') {
+    if (c == TILE_WALL || c == TILE_LAUNCHER) {
         DrawWallBlock(px, py);
-        if (c == 'D') DrawLauncher(px, py, t);
+        if (c == TILE_LAUNCHER) DrawLauncher(px, py, t);
         return;
     }
-    DrawRectangle(px + 1, py + 1, 30, 30, c == 'h' ? Color{20, 19, 32, 255} : pal_f);
+    DrawRectangle(px + 1, py + 1, 30, 30, c == TILE_TRAPDOOR ? Color{20, 19, 32, 255} : pal_f);
     int x = TileOf(px), y = TileOf(py);
     int ring = LadderMarkerRing(x, y);
     if (ring) DrawLadderMarker(px, py, ring);
     Vector2 centre = {px + 16.0f, py + 16.0f};
     switch (c) {
-        case '.': break;
-        case '+': DrawSpikes(px, py); break;
-        case '^': DrawPlate(px, py, t, false); break;
-        case '*': DrawPlate(px, py, t, true); break;
-        case 'r': DrawLaneTile(px, py, t); break;
-        case 'h':
+        case TILE_FLOOR: break;
+        case TILE_SPIKES: DrawSpikes(px, py); break;
+        case TILE_PLATE: DrawPlate(px, py, t, false); break;
+        case TILE_PLATE_DOWN: DrawPlate(px, py, t, true); break;
+        case TILE_LANE: DrawLaneTile(px, py, t); break;
+        case TILE_TRAPDOOR:
             DrawLine(px + 3, py + 16, px + 29, py + 16, {14, 12, 22, 100});
             DrawPixel(px + 3, py + 3, {14, 12, 22, 120});
             DrawPixel(px + 28, py + 3, {14, 12, 22, 120});
@@ -470,32 +471,32 @@ void DrawWorldTile(int px, int py, char c, int kind, float t) {
             DrawPixel(px + 28, py + 28, {14, 12, 22, 120});
             DrawRectangleLines(px + 2, py + 2, 28, 28, {16, 14, 26, 55});
             break;
-        case 'H': DrawHole(px, py, t); break;
-        case 'L': DrawLava(px, py, t); break;
-        case 'C': DrawCannon(px, py, t); break;
-        case 'G': DrawHiddenRoomGate(px, py, t, false); break;
-        case 'o': DrawHiddenRoomGate(px, py, t, true); break;
-        case 'Q': DrawLockedObjectAt(x, y, px, py, t); break;
-        case 'k': DrawUniversalKeyIcon(0, px + 2, py + 2, 28, t); break;
-        case 'l': DrawLadder(px, py, t); break;
-        case '$': DrawCoinTile(px, py, t); break;
-        case '%': {
+        case TILE_HOLE: DrawHole(px, py, t); break;
+        case TILE_LAVA: DrawLava(px, py, t); break;
+        case TILE_CANNON: DrawCannon(px, py, t); break;
+        case TILE_GATE: DrawHiddenRoomGate(px, py, t, false); break;
+        case TILE_GATE_OPEN: DrawHiddenRoomGate(px, py, t, true); break;
+        case TILE_LOCKED: DrawLockedObjectAt(x, y, px, py, t); break;
+        case TILE_KEY: DrawUniversalKeyIcon(0, px + 2, py + 2, 28, t); break;
+        case TILE_LADDER: DrawLadder(px, py, t); break;
+        case TILE_COIN: DrawCoinTile(px, py, t); break;
+        case TILE_COIN_PILE: {
             float p = DrawPulse(2.0f, t, 0.0f);
             DrawCircleV(centre, 15.0f + 2.0f * p, Rgba(255, 170, 60, (int)(45 + 30 * p)));
             DrawCoinPileIcon(centre, 32.0f);
             break;
         }
-        case 'A': {
+        case TILE_ARTIFACT: {
             float p = DrawPulse(2.0f, t, 0.0f);
             DrawCircleV(centre, 15.0f + 2.0f * p, Rgba(255, 110, 200, (int)(50 + 35 * p)));
             DrawArtifactIcon(floorArtifact, centre, 25.0f, true);
             break;
         }
-        case 'I': DrawItemTile(px, py, kind, t); break;
-        case 'T': DrawTreasure(px, py, t); break;
-        case 'O': DrawPortal(px, py, t); break;
-        case 'M': DrawArtifactPortal(px, py, t); break;
-        case 'g': DrawChallengeGate(px, py); break;
+        case TILE_ITEM: DrawItemTile(px, py, kind, t); break;
+        case TILE_TREASURE: DrawTreasure(px, py, t); break;
+        case TILE_PORTAL: DrawPortal(px, py, t); break;
+        case TILE_ARTIFACT_PORTAL: DrawArtifactPortal(px, py, t); break;
+        case TILE_CHALLENGE_GATE: DrawChallengeGate(px, py); break;
         default:
             if (IsUniversalKeyTile(c)) DrawUniversalKeyIcon(UniversalKeyIdFromTile(c), px + 2, py + 2, 28, t);
             break;
@@ -505,7 +506,7 @@ void DrawWorldTile(int px, int py, char c, int kind, float t) {
 // Tile (x, y) of the floor with the kind of the item lying on it.
 void DrawTile(int x, int y, float t) {
     char c = MapAt(x, y);
-    int kind = c == 'I' ? TileItemKind(x, y) : 6;
+    int kind = c == TILE_ITEM ? TileItemKind(x, y) : 6;
     DrawWorldTile(x * TILE, y * TILE, c, kind, t);
 }
 
@@ -535,23 +536,23 @@ void DrawDarkness() {
             if (a > 0) DrawRectangle(wx, wy, TILE, TILE, {0, 0, 0, (unsigned char)a});
             Vector2 c = {WX(x), WY(y)};
             switch (MapAt(x, y)) {
-                case 'T': {
+                case TILE_TREASURE: {
                     float p = DrawPulse(3.0f, now, 0.0f);
                     DrawCircleV(c, 14.0f + 5.0f * p, WithAlpha(pal_tres, (int)(40 + 40 * p)));
                     DrawCircleV(c, 4.0f, pal_tres);
                     break;
                 }
-                case 'M':
+                case TILE_ARTIFACT_PORTAL:
                     DrawCircleV(c, 15.0f, {255, 0, 205, 90});
                     DrawCircleV(c, 4.0f, {255, 200, 245, 255});
                     break;
-                case 'O': {
+                case TILE_PORTAL: {
                     float p = DrawPulse(2.0f, now, (float)x);
                     DrawCircleV(c, 12.0f + 4.0f * p, WithAlpha(pal_port, (int)(45 + 45 * p)));
                     DrawCircleV(c, 3.5f, {210, 235, 255, 255});
                     break;
                 }
-                case '$':
+                case TILE_COIN:
                     if (a > 120) DrawCircleV(c, 2.0f, {255, 215, 0, 80});
                     break;
                 default: break;

@@ -13,6 +13,7 @@
 
 #include "challenges/challenges.h"
 #include "core/world.h"
+#include "core/tiles.h"
 
 // Reachability search order: right, left, down, up.
 static const int REACH_DX[4] = {1, -1, 0, 0};
@@ -43,7 +44,7 @@ static void SetCoin(int i, int x, int y) {
     coins[i].x = x;
     coins[i].y = y;
     coins[i].alive = true;
-    Cell(x, y) = '$';
+    Cell(x, y) = TILE_COIN;
 }
 
 // Puts item slot i of the given kind on (x, y).
@@ -52,7 +53,7 @@ static void SetItem(int i, int x, int y, int kind) {
     itms[i].y = y;
     itms[i].alive = true;
     itms[i].kind = kind;
-    Cell(x, y) = 'I';
+    Cell(x, y) = TILE_ITEM;
 }
 
 // Frees every coin and portal record on (x, y).
@@ -70,7 +71,7 @@ void PlaceGoldTouchNearStart() {
     int gx = px, gy = py;
     for (int i = 0; i < 8; i++) {
         int x = px + GOLD_DX[i], y = py + GOLD_DY[i];
-        if (Interior(x, y) && Cell(x, y) == '.') {
+        if (Interior(x, y) && Cell(x, y) == TILE_FLOOR) {
             gx = x;
             gy = y;
             break;
@@ -88,23 +89,23 @@ static void NormalLayout(bool challenge, int wallPct, int spikePct) {
         ChallengeGenerateNormalFloor(map, &px, &py, run_seed, roundn);
         for (int y = 1; y <= mh - 2; y++) {
             for (int x = 1; x <= mw - 2; x++) {
-                if (Cell(x, y) != '.' || ChallengeRouteSafe(x, y)) continue;
-                if (2 * roundn + 8 >= MapRand(0, 99)) Cell(x, y) = '+';
+                if (Cell(x, y) != TILE_FLOOR || ChallengeRouteSafe(x, y)) continue;
+                if (2 * roundn + 8 >= MapRand(0, 99)) Cell(x, y) = TILE_SPIKES;
             }
         }
         for (int dy = -1; dy <= 1; dy++)
             for (int dx = -1; dx <= 1; dx++)
-                if (Interior(px + dx, py + dy) && Cell(px + dx, py + dy) == '+') Cell(px + dx, py + dy) = '.';
+                if (Interior(px + dx, py + dy) && Cell(px + dx, py + dy) == TILE_SPIKES) Cell(px + dx, py + dy) = TILE_FLOOR;
         return;
     }
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) {
             if (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) {
-                Cell(x, y) = '#';
+                Cell(x, y) = TILE_WALL;
                 continue;
             }
             int c = MapRand(0, 99);
-            Cell(x, y) = c < wallPct ? '#' : (c < spikePct ? '+' : '.');
+            Cell(x, y) = c < wallPct ? TILE_WALL : (c < spikePct ? TILE_SPIKES : TILE_FLOOR);
         }
     }
     px = mw / 2;
@@ -118,20 +119,20 @@ static void PlaceNormalTreasure() {
     for (int t = 0; t < TREASURE_SEARCH_LIMIT; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
-        if (Cell(x, y) != '#' && !(x == px && y == py)) {
-            Cell(x, y) = 'T';
+        if (Cell(x, y) != TILE_WALL && !(x == px && y == py)) {
+            Cell(x, y) = TILE_TREASURE;
             return;
         }
     }
     for (int y = 1; y <= mh - 2; y++) {
         for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) != '#' && !(x == px && y == py)) {
-                Cell(x, y) = 'T';
+            if (Cell(x, y) != TILE_WALL && !(x == px && y == py)) {
+                Cell(x, y) = TILE_TREASURE;
                 return;
             }
         }
     }
-    if (Interior(px + 1, py)) Cell(px + 1, py) = 'T';
+    if (Interior(px + 1, py)) Cell(px + 1, py) = TILE_TREASURE;
 }
 
 // Builds a normal (or coin-rush) floor; returns the number of enemies placed.
@@ -150,11 +151,11 @@ int GenNormalRound() {
     NormalLayout(challenge, wallPct, spikePct);
 
     // The start is always floor; a coin rush opens the whole block around it.
-    if (InFloor(px, py)) Cell(px, py) = '.';
+    if (InFloor(px, py)) Cell(px, py) = TILE_FLOOR;
     if (coinRush) {
         for (int dy = -1; dy <= 1; dy++)
             for (int dx = -1; dx <= 1; dx++)
-                if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = '.';
+                if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = TILE_FLOOR;
     }
 
     if (!challenge) PlaceNormalTreasure();
@@ -169,11 +170,11 @@ int GenNormalRound() {
         for (int t = 0; t < 300; t++) {
             int x = MapRand(1, mw - 2);
             int y = MapRand(1, mh - 2);
-            if (Cell(x, y) != '.') continue;
+            if (Cell(x, y) != TILE_FLOOR) continue;
             prts[i].x = x;
             prts[i].y = y;
             prts[i].alive = true;
-            Cell(x, y) = 'O';
+            Cell(x, y) = TILE_PORTAL;
             break;
         }
     }
@@ -188,7 +189,7 @@ int GenNormalRound() {
     for (int t = 0; t < 1200 && placed < n; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
-        if (Cell(x, y) != '.') continue;
+        if (Cell(x, y) != TILE_FLOOR) continue;
         SetCoin(placed++, x, y);
     }
 
@@ -207,7 +208,7 @@ int GenNormalRound() {
     for (int t = 0; t < 400 && more > 0; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
-        if (Cell(x, y) != '.') continue;
+        if (Cell(x, y) != TILE_FLOOR) continue;
         int kind = MapRand(0, 4);
         SetItem(items++, x, y, kind);
         more--;
@@ -223,7 +224,7 @@ int GenNormalRound() {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
         char c = Cell(x, y);
-        bool ok = challenge ? (c == '.') : (c != '#');
+        bool ok = challenge ? (c == TILE_FLOOR) : (c != TILE_WALL);
         if (!ok || Abs(x - px) + Abs(y - py) < 8) continue;
         int w = MapRand(0, 35);
         enes[count].x = (float)x;
@@ -242,13 +243,13 @@ int GenNormalRound() {
 static void CutCorridorTile(int x, int y) {
     if (!Interior(x, y)) return;
     char& c = Cell(x, y);
-    if (c == '#' || c == 'D') c = '.';
+    if (c == TILE_WALL || c == TILE_LAUNCHER) c = TILE_FLOOR;
 }
 
 // True when (x, y) is an exit the start must be able to reach.
 static bool IsReachTarget(int x, int y) {
     char c = Cell(x, y);
-    if (c == 'T' || c == 'M' || c == 'l') return true;
+    if (c == TILE_TREASURE || c == TILE_ARTIFACT_PORTAL || c == TILE_LADDER) return true;
     return roomKind == ROOM_LAVA && itms[0].alive && itms[0].x == x && itms[0].y == y;
 }
 
@@ -272,7 +273,7 @@ void EnsureReachable() {
             int nx = x + REACH_DX[d], ny = y + REACH_DY[d];
             if (!Interior(nx, ny)) continue;
             char c = Cell(nx, ny);
-            if (c == ' ' || c == '#' || c == 'D') continue;
+            if (c == TILE_VOID || c == TILE_WALL || c == TILE_LAUNCHER) continue;
             if (reachSeen[ny * MAP_W + nx]) continue;
             reachSeen[ny * MAP_W + nx] = 1;
             reachQx[tail] = nx;
@@ -298,14 +299,14 @@ int PlaceCoins(int n) {
     memset(coins, 0, sizeof coins);
     for (int y = 1; y <= mh - 2; y++)
         for (int x = 1; x <= mw - 2; x++)
-            if (Cell(x, y) == '$') Cell(x, y) = '.';
+            if (Cell(x, y) == TILE_COIN) Cell(x, y) = TILE_FLOOR;
     int want = Min(n, MAX_COINS);
     int placed = 0;
     for (int t = 0; t < 800 && placed < want; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
         if (x == px && y == py) continue;
-        if (Cell(x, y) != '.') continue;
+        if (Cell(x, y) != TILE_FLOOR) continue;
         SetCoin(placed++, x, y);
     }
     return placed;
@@ -319,7 +320,7 @@ int PlaceItems(int n, int firstKind) {
     for (int t = 0; t < 600 && placed < want; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
-        if (Cell(x, y) != '.' || Abs(x - px) + Abs(y - py) < 4) continue;
+        if (Cell(x, y) != TILE_FLOOR || Abs(x - px) + Abs(y - py) < 4) continue;
         int kind = (placed == 0 && firstKind != 6) ? firstKind : MapRand(0, 4);
         SetItem(placed++, x, y, kind);
     }
@@ -328,7 +329,7 @@ int PlaceItems(int n, int firstKind) {
 
 // Puts one coin on (x, y) when it is floor and a slot is free.
 bool PlaceRoomCoin(int x, int y) {
-    if (MapAt(x, y) != '.') return false;
+    if (MapAt(x, y) != TILE_FLOOR) return false;
     for (int i = 0; i < MAX_COINS; i++) {
         if (coins[i].alive) continue;
         SetCoin(i, x, y);
@@ -339,7 +340,7 @@ bool PlaceRoomCoin(int x, int y) {
 
 // Puts one item of the given kind on (x, y) when it is floor and a slot is free.
 bool PlaceRoomItem(int x, int y, int kind) {
-    if (MapAt(x, y) != '.') return false;
+    if (MapAt(x, y) != TILE_FLOOR) return false;
     for (int i = 0; i < MAX_ITMS; i++) {
         if (itms[i].alive) continue;
         SetItem(i, x, y, kind);

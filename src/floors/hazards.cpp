@@ -13,6 +13,8 @@
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "progress/stats.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 float lavaTick = 1.2f;
 unsigned char artifactRoute[MAP_H * MAP_W];
@@ -46,10 +48,10 @@ static void FillWallsAndFloor(int wallPct) {
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) {
             if (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) {
-                Cell(x, y) = '#';
+                Cell(x, y) = TILE_WALL;
                 continue;
             }
-            Cell(x, y) = MapRand(0, 99) < wallPct ? '#' : '.';
+            Cell(x, y) = MapRand(0, 99) < wallPct ? TILE_WALL : TILE_FLOOR;
         }
     }
 }
@@ -58,14 +60,14 @@ static void FillWallsAndFloor(int wallPct) {
 static void SprinkleOnFloor(char tile, int pct) {
     for (int y = 1; y <= mh - 2; y++)
         for (int x = 1; x <= mw - 2; x++)
-            if (Cell(x, y) == '.' && MapRand(0, 99) < pct) Cell(x, y) = tile;
+            if (Cell(x, y) == TILE_FLOOR && MapRand(0, 99) < pct) Cell(x, y) = tile;
 }
 
 // Clears the interior part of the 3 x 3 block around the start to floor.
 static void ClearStartBlock() {
     for (int dy = -1; dy <= 1; dy++)
         for (int dx = -1; dx <= 1; dx++)
-            if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = '.';
+            if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = TILE_FLOOR;
 }
 
 // Treasure at the far (top) end: up to 302 draws over rows 1 and 2 for a
@@ -74,12 +76,12 @@ static void PlaceTopTreasure() {
     for (int t = 0; t < 302; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, 2);
-        if (Cell(x, y) == '.') {
-            Cell(x, y) = 'T';
+        if (Cell(x, y) == TILE_FLOOR) {
+            Cell(x, y) = TILE_TREASURE;
             return;
         }
     }
-    Cell(mw / 2, 1) = 'T';
+    Cell(mw / 2, 1) = TILE_TREASURE;
 }
 
 // No portals and no enemies; only coins and items are scattered.
@@ -103,12 +105,12 @@ void GenTrapRound() {
     // Lanes 3 or 4 rows apart from row 2 down to just above the start, each
     // running the full width from its launcher in the left wall.
     for (int y = 2; y < mh - 3 && y < py - 1; y += 3 + MapRand(0, 1)) {
-        Cell(0, y) = 'D';
-        for (int x = 1; x <= mw - 2; x++) Cell(x, y) = 'r';
+        Cell(0, y) = TILE_LAUNCHER;
+        for (int x = 1; x <= mw - 2; x++) Cell(x, y) = TILE_LANE;
     }
 
-    SprinkleOnFloor('+', Min(normn / 2 + 13, 35));
-    SprinkleOnFloor('h', Min(normn / 4 + 6, 14));
+    SprinkleOnFloor(TILE_SPIKES, Min(normn / 2 + 13, 35));
+    SprinkleOnFloor(TILE_TRAPDOOR, Min(normn / 4 + 6, 14));
 
     // Lava pools: 1 x 1 or 2 x 2 blocks seeded on floor tiles, 300 attempts at most.
     int wantPools = normn / 3 + 3;
@@ -116,11 +118,11 @@ void GenTrapRound() {
     for (int t = 0; t < 300 && pools < wantPools; t++) {
         int x = MapRand(2, mw - 3);
         int y = MapRand(2, mh - 4);
-        if (Cell(x, y) != '.') continue;
+        if (Cell(x, y) != TILE_FLOOR) continue;
         int s = MapRand(0, 1);
         for (int dy = 0; dy <= s; dy++)
             for (int dx = 0; dx <= s; dx++)
-                if (Interior(x + dx, y + dy) && Cell(x + dx, y + dy) == '.') Cell(x + dx, y + dy) = 'L';
+                if (Interior(x + dx, y + dy) && Cell(x + dx, y + dy) == TILE_FLOOR) Cell(x + dx, y + dy) = TILE_LAVA;
         pools++;
     }
 
@@ -130,7 +132,7 @@ void GenTrapRound() {
     int laneRow = 1;
     for (int y = py - 1; y >= 2 && laneRow == 1; y--) {
         for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) == 'r') {
+            if (Cell(x, y) == TILE_LANE) {
                 laneRow = y;
                 break;
             }
@@ -138,7 +140,7 @@ void GenTrapRound() {
     }
     for (int y = py; y >= laneRow + 1; y--) {
         char& c = Cell(px, y);
-        if (c == '#' || c == '+' || c == 'L' || c == 'h') c = '.';
+        if (c == TILE_WALL || c == TILE_SPIKES || c == TILE_LAVA || c == TILE_TRAPDOOR) c = TILE_FLOOR;
     }
 
     PlaceTopTreasure();
@@ -166,18 +168,18 @@ void GenDarkRound() {
 void GenLavaRound() {
     SpecialFloorSize();
     FillWallsAndFloor(Min(normn / 2 + 10, 24));
-    SprinkleOnFloor('+', Min(normn / 3 + 4, 18));
+    SprinkleOnFloor(TILE_SPIKES, Min(normn / 3 + 4, 18));
 
     px = mw / 2;
     py = mh - 3;
     ClearStartBlock();
 
     for (int x = 1; x <= mw - 2; x++)
-        if (Cell(x, mh - 2) != '#') Cell(x, mh - 2) = 'L';
+        if (Cell(x, mh - 2) != TILE_WALL) Cell(x, mh - 2) = TILE_LAVA;
     for (int y = mh - 3; y >= mh - 5; y--) {
         if (y < 1) continue;
-        if (Cell(1, y) == '.') Cell(1, y) = 'L';
-        if (Cell(mw - 2, y) == '.') Cell(mw - 2, y) = 'L';
+        if (Cell(1, y) == TILE_FLOOR) Cell(1, y) = TILE_LAVA;
+        if (Cell(mw - 2, y) == TILE_FLOOR) Cell(mw - 2, y) = TILE_LAVA;
     }
 
     float tick = 1.2f - 0.03f * (float)(roundn / 10);
@@ -197,7 +199,7 @@ bool ArrowLanesPresent() {
     if (roomKind == ROOM_TRAP) return true;
     for (int y = 0; y < mh; y++)
         for (int x = 0; x < mw; x++)
-            if (Cell(x, y) == 'D') return true;
+            if (Cell(x, y) == TILE_LAUNCHER) return true;
     return false;
 }
 
@@ -215,19 +217,19 @@ float LavaStepInterval(float elapsed, float tick) {
 
 // True when a burnable tile has lava on one of its four sides.
 static bool TouchesLava(int x, int y) {
-    return Cell(x + 1, y) == 'L' || Cell(x - 1, y) == 'L' || Cell(x, y + 1) == 'L' || Cell(x, y - 1) == 'L';
+    return Cell(x + 1, y) == TILE_LAVA || Cell(x - 1, y) == TILE_LAVA || Cell(x, y + 1) == TILE_LAVA || Cell(x, y - 1) == TILE_LAVA;
 }
 
 // Frees the first live coin (or item) record on (x, y).
 static void SwallowPickupAt(char c, int x, int y) {
-    if (c == '$') {
+    if (c == TILE_COIN) {
         for (int i = 0; i < MAX_COINS; i++) {
             if (coins[i].alive && coins[i].x == x && coins[i].y == y) {
                 coins[i].alive = false;
                 break;
             }
         }
-    } else if (c == 'I') {
+    } else if (c == TILE_ITEM) {
         for (int i = 0; i < MAX_ITMS; i++) {
             if (itms[i].alive && itms[i].x == x && itms[i].y == y) {
                 itms[i].alive = false;
@@ -252,7 +254,7 @@ void UpdLava(float dt) {
     for (int y = 1; y <= mh - 2; y++) {
         for (int x = 1; x <= mw - 2; x++) {
             char c = Cell(x, y);
-            if (c != '.' && c != '+' && c != '$' && c != 'I') continue;
+            if (c != TILE_FLOOR && c != TILE_SPIKES && c != TILE_COIN && c != TILE_ITEM) continue;
             if (!TouchesLava(x, y)) continue;
             lavaFrontX[n] = x;
             lavaFrontY[n] = y;
@@ -265,20 +267,20 @@ void UpdLava(float dt) {
         SwallowPickupAt(Cell(x, y), x, y);
         if (x == px && y == py) {
             if (UseShieldCharge()) {
-                Cell(x, y) = '.';
+                Cell(x, y) = TILE_FLOOR;
                 Burst(WX(x), WY(y), pal_shd, 22, 4.0f);
-                PlaySfx(4);
+                PlaySfx(SFX_SHIELD_TRIGGER);
                 continue;
             }
             Burst(WX(x), WY(y), pal_fire, 32, 5.0f);
-            PlaySfx(9);
+            PlaySfx(SFX_DEATH_TRAP);
             AddScreenShake(12.0f, 0.28f);
             StatsInc(&global_deaths_lava);
             KillPlayer();
-            Cell(x, y) = 'L';
+            Cell(x, y) = TILE_LAVA;
             continue;
         }
-        Cell(x, y) = 'L';
+        Cell(x, y) = TILE_LAVA;
         if (j % 4 == 0) Burst(WX(x), WY(y), pal_fire, 4, 2.0f);
     }
 }
@@ -293,7 +295,7 @@ int RoomCandidates(int x0, int y0, int x1, int y1, int xs[], int ys[]) {
     int n = 0;
     for (int y = y0; y <= y1; y++) {
         for (int x = x0; x <= x1; x++) {
-            if (!InFloor(x, y) || Cell(x, y) != '.' || OnRoute(x, y)) continue;
+            if (!InFloor(x, y) || Cell(x, y) != TILE_FLOOR || OnRoute(x, y)) continue;
             if (n >= MAP_CELLS) return n;
             xs[n] = x;
             ys[n] = y;
@@ -322,23 +324,23 @@ int PlaceLavaPools(int xs[], int ys[], int n, int quota) {
     int placed = 0;
     for (int i = 0; i < n && placed < quota; i++) {
         int x = xs[i], y = ys[i];
-        if (!InFloor(x, y) || Cell(x, y) != '.') continue;
+        if (!InFloor(x, y) || Cell(x, y) != TILE_FLOOR) continue;
         if (MapRand(0, 99) > 41) continue;
-        Cell(x, y) = 'L';
+        Cell(x, y) = TILE_LAVA;
         placed++;
         int s = MapRand(1, 5);
         for (int a = 0; a < s && placed < quota; a++) {
             int tx = x + MapRand(-2, 2);
             int ty = y + MapRand(-2, 2);
-            if (!Interior(tx, ty) || Cell(tx, ty) != '.' || OnRoute(tx, ty)) continue;
-            Cell(tx, ty) = 'L';
+            if (!Interior(tx, ty) || Cell(tx, ty) != TILE_FLOOR || OnRoute(tx, ty)) continue;
+            Cell(tx, ty) = TILE_LAVA;
             placed++;
         }
     }
     for (int i = 0; i < n && placed < quota; i++) {
         int x = xs[i], y = ys[i];
-        if (!InFloor(x, y) || Cell(x, y) != '.') continue;
-        Cell(x, y) = 'L';
+        if (!InFloor(x, y) || Cell(x, y) != TILE_FLOOR) continue;
+        Cell(x, y) = TILE_LAVA;
         placed++;
     }
     return placed;
@@ -349,7 +351,7 @@ int PlaceRoomHazard(char tile, int quota, int xs[], int ys[], int n) {
     int placed = 0;
     for (int i = n - 1; i >= 0 && placed < quota; i--) {
         int x = xs[i], y = ys[i];
-        if (!InFloor(x, y) || Cell(x, y) != '.') continue;
+        if (!InFloor(x, y) || Cell(x, y) != TILE_FLOOR) continue;
         Cell(x, y) = tile;
         placed++;
     }

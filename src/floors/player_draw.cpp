@@ -6,6 +6,7 @@
 #include "core/world.h"
 #include "floors/floor_draw.h"
 #include "progress/skins.h"
+#include "core/tiles.h"
 
 // The skin a dead player wears ("Angel").
 static constexpr int DEAD_SKIN = 29;
@@ -151,7 +152,7 @@ void DrawPlayer(float t) {
         DrawFallingPlayer(cx, cy, colour);
         return;
     }
-    if (pdead && MapAt(px, py) == 'H') return;
+    if (pdead && MapAt(px, py) == TILE_HOLE) return;
     if (pdead) {
         cy -= (float)DeathRiseOffset(sttime);
     } else {

@@ -8,6 +8,7 @@
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
 #include "game/round.h"
+#include "core/tiles.h"
 
 const unsigned FLOOR_CATALOG_SEEDS[FLOOR_CATALOG_SEED_COUNT] = {
     0xC0FFEE01u, 0x00000001u, 0x5EED1234u, 0x8BADF00Du, 0xFFFFFFFFu,
@@ -47,8 +48,8 @@ static void FindTile(char c, char* out, int size) {
 // One readable line describing the current floor of `seed`.
 void FloorCatalogLine(unsigned seed, char* buf, int size) {
     char treasure[24], artifact[24], portal[2][24], kinds[40] = "";
-    FindTile('T', treasure, sizeof treasure);
-    FindTile('M', artifact, sizeof artifact);
+    FindTile(TILE_TREASURE, treasure, sizeof treasure);
+    FindTile(TILE_ARTIFACT_PORTAL, artifact, sizeof artifact);
     for (int i = 0; i < MAX_PRTS; i++) {
         if (prts[i].alive)
             snprintf(portal[i], sizeof portal[i], "%d,%d", prts[i].x, prts[i].y);
@@ -68,7 +69,7 @@ void FloorCatalogLine(unsigned seed, char* buf, int size) {
     }
     for (int i = 0; i < MAX_ENES; i++) nenes += enes[i].alive ? 1 : 0;
     for (int y = 0; y < mh; y++)
-        for (int x = 0; x < mw; x++) nspikes += map[y * MAP_W + x] == '+' ? 1 : 0;
+        for (int x = 0; x < mw; x++) nspikes += map[y * MAP_W + x] == TILE_SPIKES ? 1 : 0;
     snprintf(buf, size, "%08X r%02d k%d %dx%d start=%d,%d T=%s O=%s/%s M=%s coins=%d items=%d(%s) enemies=%d spikes=%d hash=%08X",
              seed, roundn, roomKind, mw, mh, px, py, treasure, portal[0], portal[1], artifact, ncoins, nitems,
              kinds, nenes, nspikes, FloorMapHash());

@@ -35,12 +35,16 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "secrets/maze.h"
+#include "secrets/side_rooms.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
 #include "ui/tutorial.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 static volatile std::sig_atomic_t quitRequested = 0;
 static long framesDrawn = 0;
@@ -63,6 +67,9 @@ void GameResetForTests() {
     ClockReset();
     ResetStats();
     ResetBoss();
+    ResetSideRooms();
+    ResetArtifactRooms();
+    ResetMaze();
     CalendarReset();
     ResetShop();
     quitRequested = 0;
@@ -374,10 +381,10 @@ static void CollectMagnetCoins() {
         if (!c.alive) continue;
         if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
         c.alive = false;
-        MapSet(c.x, c.y, '.');
+        MapSet(c.x, c.y, TILE_FLOOR);
         EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
         Burst(WX(c.x), WY(c.y), pal_coin, coinRush ? 12 : 8, 2.0f);
-        PlaySfx(0);
+        PlaySfx(SFX_COIN_PICKUP);
     }
 }
 
@@ -401,7 +408,7 @@ static void UpdatePlayState(float dt) {
         if (ArrowLanesPresent()) {
             bool wasLethal = ArrowLaneLethal();
             trapPhase += dt;
-            if (!wasLethal && ArrowLaneLethal()) PlaySfx(12);
+            if (!wasLethal && ArrowLaneLethal()) PlaySfx(SFX_ARROWS);
         }
         if (!falling) {
             HandleMovement(dt);

@@ -18,6 +18,7 @@
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
+#include "core/tiles.h"
 
 constexpr int MAP_CELLS = MAP_W * MAP_H;
 static int portalCandX[MAP_CELLS];
@@ -80,7 +81,7 @@ static void AddArtifactPortal(int kind, int chance) {
     int count = 0;
     for (int y = 1; y <= mh - 2; y++) {
         for (int x = 1; x <= mw - 2; x++) {
-            if (Cell(x, y) != '.') continue;
+            if (Cell(x, y) != TILE_FLOOR) continue;
             if (IsHiddenRoomTile(x, y) || IsHiddenRoomEntryTile(x, y)) continue;
             if (x == px && y == py) continue;
             if (count >= MAP_CELLS) continue;
@@ -92,7 +93,7 @@ static void AddArtifactPortal(int kind, int chance) {
     if (count == 0) return;
     int pick = MapRand(0, count - 1);
     int portalX = portalCandX[pick], portalY = portalCandY[pick];
-    Cell(portalX, portalY) = 'M';
+    Cell(portalX, portalY) = TILE_ARTIFACT_PORTAL;
     EnsureReachable();
     int sealRoll = MapRand(0, 1);
     if (sealRoll != 0 || kind == ROOM_LAVA) return;
@@ -105,7 +106,7 @@ static void AddArtifactPortal(int kind, int chance) {
         if (!PlaceGeneratedKey(key, 1, 1, maxX, maxY, portalX, portalY, 5, false, 4))
             PlaceGeneratedKey(key, 1, 1, maxX, maxY, portalX, portalY, 0, false, 0);
     }
-    RegisterLockedObjectWithKeyMaskAt(portalX, portalY, 14, mask, 'M');
+    RegisterLockedObjectWithKeyMaskAt(portalX, portalY, 14, mask, TILE_ARTIFACT_PORTAL);
 }
 
 // Builds the floor for the current roundn.

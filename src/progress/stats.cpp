@@ -11,6 +11,7 @@
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/save_file.h"
+#include "core/tiles.h"
 #include "core/world.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -386,7 +387,7 @@ void RecordMainGameDeath() {
     int w = mw < MAP_W ? mw : MAP_W, h = mh < MAP_H ? mh : MAP_H;
     for (int y = 0; y < h; y++) {
         for (int x = 0; x < w; x++) {
-            if (MapAt(x, y) == '%') left += 100;
+            if (MapAt(x, y) == TILE_COIN_PILE) left += 100;
         }
     }
     AddSat(&statsBreakdown.coinsLeftOnDeath, left);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "secrets/locks.h"
+#include "core/tiles.h"
 
 // ---- Built-in id tables ---------------------------------------------------------------
 
@@ -197,7 +198,7 @@ static void ApplyLockLine(const char* id, char* value) {
 // One line piece of the assignment file; comments, blank and malformed lines are skipped.
 static void ApplyAssignmentLine(char* raw) {
     char* line = TrimAssignmentText(raw);
-    if (!line || !*line || line[0] == '#' || line[0] == ';') return;
+    if (!line || !*line || line[0] == TILE_WALL || line[0] == ';') return;
     char* eq = strchr(line, '=');
     if (!eq) return;
     *eq = '\0';

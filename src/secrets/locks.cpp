@@ -16,6 +16,8 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
+#include "core/tiles.h"
+#include "core/sound_ids.h"
 
 // Most keys of one kind the player can carry.
 static constexpr int MAX_KEYS_PER_KIND = 9;
@@ -161,7 +163,7 @@ bool RegisterLockedObjectWithKeyMaskAt(int x, int y, int design, unsigned mask, 
     o.rewardTile = rewardTile;
     o.openStart = 0.0;
     o.opening = false;
-    map[y * MAP_W + x] = 'Q';
+    map[y * MAP_W + x] = TILE_LOCKED;
     return true;
 }
 
@@ -197,7 +199,7 @@ bool BeginLockedObjectOpeningAt(int x, int y) {
     if (ChallengeRunActive()) ChallengeConsumeKey(key);
     o.opening = true;
     o.openStart = ClockNow();
-    PlaySfx(25);
+    PlaySfx(SFX_LOCKED_OBJECT);
     Burst(WX(x), WY(y), LOCK_OPEN_COL, 18, 3.0f);
     return true;
 }
@@ -299,7 +301,7 @@ static bool Interior(int x, int y) { return x >= 1 && x <= mw - 2 && y >= 1 && y
 static bool KeyFloodPassable(int x, int y) {
     if (!Interior(x, y)) return false;
     char c = map[y * MAP_W + x];
-    return c != ' ' && c != '#' && c != 'D' && c != 'Q';
+    return c != TILE_VOID && c != TILE_WALL && c != TILE_LAUNCHER && c != TILE_LOCKED;
 }
 
 // Marks in GeneratedKeyReachable every tile the player can walk to (nothing
@@ -367,7 +369,7 @@ bool PlaceGeneratedKey(int key, int x0, int y0, int x1, int y1, int avoidX, int 
         for (int y = y0; y <= y1; y++) {
             for (int x = x0; x <= x1; x++) {
                 int cell = y * MAP_W + x;
-                if (map[cell] != '.' || !GeneratedKeyReachable[cell]) continue;
+                if (map[cell] != TILE_FLOOR || !GeneratedKeyReachable[cell]) continue;
                 if (Manhattan(x, y, px, py) < minPlayerDist) continue;
                 if (avoidX >= 0 && Manhattan(x, y, avoidX, avoidY) < avoidDist) continue;
                 if (routeOnly && !artifactRoute[cell]) continue;
@@ -391,14 +393,14 @@ bool PlaceGeneratedKey(int key, int x0, int y0, int x1, int y1, int avoidX, int 
 
 // Earns the 100 coins of a pile under the player (any floor kind, coin rush included).
 void CollectCoinPile() {
-    MapSet(px, py, '.');
+    MapSet(px, py, TILE_FLOOR);
     coin_balance += COIN_PILE_VALUE;
     totcoi += COIN_PILE_VALUE;
     coins_round += COIN_PILE_VALUE;
     StatsAdd(&global_totcoi, COIN_PILE_VALUE);
     StatsCoinEarned(3, COIN_PILE_VALUE);
     Burst(WX(px), WY(py), COIN_PILE_COL, 28, 3.0f);
-    PlaySfx(26);
+    PlaySfx(SFX_COIN_PILE);
     if (roomKind == ROOM_ARTIFACT) RevealArtifactTreasure();
     UpdateAndSaveStats();
 }
@@ -411,8 +413,8 @@ void CollectArtifact() {
         CollectCoinPile();
         return;
     }
-    MapSet(px, py, '.');
-    PlaySfx(23);
+    MapSet(px, py, TILE_FLOOR);
+    PlaySfx(SFX_ARTIFACT);
     artifactOwned[floorArtifact] = true;
     if (roomKind == ROOM_ARTIFACT) StatsArtifactRecoveryTimed();
     Burst(WX(px), WY(py), ARTIFACT_PICKUP_COL, 24, 3.0f);

@@ -10,6 +10,7 @@
 #include "game/floor_catalog.h"
 #include "game/round.h"
 #include "secrets/design_library.h"
+#include "secrets/side_rooms.h"
 
 namespace {
 
@@ -45,14 +46,20 @@ void ExpectFloorInvariants(const std::string& what) {
     char start = MapAt(px, py);
     EXPECT_TRUE(start == '.' || start == '$' || start == 'O' || start == 'I') << start;
 
-    // The border is wall, launchers only in the left wall.
-    for (int y = 0; y < mh; y++) {
+    // The border is wall, launchers only in the left wall. A side room grows
+    // the map below the main floor (its own checks are in tests/secrets);
+    // the main floor keeps its border except for the corridor's opening.
+    const bool side = hiddenTop >= 0;
+    const int mainW = side ? hiddenMainWidth : mw, mainH = side ? hiddenEntryStartY + 1 : mh;
+    for (int y = 0; y < mainH; y++) {
         EXPECT_TRUE(MapAt(0, y) == '#' || MapAt(0, y) == 'D');
-        EXPECT_EQ(MapAt(mw - 1, y), '#');
+        EXPECT_EQ(MapAt(mainW - 1, y), '#');
     }
-    for (int x = 0; x < mw; x++) {
+    for (int x = 0; x < mainW; x++) {
         EXPECT_EQ(MapAt(x, 0), '#');
-        EXPECT_EQ(MapAt(x, mh - 1), '#');
+        if (!side || x != hiddenEntryX) {
+            EXPECT_EQ(MapAt(x, mainH - 1), '#');
+        }
     }
 
     // Every live record sits on its tile, and every such tile has its record.

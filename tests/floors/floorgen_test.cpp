@@ -8,6 +8,7 @@
 #include "game/round.h"
 #include "progress/shop.h"
 #include "secrets/locks.h"
+#include "secrets/side_rooms.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(DispatcherTest, EarlyRoundsAreNormalWithoutAKindDraw) {
             byHand.rng = 0;
             FloorSnap viaDispatcher = Snap();
             viaDispatcher.rng = 0;
-            if (ArtifactPortals() == 0) {
+            if (ArtifactPortals() == 0 && hiddenTop < 0) {
                 EXPECT_EQ(viaDispatcher, byHand) << std::hex << seed << std::dec << " " << round;
             }
         }
@@ -246,6 +247,7 @@ TEST_F(NormalFloorTest, RoundOneCounts) {
     for (unsigned seed = 1; seed <= 200; seed++) {
         GenAt(seed * 2654435761u, 1, 0);
         ASSERT_EQ(roomKind, ROOM_NORMAL);
+        if (hiddenTop >= 0) continue;  // a side room grows the map and adds its own coins
         EXPECT_EQ(mw, 23);
         EXPECT_EQ(mh, 13);
         EXPECT_EQ(px, 11);
