@@ -20,20 +20,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Starts a program with arguments and extra environment entries; stdout to outFile when given.
+extern "C" char** environ;
+
+// Starts a program with arguments and extra environment entries (which
+// replace entries of the same name); stdout to outFile when given. Everything
+// the child needs is built before the fork.
 pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
             const std::string& outFile = "") {
+    std::vector<std::string> vars(env);
+    for (char** e = environ; e && *e; e++) {
+        std::string entry = *e;
+        std::string name = entry.substr(0, entry.find('=') + 1);
+        bool replaced = false;
+        for (const std::string& x : env) replaced = replaced || x.rfind(name, 0) == 0;
+        if (!replaced) vars.push_back(entry);
+    }
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& v : vars) envp.push_back(const_cast<char*>(v.c_str()));
+    envp.push_back(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        for (const std::string& e : env) putenv(const_cast<char*>(e.c_str()));
         if (!outFile.empty()) {
             int fd = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd >= 0) dup2(fd, STDOUT_FILENO);
         }
-        std::vector<char*> argv;
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
+        execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     return pid;
