@@ -4,7 +4,9 @@
 // temporary folder of its own (with a link to the build's assets), never in the
 // player's save folder.
 //
-// Usage: soak [FRAMES [SEED]]   (default 1000000 frames, seed 1)
+// Usage: soak [FRAMES [SEED [SAVES_OUT]]]   (default 1000000 frames, seed 1)
+// With SAVES_OUT, the save files the soak's game wrote are copied there at the
+// end (fuzz/corpus/ seeds are made this way).
 // Exit code 0 when every frame kept every invariant, 1 on the first broken one.
 #include <raylib.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 #include "core/tiles.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "input/settings_file.h"
+#include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"
 
@@ -54,6 +58,7 @@ static_assert(LIFETIME_COUNT == 8, "eight lifetime counters");
 struct Figures {
     long frames, runs, challengeRuns, seededRuns, rounds, deaths, bosses, maxRound;
     long byKind[ROOM_ARTIFACT + 1];
+    long byState[8];  // frames spent in each game state
 };
 static Figures fig;
 
@@ -244,6 +249,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: soak [FRAMES [SEED]]\n");
         return 2;
     }
+    std::error_code ec;  // filesystem errors are reported where they matter
+    fs::path savesOut = argc > 3 ? fs::absolute(argv[3], ec) : fs::path();
     SetTraceLogLevel(LOG_ERROR);
     char dir[] = "/tmp/umbrafell_soak_XXXXXX";
     if (!EnterSoakFolder(dir)) {
@@ -288,6 +295,7 @@ int main(int argc, char** argv) {
             lastRound = roundn;
         }
         fig.frames = i + 1;
+        if (gs >= 0 && gs < 8) fig.byState[gs]++;
         ok = CheckFrame(i, last);
     }
     fig.bosses = global_bosses_killed;
@@ -295,6 +303,9 @@ int main(int argc, char** argv) {
     // The shut-down saves without a window: the statistics and the challenges.
     UpdateAndSaveStats();
     SaveChallengeData();
+    SaveShop();
+    SaveSettings();
+    LoadDebugRoomSettings();
     if (SaveFileFailures() != 0) ok = false;
     printf("soak: %ld frames in %.1f s (%.0f frames/s), %s\n", fig.frames, secs, fig.frames / (secs > 0 ? secs : 1),
            ok ? "every invariant held" : "AN INVARIANT BROKE");
@@ -304,7 +315,13 @@ int main(int argc, char** argv) {
            SaveFileFailures());
     printf("soak: floors by kind: normal %ld boss %ld trap %ld dark %ld lava %ld coin-rush %ld artifact %ld\n",
            fig.byKind[0], fig.byKind[1], fig.byKind[2], fig.byKind[3], fig.byKind[4], fig.byKind[5], fig.byKind[6]);
-    std::error_code ec;
+    printf("soak: frames by state: menu %ld play %ld pause %ld dead %ld cleared %ld\n", fig.byState[GS_MENU],
+           fig.byState[GS_PLAY], fig.byState[GS_PAUSE], fig.byState[GS_DEAD], fig.byState[GS_CLEARED]);
+    if (!savesOut.empty()) {
+        fs::create_directories(savesOut, ec);
+        fs::copy(fs::path(dir) / "Debug" / "saves", savesOut, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+        if (ec) fprintf(stderr, "soak: cannot copy the saves to %s\n", savesOut.c_str());
+    }
     fs::remove_all(dir, ec);
     return ok ? 0 : 1;
 }
