@@ -46,3 +46,7 @@ int ChallengeConsumeKey(int) {
     PENDING_STUB();
     return -1;
 }
+ChallengeStatsSummary ChallengeGetStatsSummary() {
+    PENDING_STUB();
+    return ChallengeStatsSummary{};
+}

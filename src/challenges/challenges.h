@@ -1,6 +1,12 @@
 // Run kinds (0 main game, 1 challenge run, 2 seeded run), seeds and records.
 #pragma once
 
+// Totals over every challenge and seed record (stats page, achievements).
+struct ChallengeStatsSummary {
+    int challengeAttempts, challengeCompletions, challengesCompleted;
+    int seedAttempts, seedsPlayed, dailySeedsPlayed;
+};
+
 void ChallengeLoadData();
 int ChallengeTakeRunStart(unsigned* seed);
 void ChallengeClearRunMode();
@@ -11,6 +17,7 @@ void ChallengeRestartRun();
 void ChallengeRecordCompletion();
 void ChallengeSaveSeedRunProgress();
 void ChallengeDrawRunOverlay();
+ChallengeStatsSummary ChallengeGetStatsSummary();
 // Seconds the current challenge run has been running.
 float ChallengeElapsed();
 bool ChallengeHasKey();
