@@ -32,3 +32,5 @@ bool GameConsoleUpdate();
 void StopViewer();
 // Last call of main: stops the viewer and closes the log.
 void GameConsoleShutdown();
+// Opens a web link with the system's default handler; only "https://" links are opened.
+bool GameConsoleOpenUrl(const char* url);
