@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "challenges/challenge_layouts.h"
 #include "challenges/challenges.h"
 #include "core/world.h"
 #include "core/tiles.h"

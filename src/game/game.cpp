@@ -37,6 +37,7 @@
 #include "secrets/locks.h"
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
+#include "ui/challenge_page.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -70,6 +71,9 @@ void GameResetForTests() {
     ResetMaze();
     CalendarReset();
     ResetShop();
+    ResetChallenges();
+    ResetMusic();
+    ResetSfx();
     quitRequested = 0;
 }
 
@@ -269,7 +273,10 @@ static void UpdateMenuState() {
         }
     }
 
-    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) ChallengeHandleMenuConfirm();
+    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) {
+        ChallengeHandleMenuConfirm();
+        ChallengePageStartPlay();
+    }
 
     if (menuSub == PAGE_HOME && MenuPlayShouldStart()) GameStartRunFromMenu();
 }

@@ -13,6 +13,7 @@
 #include "ui/shop_page.h"
 #include "ui/stats_page.h"
 #include "ui/updates_page.h"
+#include "ui/soundtrack_page.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -37,6 +38,7 @@ void ResetMenuState() {
     ResetStatsPage();
     ResetAchievementsPage();
     ResetUpdatesPage();
+    ResetSoundtrackPage();
 }
 
 // ---- Page model -------------------------------------------------------------------

@@ -6,16 +6,18 @@
 #include <cmath>
 #include <cstdio>
 
-#include "audio/music.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
+#include "challenges/challenge_menu.h"
 #include "ui/achievements_page.h"
+#include "ui/challenge_page.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 #include "ui/stats_page.h"
 #include "ui/updates_page.h"
 
@@ -393,11 +395,12 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
 // its page is open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
-    SetSoundtrackShopOpen(menuSub == PAGE_SOUNDTRACK);
+    SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
     SetStatsPageOpen(menuSub == PAGE_STATS);
     SetAchievementsPageOpen(menuSub == PAGE_ACHIEVEMENTS);
     SetUpdatesPageOpen(menuSub == PAGE_UPDATES);
+    SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -416,6 +419,10 @@ void DrawMenu(float t) {
             DrawAchievementsPage(t, ui.w, ui.h);
         else if (menuSub == PAGE_UPDATES)
             DrawUpdatesPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_CHALLENGES)
+            DrawChallengePage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SOUNDTRACK)
+            DrawSoundtrackPage(t, ui.w, ui.h);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }

@@ -33,9 +33,9 @@ static const int HOME_NAV[MT_COUNT][4] = {
 };
 static_assert(sizeof HOME_NAV / sizeof HOME_NAV[0] == MT_COUNT, "one row per home target");
 
-// Focus entries per page, the back button first: the shop adds its three tabs.
-// The soundtrack shop's two columns join here once that page draws them.
-static const int SUB_NAV_COUNT[PAGE_COUNT] = {0, 1, 1, 4, 1, 1, 1, 1, 1};
+// Focus entries per page, the back button first: the shop adds its three tabs,
+// the soundtrack shop its two columns.
+static const int SUB_NAV_COUNT[PAGE_COUNT] = {0, 1, 1, 4, 1, 1, 1, 3, 1};
 static_assert(sizeof SUB_NAV_COUNT / sizeof SUB_NAV_COUNT[0] == PAGE_COUNT, "one count per page");
 
 // Puts the navigation state back to start-up values.

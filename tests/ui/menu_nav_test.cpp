@@ -85,7 +85,7 @@ TEST_F(MenuNavTest, ArrowsWaitForMenuNextWhichStartsOnTheGate) {
 TEST_F(MenuNavTest, PagesFocusTheirBackButtonAndTheShopItsTabs) {
     for (int page = 1; page < PAGE_COUNT; page++) {
         menuSub = page;
-        EXPECT_EQ(SubNavCount(), page == PAGE_SHOP ? 4 : 1) << page;
+        EXPECT_EQ(SubNavCount(), page == PAGE_SHOP ? 4 : page == PAGE_SOUNDTRACK ? 3 : 1) << page;
     }
     menuSub = PAGE_HOME;
     EXPECT_EQ(SubNavCount(), 0);

@@ -1,0 +1,10 @@
+// The challenge page (menu page 8) inside the menu's page frame, and the hand-over
+// of a requested run to the gate animation.
+#pragma once
+
+// ---- Page -----------------------------------------------------------------------------
+// Draws the page frame and the challenge menu in it, and takes the page's input.
+void DrawChallengePage(float t, int width, int height);
+// When the challenge menu requested a run: leaves the page, leaves keyboard
+// navigation and opens the gate.
+void ChallengePageStartPlay();

@@ -1,0 +1,46 @@
+// Shared fixture of the challenge tests: a clean game and challenge module in a
+// temporary working directory with its Debug/saves folder, and small helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "challenges/challenge_layouts.h"
+#include "challenges/challenge_menu.h"
+#include "challenges/challenges.h"
+#include "core/calendar.h"
+#include "core/world.h"
+#include "game/game.h"
+#include "progress/stats.h"
+#include "support/temp_dir.h"
+
+class ChallengeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.ok());
+        ASSERT_TRUE(dir.Enter());
+        std::filesystem::create_directories("Debug/saves");
+        GameResetForTests();
+        ResetStats();
+        CalendarReset();
+    }
+    void TearDown() override {
+        GameResetForTests();
+        ResetStats();
+        CalendarReset();
+    }
+
+    // Loads a records file's text as the game would read it.
+    static void Load(const std::string& text) { ChallengeLoadFromBuffer(text.data(), text.size()); }
+    // The records file as it is on disk now ("" when missing).
+    static std::string FileText() { return ReadWholeFile(CHALLENGE_PATH); }
+    // The records file as SaveChallengeData writes it now.
+    static std::string SavedText() {
+        EXPECT_TRUE(SaveChallengeData());
+        return FileText();
+    }
+
+    TempDir dir;
+};
