@@ -434,6 +434,7 @@ static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer, bool 
     else if (onPlayer) CameraOn(WX(px), WY(py));
     else CameraFitFloor();
     std::printf("floor: kind %d, %d x %d, player (%d, %d)\n", roomKind, mw, mh, px, py);
+    playerFacingLeft = shotLeft;  // a new floor faces the player right again
     return Render(shotT);
 }
 
