@@ -6,16 +6,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "challenges/challenge_menu.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
-#include "challenges/challenge_menu.h"
 #include "ui/achievements_page.h"
 #include "ui/challenge_page.h"
 #include "ui/menu.h"
+#include "ui/settings_panel.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
 #include "ui/stats_page.h"
@@ -401,6 +402,7 @@ void DrawMenu(float t) {
     SetAchievementsPageOpen(menuSub == PAGE_ACHIEVEMENTS);
     SetUpdatesPageOpen(menuSub == PAGE_UPDATES);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
+    SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -423,6 +425,8 @@ void DrawMenu(float t) {
             DrawChallengePage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SOUNDTRACK)
             DrawSoundtrackPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SETTINGS)
+            DrawSettingsPanel(t, false);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }

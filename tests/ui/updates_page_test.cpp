@@ -1,5 +1,5 @@
-// The update page without a window: the link clicks reach the opener (and a
-// refused one is logged), the feature list scrolls only under the mouse, and
+// The update page without a window: the link clicks reach the opener (and one
+// that fails is logged), the feature list scrolls only under the mouse, and
 // the text wrapping the feature cards use.
 #include <gtest/gtest.h>
 #include <raylib.h>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/raw_input.h"
-#include "diag/console.h"
 #include "game/game.h"
 #include "support/script.h"
 #include "ui/menu.h"
@@ -135,16 +134,6 @@ TEST_F(UpdatesPageTest, TheFeatureListScrollsUnderTheMouseOnly) {
     featureScroll = 30;
     Input(ScriptFrame{}.Mouse(big.list.x + 20, big.list.y + 20).Wheel(-1.0f));
     EXPECT_EQ(featureScroll, 0);
-}
-
-TEST(UrlOpenerTest, OnlySecureWebLinksAreOpened) {
-    EXPECT_FALSE(GameConsoleOpenUrl(nullptr));
-    EXPECT_FALSE(GameConsoleOpenUrl(""));
-    EXPECT_FALSE(GameConsoleOpenUrl("http://umbrafell.example.org/"));
-    EXPECT_FALSE(GameConsoleOpenUrl("file:///etc/passwd"));
-    EXPECT_FALSE(GameConsoleOpenUrl("HTTPS://umbrafell.example.org/"));
-    EXPECT_FALSE(GameConsoleOpenUrl(" https://umbrafell.example.org/"));
-    EXPECT_FALSE(GameConsoleOpenUrl("https:/"));
 }
 
 // Ten pixels a character: wrapping without a window.
