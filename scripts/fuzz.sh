@@ -3,7 +3,7 @@
 # build-fuzz/) and runs each for the given number of seconds on its corpus:
 # the seed files of fuzz/corpus/<target>/ (files the game writes) plus what
 # earlier runs found (build-fuzz/corpus/<target>/). Targets run side by side,
-# as many at once as there are cores.
+# as many at once as there are cores (UMBRAFELL_FUZZ_JOBS overrides).
 #
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET...]   (default 20 seconds, every target)
 # A crash or a failed check leaves the input in build-fuzz/findings/ and the
@@ -46,7 +46,7 @@ run_target() {
 FAILED=()
 PIDS=()
 NAMES=()
-JOBS="$(nproc)"
+JOBS="${UMBRAFELL_FUZZ_JOBS:-$(nproc)}"
 for t in "${TARGETS[@]}"; do
     [[ -x "$OUT/bin/$t" ]] || { echo "fuzz: no target $t" >&2; exit 2; }
     run_target "$t" &

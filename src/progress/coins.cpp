@@ -6,19 +6,19 @@
 #include "core/world.h"
 #include "progress/stats.h"
 
-// Adds n to *v, stopping at the ends of the int range instead of wrapping.
-static void AddCoinsSat(int* v, int n) {
-    long long r = (long long)*v + n;
-    *v = r > INT_MAX ? INT_MAX : r < INT_MIN ? INT_MIN : (int)r;
+// Adds n to a coin counter, stopping at the ends of the int range instead of wrapping.
+void AddCoinsSaturated(int* counter, int n) {
+    long long r = (long long)*counter + n;
+    *counter = r > INT_MAX ? INT_MAX : r < INT_MIN ? INT_MIN : (int)r;
 }
 
 // Adds n coins to the run total, the balance, the floor's coins and the
 // statistics (the lifetime total and the source's breakdown); every counter
 // saturates at the top of the int range instead of wrapping.
 void EarnCoins(int n, int source) {
-    AddCoinsSat(&totcoi, n);
-    AddCoinsSat(&coin_balance, n);
-    AddCoinsSat(&coins_round, n);
+    AddCoinsSaturated(&totcoi, n);
+    AddCoinsSaturated(&coin_balance, n);
+    AddCoinsSaturated(&coins_round, n);
     StatsAdd(&global_totcoi, n);
     StatsCoinEarned(source, n);
 }

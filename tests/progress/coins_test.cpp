@@ -10,6 +10,7 @@
 #include "actors/items.h"
 #include "actors/player.h"
 #include "core/world.h"
+#include "progress/achievements.h"
 #include "progress/coins.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
@@ -106,6 +107,15 @@ TEST_F(CoinSourcesTest, EverySourceMovesEveryCounterAlikeAndSaturates) {
         EXPECT_EQ(after.lifetime, INT_MAX);
         for (int s = 0; s < 5; s++) EXPECT_EQ(after.bySource[s], INT_MAX) << "source " << s;
     }
+}
+
+TEST_F(CoinSourcesTest, AnAchievementRewardSaturatesTheBalanceAndTheLifetimeTotal) {
+    global_rounds = 800;  // Explorer's first tier reached
+    coin_balance = INT_MAX - 10;
+    global_totcoi = INT_MAX;
+    EXPECT_EQ(ClaimAchievementReward(1), 50);
+    EXPECT_EQ(coin_balance, INT_MAX);
+    EXPECT_EQ(global_totcoi, INT_MAX);
 }
 
 }  // namespace
