@@ -9,13 +9,13 @@
 // end (fuzz/corpus/ seeds are made this way).
 // Exit code 0 when every frame kept every invariant, 1 on the first broken one.
 #include <raylib.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
@@ -231,15 +231,25 @@ static RawInputFrame NextInput() {
     return f;
 }
 
-// Makes the soak's own game folder (saves and a link to the build's assets).
-static bool EnterSoakFolder(char* dir) {
-    fs::path assets = fs::path(GetApplicationDirectory()) / ".." / "assets";
-    if (!mkdtemp(dir)) return false;
+// Makes the soak's own game folder (saves and a link to the build's assets)
+// under the system's temporary folder, and moves into it.
+static bool EnterSoakFolder(fs::path* dir) {
     std::error_code ec;
-    fs::create_directories(fs::path(dir) / "Debug" / "saves", ec);
+    fs::path assets = fs::path(GetApplicationDirectory()) / ".." / "assets";
+    fs::path base = fs::temp_directory_path(ec);
     if (ec) return false;
-    if (fs::is_directory(assets)) fs::create_directory_symlink(fs::canonical(assets, ec), fs::path(dir) / "assets", ec);
-    return chdir(dir) == 0;
+    // A fresh name: a few tries with different numbers.
+    for (int tries = 0; tries < 100; tries++) {
+        fs::path d = base / ("umbrafell_soak_" + std::to_string(SoakRand()));
+        if (!fs::create_directory(d, ec) || ec) continue;
+        *dir = d;
+        fs::create_directories(d / "Debug" / "saves", ec);
+        if (ec) return false;
+        if (fs::is_directory(assets)) fs::create_directory_symlink(fs::canonical(assets, ec), d / "assets", ec);
+        fs::current_path(d, ec);
+        return !ec;
+    }
+    return false;
 }
 
 int main(int argc, char** argv) {
@@ -252,9 +262,9 @@ int main(int argc, char** argv) {
     std::error_code ec;  // filesystem errors are reported where they matter
     fs::path savesOut = argc > 3 ? fs::absolute(argv[3], ec) : fs::path();
     SetTraceLogLevel(LOG_ERROR);
-    char dir[] = "/tmp/umbrafell_soak_XXXXXX";
-    if (!EnterSoakFolder(dir)) {
-        fprintf(stderr, "soak: cannot make a game folder under /tmp\n");
+    fs::path dir;
+    if (!EnterSoakFolder(&dir)) {
+        fprintf(stderr, "soak: cannot make a game folder in the temporary folder\n");
         return 1;
     }
     SetRandomSeed((unsigned)(soakState & 0xffffffffu));
@@ -319,9 +329,10 @@ int main(int argc, char** argv) {
            fig.byState[GS_PLAY], fig.byState[GS_PAUSE], fig.byState[GS_DEAD], fig.byState[GS_CLEARED]);
     if (!savesOut.empty()) {
         fs::create_directories(savesOut, ec);
-        fs::copy(fs::path(dir) / "Debug" / "saves", savesOut, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
-        if (ec) fprintf(stderr, "soak: cannot copy the saves to %s\n", savesOut.c_str());
+        fs::copy(dir / "Debug" / "saves", savesOut, fs::copy_options::overwrite_existing | fs::copy_options::recursive, ec);
+        if (ec) fprintf(stderr, "soak: cannot copy the saves to %s\n", savesOut.string().c_str());
     }
+    fs::current_path(dir.parent_path(), ec);
     fs::remove_all(dir, ec);
     return ok ? 0 : 1;
 }

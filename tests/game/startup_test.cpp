@@ -1,10 +1,12 @@
 // Start-up in hostile conditions: install folders of any length, and a window
 // that keeps the frame loop running (and so the quit signals heard) while minimised.
 #include <gtest/gtest.h>
-#include <fcntl.h>
 #include <raylib.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <climits>
@@ -23,6 +25,7 @@ TEST(GameStartupTest, TheWindowKeepsRunningWhileMinimised) {
     EXPECT_NE(GameWindowFlags() & FLAG_WINDOW_HIDDEN, 0u);
 }
 
+#ifndef _WIN32
 // Makes a chain of folders under root whose full path (with "/bin/") is about
 // `length` characters; returns the bin folder's path with its trailing slash.
 // Built one folder at a time, so it works beyond the length chdir takes at once.
@@ -76,5 +79,6 @@ TEST(GameStartupTest, EntersInstallFoldersOfAnyLengthOrFailsClearly) {
     EXPECT_FALSE(GameEnterFolder(""));
     EXPECT_FALSE(GameEnterFolder(nullptr));
 }
+#endif
 
 }  // namespace
