@@ -2,7 +2,8 @@
 # Installs everything Umbrafell needs to build, test and run on Debian 12:
 #   1. the Debian packages a fresh machine lacks (compiler, CMake, X11/GL
 #      headers, Xvfb, Mesa software GL, GoogleTest/GoogleMock, Google
-#      Benchmark, lame, ImageMagick for screenshots), installed only when
+#      Benchmark, lame, ImageMagick for screenshots, clang with libFuzzer and
+#      the sanitizer run-times for the fuzz targets), installed only when
 #      missing;
 #   2. GLFW 3.4 (X11 only, static) and raylib 6.0 (desktop, static), built from
 #      Debian's own source packages of the newer suites, which are fetched with
@@ -71,6 +72,7 @@ SYSTEM_PKGS=(
     xvfb xauth x11-utils libgl1-mesa-dri
     libgtest-dev libgmock-dev libbenchmark-dev
     lame imagemagick
+    clang libclang-rt-dev
 )
 
 # Prints the packages of the list that are not installed.

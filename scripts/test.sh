@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds Umbrafell (scripts/build.sh) and runs its tests with CTest. Without a
-# usable X display the tests run under Xvfb, so window tests get a real X
-# server with Mesa's software OpenGL. Extra arguments go to ctest (e.g. -R Floor).
-# Exit code: ctest's.
+# Builds Umbrafell (scripts/build.sh) and runs its tests with CTest (the short
+# soak is one of them). Without a usable X display the tests run under Xvfb, so
+# window tests get a real X server with Mesa's software OpenGL. Extra arguments
+# go to ctest (e.g. -R Floor). After a full run (no arguments) the fuzz
+# targets run for a short while each (scripts/fuzz.sh, 20 s per target);
+# UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them.
+# Exit code: ctest's, or the fuzz run's when ctest passed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 bash scripts/build.sh
 CTEST=(ctest --test-dir build --output-on-failure --no-tests=error -j"$(nproc)" "$@")
 if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
-    exec "${CTEST[@]}"
+    "${CTEST[@]}"
+else
+    echo "No display found: running the tests under Xvfb."
+    xvfb-run -a -s "-screen 0 1280x720x24" "${CTEST[@]}"
 fi
-echo "No display found: running the tests under Xvfb."
-exec xvfb-run -a -s "-screen 0 1280x720x24" "${CTEST[@]}"
+
+FUZZ_SECONDS="${UMBRAFELL_FUZZ_SECONDS:-20}"
+if (($# == 0)) && [[ "$FUZZ_SECONDS" != 0 ]]; then
+    bash scripts/fuzz.sh "$FUZZ_SECONDS"
+fi

@@ -650,7 +650,7 @@ void ChallengeLoadData() {
     if (recordsLoaded) return;
     recordsLoaded = true;
     ClearRecords();
-    FILE* f = fopen(CHALLENGE_PATH, "rb");
+    FILE* f = SaveFileOpenRead(CHALLENGE_PATH);
     if (!f) return;
     size_t cap = 64 * 1024, len = 0;
     char* buf = (char*)malloc(cap);

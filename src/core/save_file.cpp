@@ -12,9 +12,13 @@
 #define NOMINMAX
 #endif
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -48,7 +52,7 @@ static bool ReplaceFile(const char* tmp, const char* path) {
 // Makes the rename itself durable by syncing the folder (best effort).
 static void SyncFolderOf(const char* path) {
 #ifndef _WIN32
-    char dir[1024];
+    char dir[4096];
     const char* slash = strrchr(path, '/');
     if (!slash) {
         snprintf(dir, sizeof dir, ".");
@@ -68,24 +72,95 @@ static void SyncFolderOf(const char* path) {
 #endif
 }
 
+static int exitAfterStep = SAVE_STEP_NONE;
+static int saveFailures = 0;
+
+// Saves that failed since start-up or the last reset.
+int SaveFileFailures() { return saveFailures; }
+void SaveFileResetFailures() { saveFailures = 0; }
+
+// Tests only: every later save ends the process right after this step.
+void SaveFileExitAfterStepForTests(int step) { exitAfterStep = step; }
+
+// Ends the process here when a crash-point test asked for this step.
+static void CrashPoint(int step) {
+    if (exitAfterStep == step) {
+        fflush(nullptr);
+        _exit(0);
+    }
+}
+
+// Creates the temporary file fresh: a file left at its name (by a crash, or a
+// FIFO) is removed first, and the new one must be a new regular file.
+static FILE* CreateTemp(const char* tmp) {
+#ifdef _WIN32
+    return fopen(tmp, "wb");
+#else
+    unlink(tmp);  // never a folder: a folder there makes the save fail
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return nullptr;
+    FILE* f = fdopen(fd, "wb");
+    if (!f) close(fd);
+    return f;
+#endif
+}
+
 // Writes path through a temporary file in the same folder, then renames it over path.
 bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
-    char tmp[1024];
-    if (!write || !SaveFileTempName(path, tmp, sizeof tmp)) return false;
-    FILE* f = fopen(tmp, "wb");
-    if (!f) return false;
+#ifndef _WIN32
+    // A file-size limit must fail the write, not kill the game.
+    signal(SIGXFSZ, SIG_IGN);
+#endif
+    char tmp[4096];
+    if (!write || !SaveFileTempName(path, tmp, sizeof tmp)) {
+        saveFailures++;
+        return false;
+    }
+    FILE* f = CreateTemp(tmp);
+    if (!f) {
+        saveFailures++;
+        return false;
+    }
     bool ok = write(f, user);
     ok = ok && !ferror(f);
     ok = ok && fflush(f) == 0;
+    if (ok) CrashPoint(SAVE_STEP_WRITTEN);
     ok = ok && SyncFile(f);
+    if (ok) CrashPoint(SAVE_STEP_SYNCED);
     if (fclose(f) != 0) ok = false;
     ok = ok && ReplaceFile(tmp, path);
     if (!ok) {
         remove(tmp);
+        saveFailures++;
         return false;
     }
     SyncFolderOf(path);
+    CrashPoint(SAVE_STEP_RENAMED);
     return true;
+}
+
+// Opens a save file for reading only when it is a regular file, never blocking.
+FILE* SaveFileOpenRead(const char* path) {
+    if (!path || !path[0]) return nullptr;
+#ifdef _WIN32
+    struct _stat64 st;
+    if (_stat64(path, &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) return nullptr;
+    return fopen(path, "rb");
+#else
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever.
+    int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "rb");
+    if (!f) close(fd);
+    return f;
+#endif
 }
 
 struct TextChunk {

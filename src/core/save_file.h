@@ -11,13 +11,28 @@
 typedef bool (*SaveWriter)(FILE* f, void* user);
 
 // Writes path through a temporary file in the same folder: write, flush, sync,
-// close, rename over path. On any failure the temporary file is removed, the
-// previous file stays as it was and the result is false.
+// close, rename over path. On any failure (a full disk, a file-size limit, an
+// unwritable folder) the temporary file is removed, the previous file stays as
+// it was and the result is false. A temporary file left by an earlier crash is
+// replaced; the temporary file is always created fresh as a regular file.
 bool SaveFileAtomic(const char* path, SaveWriter write, void* user);
 // Same, with the whole content already in memory.
 bool SaveFileText(const char* path, const char* text, size_t len);
 // Name of the temporary file used for path ("<path>.tmp"); false if it does not fit.
 bool SaveFileTempName(const char* path, char* out, size_t cap);
+
+// The steps of a save, in order (for crash-point tests).
+enum SaveStep { SAVE_STEP_NONE = 0, SAVE_STEP_WRITTEN = 1, SAVE_STEP_SYNCED = 2, SAVE_STEP_RENAMED = 3 };
+// Tests only: every later save ends the process (_exit(0)) right after this step.
+void SaveFileExitAfterStepForTests(int step);
+// Saves that failed since start-up (or the last reset), for the soak and tests.
+int SaveFileFailures();
+void SaveFileResetFailures();
+
+// ---- Opening -----------------------------------------------------------------------
+// Opens a save file for reading only when it is a regular file, never blocking
+// (a FIFO, device or folder at the path gives null, as a missing file does).
+FILE* SaveFileOpenRead(const char* path);
 
 // ---- Reading ----------------------------------------------------------------------
 // A whitespace-insensitive scanner over a FILE* or a memory buffer, in the

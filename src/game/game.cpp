@@ -4,9 +4,16 @@
 
 #include <raylib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+
+#ifndef _WIN32
+#include <climits>
+#include <unistd.h>
+#endif
 
 #include "actors/boss.h"
 #include "actors/enemies.h"
@@ -81,6 +88,80 @@ void GameResetForTests() {
 
 // ---- Start-up -----------------------------------------------------------------------
 
+// The flags the window is created with (it keeps running while minimised).
+unsigned GameWindowFlags() {
+    return FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_WINDOW_HIDDEN | FLAG_WINDOW_ALWAYS_RUN;
+}
+
+// Logs why the game folder could not be entered, to the log and the terminal.
+static void ReportFolderError(const char* what, const char* path, int err) {
+    TraceLog(LOG_ERROR, "GAME: %s '%s': %s", what, path ? path : "(none)", strerror(err));
+    fprintf(stderr, "Umbrafell: %s '%s': %s\n", what, path ? path : "(none)", strerror(err));
+}
+
+#ifndef _WIN32
+// Enters path one folder at a time, for paths longer than chdir takes at once.
+static bool EnterByParts(const char* path) {
+    if (path[0] == '/' && chdir("/") != 0) return false;
+    char part[NAME_MAX + 1];
+    // One pass per path component; the components are bounded by the path itself.
+    for (const char* p = path; *p;) {
+        while (*p == '/') p++;
+        if (!*p) break;
+        size_t n = strcspn(p, "/");
+        if (n > NAME_MAX) {
+            errno = ENAMETOOLONG;
+            return false;
+        }
+        memcpy(part, p, n);
+        part[n] = '\0';
+        if (chdir(part) != 0) return false;
+        p += n;
+    }
+    return true;
+}
+#endif
+
+// The folder of the running executable, ending in a separator.
+static const char* ExecutableFolder() {
+#ifdef _WIN32
+    return GetApplicationDirectory();
+#else
+    static char dir[PATH_MAX + 2];
+    ssize_t n = readlink("/proc/self/exe", dir, sizeof dir - 1);
+    if (n <= 0 || (size_t)n >= sizeof dir - 1) return GetApplicationDirectory();
+    dir[n] = '\0';
+    char* slash = strrchr(dir, '/');
+    if (slash) slash[1] = '\0';
+    return dir;
+#endif
+}
+
+// Moves to the parent of exeDir; false with a clear message logged when it cannot.
+bool GameEnterFolder(const char* exeDir) {
+    if (!exeDir || !exeDir[0]) {
+        ReportFolderError("cannot find the game folder", exeDir, ENOENT);
+        return false;
+    }
+#ifdef _WIN32
+    if (!ChangeDirectory(exeDir) || !ChangeDirectory("..")) {
+        ReportFolderError("cannot enter the game folder", exeDir, errno);
+        return false;
+    }
+#else
+    errno = 0;
+    if (chdir(exeDir) != 0 && !(errno == ENAMETOOLONG && EnterByParts(exeDir))) {
+        ReportFolderError("cannot enter the game folder", exeDir, errno);
+        return false;
+    }
+    if (chdir("..") != 0) {
+        ReportFolderError("cannot enter the parent of the game folder", exeDir, errno);
+        return false;
+    }
+#endif
+    return true;
+}
+
 // Start-up up to the shown window; false with *exitCode set when main must return.
 bool GameStartup(int argc, char** argv, int* exitCode) {
     if (GameConsoleRunViewerIfRequested(argc, argv)) {
@@ -88,9 +169,7 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         return false;
     }
     // The working directory is the parent of the executable's folder.
-    char dir[1024];
-    snprintf(dir, sizeof dir, "%s..", GetApplicationDirectory());
-    if (!ChangeDirectory(dir)) {
+    if (!GameEnterFolder(ExecutableFolder())) {
         *exitCode = 1;
         return false;
     }
@@ -107,8 +186,16 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
 
     int w = 1280, h = 720;
     GetPersistedWindowState(nullptr, nullptr, nullptr, &w, &h);
-    SetConfigFlags(FLAG_WINDOW_RESIZABLE | FLAG_MSAA_4X_HINT | FLAG_WINDOW_HIDDEN);
+    SetConfigFlags(GameWindowFlags());
     InitWindow(w, h, "Umbrafell");
+    if (!IsWindowReady()) {
+        // No display (or no OpenGL): nothing has been loaded, so nothing is saved.
+        TraceLog(LOG_ERROR, "GAME: the window could not be opened (is there an X display?); exiting");
+        fprintf(stderr, "Umbrafell: the window could not be opened (is there a display?)\n");
+        GameConsoleShutdown();
+        *exitCode = 1;
+        return false;
+    }
     SetWindowsTaskbarIcon(GetWindowHandle());
     SetExitKey(0);
     SetTargetFPS(60);

@@ -14,6 +14,12 @@ void GameFrameUpdate();
 void GameFrameDraw(float t);
 // Ordered shut-down after the frame loop.
 void GameShutdown();
+// The flags the window is created with: it keeps running while minimised, so
+// a quit signal is seen within a frame in every window state.
+unsigned GameWindowFlags();
+// Moves to the game's folder, the parent of exeDir (a path of any length the
+// system allows); false with a clear message logged when it cannot.
+bool GameEnterFolder(const char* exeDir);
 // Asks the frame loop to end as if the window had been closed (signal-safe).
 void GameRequestQuit();
 // True once a quit was requested.

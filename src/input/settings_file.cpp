@@ -274,7 +274,7 @@ void LoadSettings() { LoadSettingsFile(SETTINGS_PATH); }
 
 // LoadSettings from another path; false when the file cannot be opened.
 bool LoadSettingsFile(const char* path) {
-    FILE* f = path ? fopen(path, "rb") : nullptr;
+    FILE* f = SaveFileOpenRead(path);
     if (!f) {
         ResetKeybindsToDefault();
         ApplyColorblindMode();
@@ -384,7 +384,7 @@ void ParseDebugRoomSettings(const char* data, size_t len) {
 void LoadDebugRoomSettings() {
     debugSecretChance = 1;
     debugPortalChance = 1;
-    FILE* f = fopen(ROOM_CHANCES_PATH, "rb");
+    FILE* f = SaveFileOpenRead(ROOM_CHANCES_PATH);
     if (f) {
         TextSource src = {f, nullptr, 0, 0};
         ApplyRoomChanceLines(&src);

@@ -1,6 +1,7 @@
 // Achievements: the catalogue, progress recomputed from its sources, claiming
 // and the tier-6 unlocks.
 #include "progress/achievements.h"
+#include "progress/coins.h"
 
 #include "audio/music.h"
 #include "challenges/challenges.h"
@@ -254,8 +255,8 @@ int ClaimAchievementReward(int a) {
     if (t < 0) return 0;
     int reward = ACH_REWARDS[t];
     ach_claimed[a][t] = 1;
-    coin_balance += reward;
-    global_totcoi += reward;
+    AddCoinsSaturated(&coin_balance, reward);
+    AddCoinsSaturated(&global_totcoi, reward);
     StatsRecordUnclassifiedCoins(reward);
     SaveStats();
     SaveShop();

@@ -13,3 +13,7 @@ enum CoinSource {
 // Adds n coins to the run total, the balance, the floor's coins and the
 // statistics (the lifetime total and the source's breakdown).
 void EarnCoins(int n, int source);
+
+// Adds n to a coin counter, stopping at the ends of the int range instead of
+// wrapping (every coin counter grows through this or EarnCoins).
+void AddCoinsSaturated(int* counter, int n);

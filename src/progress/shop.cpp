@@ -263,7 +263,7 @@ static void ReadShopAndSettle(TextScan* s) {
 
 // Reads one shop file over the current values; true when the file opened.
 bool LoadShopFile(const char* path) {
-    FILE* f = path ? fopen(path, "rb") : nullptr;
+    FILE* f = SaveFileOpenRead(path);
     if (!f) {
         ReadShopAndSettle(nullptr);
         return false;

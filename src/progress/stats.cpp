@@ -651,7 +651,7 @@ static void ReadStats(TextScan* s) {
 
 // Reads the stats file; false (nothing changed) when it is missing.
 bool LoadStats() {
-    FILE* f = fopen(STATS_PATH, "rb");
+    FILE* f = SaveFileOpenRead(STATS_PATH);
     if (!f) return false;
     TextScan s;
     ScanFromFile(&s, f);

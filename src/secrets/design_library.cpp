@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/save_file.h"
 #include "secrets/locks.h"
 #include "core/tiles.h"
 
@@ -221,7 +222,7 @@ void ParseLockAssignments(const char* text) {
 bool LoadLockAssignmentsFrom(const char* path) {
     assignmentsLoaded = true;
     ClearAssignments();
-    FILE* f = path ? fopen(path, "r") : nullptr;
+    FILE* f = SaveFileOpenRead(path);
     if (!f) return false;
     char piece[ASSIGNMENT_LINE_MAX + 1];
     while (fgets(piece, sizeof piece, f)) ApplyAssignmentLine(piece);
@@ -268,7 +269,7 @@ void ParseArtifactRatings(const char* text) {
 static void LoadArtifactRatings() {
     artifactRatingsLoaded = true;
     memset(artifactPlayable, 0, sizeof artifactPlayable);
-    FILE* f = fopen(ARTIFACT_RATINGS_PATH, "r");
+    FILE* f = SaveFileOpenRead(ARTIFACT_RATINGS_PATH);
     if (f) {
         char piece[RATINGS_LINE_MAX + 1];
         while (fgets(piece, sizeof piece, f)) ApplyRatingLine(piece);

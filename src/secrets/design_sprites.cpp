@@ -8,6 +8,7 @@
 
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
+#include "core/save_file.h"
 #include "secrets/locks.h"
 #include "secrets/secrets_draw.h"
 
@@ -74,7 +75,7 @@ int ParseCoinPileSelection(const char* text) {
 
 // The choice in "assets/design_library/coin_pile_selected.txt" (0 when missing).
 int ReadCoinPileSelection() {
-    FILE* f = std::fopen(COIN_PILE_SELECTION_PATH, "r");
+    FILE* f = SaveFileOpenRead(COIN_PILE_SELECTION_PATH);
     if (!f) return 0;
     char buf[64];
     size_t n = std::fread(buf, 1, sizeof buf - 1, f);

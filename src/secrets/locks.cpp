@@ -13,6 +13,7 @@
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
+#include "progress/coins.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
@@ -394,11 +395,7 @@ bool PlaceGeneratedKey(int key, int x0, int y0, int x1, int y1, int avoidX, int 
 // Earns the 100 coins of a pile under the player (any floor kind, coin rush included).
 void CollectCoinPile() {
     MapSet(px, py, TILE_FLOOR);
-    coin_balance += COIN_PILE_VALUE;
-    totcoi += COIN_PILE_VALUE;
-    coins_round += COIN_PILE_VALUE;
-    StatsAdd(&global_totcoi, COIN_PILE_VALUE);
-    StatsCoinEarned(3, COIN_PILE_VALUE);
+    EarnCoins(COIN_PILE_VALUE, COIN_PILE);
     Burst(WX(px), WY(py), COIN_PILE_COL, 28, 3.0f);
     PlaySfx(SFX_COIN_PILE);
     if (roomKind == ROOM_ARTIFACT) RevealArtifactTreasure();

@@ -96,7 +96,8 @@ TEST_F(SaveFileTest, AFullDiskHalfWayKeepsThePreviousFile) {
     // fails part of the way, as on a full disk.
     std::string big(64 * 1024, 'x');
     int code = InChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
+        // The default action of SIGXFSZ ends the process: the save must not.
+        signal(SIGXFSZ, SIG_DFL);
         struct rlimit lim;
         getrlimit(RLIMIT_FSIZE, &lim);
         lim.rlim_cur = 100;
@@ -104,7 +105,7 @@ TEST_F(SaveFileTest, AFullDiskHalfWayKeepsThePreviousFile) {
         bool saved = SaveFileText(target.c_str(), big.data(), big.size());
         _exit(saved ? 1 : PathExists(temp) ? 2 : 0);
     });
-    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind";
+    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind, -25: killed by SIGXFSZ";
     EXPECT_EQ(ReadWholeFile(target), OLD_SAVE);
     EXPECT_FALSE(PathExists(temp));
 }
@@ -143,6 +144,27 @@ TEST_F(SaveFileTest, ASaveKilledBetweenItsStepsKeepsThePreviousFile) {
         EXPECT_EQ(ReadWholeFile(target), "next\n");
         EXPECT_FALSE(PathExists(temp));
     }
+}
+
+TEST_F(SaveFileTest, OnlyRegularFilesAreOpenedForReadingAndNothingBlocks) {
+    WriteOldSave();
+    FILE* f = SaveFileOpenRead(target.c_str());
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    std::string fifo = dir.File("fifo.txt"), folder = dir.File("folder");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const char* refused[] = {fifo.c_str(), folder.c_str(), "/dev/null", "", nullptr};
+    for (const char* path : refused) {
+        SCOPED_TRACE(path ? path : "(null)");
+        // In a child with an alarm: an open that blocks fails the test instead of hanging it.
+        int code = InChild([&] {
+            alarm(5);
+            _exit(SaveFileOpenRead(path) ? 1 : 0);
+        });
+        EXPECT_EQ(code, 0) << "1: opened, -14: blocked";
+    }
+    EXPECT_EQ(SaveFileOpenRead(dir.File("missing.txt").c_str()), nullptr);
 }
 
 // ---- The scanner ------------------------------------------------------------------

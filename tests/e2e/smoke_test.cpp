@@ -120,4 +120,26 @@ INSTANTIATE_TEST_SUITE_P(Signals, SmokeTest, ::testing::Values(SIGTERM, SIGINT),
                              return info.param == SIGTERM ? std::string("Sigterm") : std::string("Sigint");
                          });
 
+TEST(SmokeNoDisplayTest, WithoutADisplayTheGameExitsWithAnErrorInsteadOfCrashing) {
+    GameTree tree;
+    fs::path exe = tree.Exe();
+    ASSERT_TRUE(fs::exists(exe)) << exe;
+    fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
+    fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("DISPLAY", ":9999", 1);  // no X server there
+        unsetenv("WAYLAND_DISPLAY");
+        char* const argv[] = {const_cast<char*>(exe.c_str()), nullptr};
+        execv(exe.c_str(), argv);
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    // 1: a clear failure; 128 + 11 was the crash in CloseWindow at shut-down.
+    EXPECT_EQ(WaitExit(pid, 30.0), 1);
+    std::string text = ReadFile(log);
+    EXPECT_NE(text.find("the window could not be opened"), std::string::npos) << text;
+    EXPECT_EQ(text.find("GAME: shutting down"), std::string::npos) << text;
+}
+
 }  // namespace

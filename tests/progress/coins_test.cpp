@@ -2,6 +2,7 @@
 // coins and the statistics by the same amount.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "actors/actor_fixture.h"
@@ -9,6 +10,7 @@
 #include "actors/items.h"
 #include "actors/player.h"
 #include "core/world.h"
+#include "progress/achievements.h"
 #include "progress/coins.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
@@ -28,7 +30,7 @@ Counters Read() {
     return c;
 }
 
-TEST_F(CoinSourcesTest, EverySourceMovesEveryCounterAlike) {
+TEST_F(CoinSourcesTest, EverySourceMovesEveryCounterAlikeAndSaturates) {
     struct Case {
         const char* name;
         int source;
@@ -86,7 +88,34 @@ TEST_F(CoinSourcesTest, EverySourceMovesEveryCounterAlike) {
         EXPECT_EQ(after.lifetime - before.lifetime, c.expect);
         for (int s = 0; s < 5; s++)
             EXPECT_EQ(after.bySource[s] - before.bySource[s], s == c.source ? c.expect : 0) << "source " << s;
+
+        // A balance loaded at the top of the int range (a stats file of 2^31
+        // coins or more) stays there: no counter wraps to a negative value.
+        TearDown();
+        SetUp();
+        BuildFloor({"#######", "#@$...#", "#.....#", "#######"});
+        coin_balance = INT_MAX;
+        totcoi = INT_MAX - 1;
+        coins_round = INT_MAX;
+        global_totcoi = INT_MAX;
+        for (int s = 0; s < 5; s++) statsBreakdown.coinsBySource[s] = INT_MAX;
+        c.earn();
+        after = Read();
+        EXPECT_EQ(after.run, INT_MAX);
+        EXPECT_EQ(after.balance, INT_MAX);
+        EXPECT_EQ(after.round, INT_MAX);
+        EXPECT_EQ(after.lifetime, INT_MAX);
+        for (int s = 0; s < 5; s++) EXPECT_EQ(after.bySource[s], INT_MAX) << "source " << s;
     }
+}
+
+TEST_F(CoinSourcesTest, AnAchievementRewardSaturatesTheBalanceAndTheLifetimeTotal) {
+    global_rounds = 800;  // Explorer's first tier reached
+    coin_balance = INT_MAX - 10;
+    global_totcoi = INT_MAX;
+    EXPECT_EQ(ClaimAchievementReward(1), 50);
+    EXPECT_EQ(coin_balance, INT_MAX);
+    EXPECT_EQ(global_totcoi, INT_MAX);
 }
 
 }  // namespace
