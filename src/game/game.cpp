@@ -74,6 +74,7 @@ void GameResetForTests() {
     ResetChallenges();
     ResetMusic();
     ResetSfx();
+    ResetDebugRoomPanel();
     quitRequested = 0;
 }
 

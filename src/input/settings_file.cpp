@@ -21,3 +21,16 @@ void LoadSettings() {
 }
 void SaveSettings() { PENDING_STUB(); }
 void LoadDebugRoomSettings() { PENDING_STUB(); }
+void SaveDebugRoomSettings() { PENDING_STUB(); }
+// Until the file is written, the chance is only clamped and stored.
+void SetDebugRoomChance(bool portal, int percent) {
+    PENDING_STUB();
+    if (portal)
+        debugPortalChance = DebugChanceClamp(percent);
+    else
+        debugSecretChance = DebugChanceClamp(percent);
+}
+int DebugChanceClamp(int percent) {
+    PENDING_STUB();
+    return percent <= 0 ? 1 : (percent > 100 ? 100 : percent);
+}

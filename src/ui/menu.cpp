@@ -11,6 +11,7 @@
 #include "core/shapes.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
+#include "ui/tutorial.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -33,6 +34,7 @@ void ResetMenuState() {
     ResetMenuNav();
     ResetShopPage();
     ResetSoundtrackPage();
+    TutorialBookReset();
 }
 
 // ---- Page model -------------------------------------------------------------------

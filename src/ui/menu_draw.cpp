@@ -16,6 +16,7 @@
 #include "ui/menu.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
+#include "ui/tutorial.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
@@ -473,6 +474,7 @@ void DrawMenu(float t) {
     SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
+    SetTutorialPageOpen(menuSub == PAGE_TUTORIAL);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -489,6 +491,8 @@ void DrawMenu(float t) {
             DrawChallengePage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SOUNDTRACK)
             DrawSoundtrackPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_TUTORIAL)
+            DrawTutorialScreen(t);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
