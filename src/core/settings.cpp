@@ -106,6 +106,28 @@ void SetSettingValue(const SettingDef& s, float v) {
     if (s.b) *s.b = v != 0.0f;
 }
 
+// Stores a whole number into a setting by its rule, exactly (no trip through a float).
+void SetSettingInt(const SettingDef& s, int v) {
+    if (s.f) {
+        SetSettingValue(s, (float)v);
+        return;
+    }
+    int lo = (int)s.lo, hi = (int)s.hi;
+    switch (s.rule) {
+        case SET_BOOL: v = v != 0 ? 1 : 0; break;
+        case SET_MASK9: v = v >= 0 ? (v & 511) : 0; break;
+        case SET_OR_DEFAULT:
+            if (v < lo || v > hi) v = (int)s.def;
+            break;
+        default:
+            if (v < lo) v = lo;
+            if (v > hi) v = hi;
+            break;
+    }
+    if (s.i) *s.i = v;
+    if (s.b) *s.b = v != 0;
+}
+
 // Puts every setting and both room chances back to their defaults (bindings untouched).
 void ResetSettingValues() {
     for (const SettingDef& s : SETTINGS) SetSettingValue(s, s.def);

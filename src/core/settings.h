@@ -60,6 +60,8 @@ const SettingDef* FindSetting(const char* name);
 float SettingValue(const SettingDef& s);
 // Stores v into a setting after bringing it into range by its rule (NaN gives the default).
 void SetSettingValue(const SettingDef& s, float v);
+// Stores a whole number into a setting by its rule, exactly (no trip through a float).
+void SetSettingInt(const SettingDef& s, int v);
 // Puts every setting and both room chances back to their defaults (bindings untouched).
 void ResetSettingValues();
 // Brings every setting into range by its rule.

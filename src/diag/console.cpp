@@ -1,18 +1,25 @@
-// Log file and trace-log routing.
+// Log file and trace-log routing, the console viewer, opening the log and
+// links, and the PC description. The system calls are in platform.*.
 #include "diag/console.h"
 
 #include <raylib.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
-#include "core/pending.h"
 #include "diag/platform.h"
 
 char logPath[LOG_PATH_MAX];
 static FILE* logFile = nullptr;
 
 static const char* const LOG_NAME = "saves/umbrafell_console.log";
+static const char* const VIEWER_SWITCH = "--console-viewer";
+static const char* const CONSOLE_TITLE = "Umbrafell - Windows Console";
+static const char* const VIEWER_HEADER = "Umbrafell diagnostics\r\nClose this window to hide the console.\r\n\r\n";
+constexpr int VIEWER_POLL_MS = 100;
+constexpr int VIEWER_STOP_WAIT_MS = 1000;
+constexpr size_t VIEWER_CHUNK = 2048;
 
 // Composes the log path for an executable folder (ending in a separator).
 bool BuildLogPathFor(const char* exeDir, char* out, int outLen) {
@@ -52,7 +59,7 @@ int FormatLogLine(int level, const char* format, va_list args, char* buf, int ca
 
 // Trace-log callback: writes one tagged line.
 void GameTraceLog(int level, const char* format, va_list args) {
-    char buf[2048];
+    char buf[LOG_LINE_MAX];
     int n = FormatLogLine(level, format, args, buf, sizeof buf);
     if (n > 0) WriteLog(buf, (size_t)n);
 }
@@ -64,20 +71,35 @@ void WriteLog(const void* bytes, size_t n) {
     fflush(logFile);
 }
 
-// Creates the log file anew and routes raylib's trace log into it.
+// Creates the log at a path anew, replacing the log of the previous start, and
+// routes raylib's trace log into it.
+bool GameConsoleInitAt(const char* path) {
+    if (!path || !*path || strlen(path) >= (size_t)LOG_PATH_MAX) return false;
+    if (logFile) fclose(logFile);
+    logFile = fopen(path, "wb");
+    if (!logFile) return false;
+    PlatformKeepFileToSelf(logFile);
+    snprintf(logPath, sizeof logPath, "%s", path);
+    SetTraceLogCallback(GameTraceLog);
+    TraceLog(LOG_INFO, "Umbrafell started (PID %lu)", PlatformProcessId());
+    return true;
+}
+
+// Creates the log file beside the executable and routes the trace log into it.
 void GameConsoleInit() {
     if (!BuildLogPath()) return;
     char dir[LOG_PATH_MAX];
     snprintf(dir, sizeof dir, "%s", logPath);
     char* slash = strrchr(dir, '/');
+    char* back = strrchr(dir, '\\');
+    if (back && (!slash || back > slash)) slash = back;
     if (slash) {
         *slash = '\0';
         PlatformMakeDir(dir);
     }
-    logFile = fopen(logPath, "wb");
-    if (!logFile) return;
-    SetTraceLogCallback(GameTraceLog);
-    TraceLog(LOG_INFO, "Umbrafell started (PID %lu)", PlatformProcessId());
+    char path[LOG_PATH_MAX];
+    snprintf(path, sizeof path, "%s", logPath);
+    if (!GameConsoleInitAt(path)) logPath[0] = '\0';
 }
 
 // Sets the trace-log level from the LOG DETAIL setting (0 errors .. 3 debug).
@@ -95,18 +117,105 @@ void GameConsoleShutdown() {
     logFile = nullptr;
 }
 
-// ---- Console viewer: not built yet ----------------------------------------------------------
+// ---- Console viewer -------------------------------------------------------------------------
+
+// The viewer's whole life: follow the log from its first byte into the
+// console until the game process ends.
+static void FollowLogWhileGameRuns() {
+    PlatformConsoleWrite(VIEWER_HEADER, strlen(VIEWER_HEADER));
+    char buf[VIEWER_CHUNK];
+    bool open = false;
+    while (PlatformParentRunning()) {
+        if (!open) open = PlatformOpenLogReader(logPath);
+        if (open) {
+            size_t n = PlatformReadLog(buf, sizeof buf);
+            if (n > 0) PlatformConsoleWrite(buf, n);
+        }
+        PlatformSleepMs(VIEWER_POLL_MS);
+    }
+    PlatformCloseLogReader();
+}
+
 // True when this process was started as the console viewer (it has then done its work).
 bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
-    PENDING_STUB();
-    return argc >= 2 && argv[1] && strcmp(argv[1], "--console-viewer") == 0;
+    if (argc < 2 || !argv || !argv[1] || strcmp(argv[1], VIEWER_SWITCH) != 0) return false;
+    if (argc < 3 || !argv[2]) return true;
+    unsigned long pid = strtoul(argv[2], nullptr, 10);
+    if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(CONSOLE_TITLE)) FollowLogWhileGameRuns();
+    PlatformReleaseParent();
+    return true;
 }
+
+// Starts or stops the console viewer; false when it could not be started.
 bool GameConsoleSetEnabled(bool on) {
-    PENDING_STUB();
-    return !on;
+    if (!on) {
+        StopViewer();
+        return true;
+    }
+    if (PlatformViewerRunning()) return true;
+    StopViewer();  // releases a viewer that has ended
+    if (!logFile) return false;
+    char exe[LOG_PATH_MAX + 64];
+    unsigned long error = 0;
+    if (!PlatformExecutablePath(exe, sizeof exe) || !PlatformStartViewer(exe, PlatformProcessId(), &error)) {
+        TraceLog(LOG_WARNING, "Could not open Windows console: %lu", error);
+        return false;
+    }
+    return true;
 }
+
+// Once a frame: true exactly once after the viewer ended by itself.
 bool GameConsoleUpdate() {
-    PENDING_STUB();
-    return false;
+    PlatformReapHelpers();
+    return PlatformViewerEnded();
 }
-void StopViewer() { PENDING_STUB(); }
+
+// Ends the viewer process.
+void StopViewer() { PlatformStopViewer(VIEWER_STOP_WAIT_MS); }
+
+// Id of the running viewer process, 0 when there is none.
+unsigned long GameConsoleViewerId() { return PlatformViewerRunning() ? PlatformViewerId() : 0; }
+
+// ---- Desktop ----------------------------------------------------------------------------------
+
+// Opens this session's log with the desktop's editor.
+bool GameConsoleOpenLogFile() {
+    if (!logPath[0] || !logFile) return false;
+    return PlatformOpenLogFile(logPath);
+}
+
+// True for a link that begins with "https://".
+bool GameConsoleUrlAllowed(const char* url) { return url && strncmp(url, "https://", 8) == 0; }
+
+// Opens a web link in the default browser; other schemes are refused.
+bool GameConsoleOpenUrl(const char* url) {
+    if (!GameConsoleUrlAllowed(url)) return false;
+    return PlatformOpenUrl(url);
+}
+
+// ---- System information ----------------------------------------------------------------------
+
+// The PC description from given facts.
+void FormatSystemInfo(char* buf, size_t n, const char* system, unsigned long cpus, double memoryBytes,
+                      const char* graphics) {
+    if (!buf || n == 0) return;
+    char ram[32];
+    if (memoryBytes > 0.0)
+        snprintf(ram, sizeof ram, "%.1f GiB", memoryBytes / 1073741824.0);
+    else
+        snprintf(ram, sizeof ram, "Unknown");
+    snprintf(buf, n, "System: %s\nLogical CPU processors: %lu\nPhysical RAM: %s\nGraphics adapter: %s\n",
+             system ? system : "Unknown", cpus, ram, graphics && graphics[0] ? graphics : "Unknown");
+}
+
+// Fills buf with the PC description of this machine.
+void GameConsoleGetSystemInfo(char* buf, size_t n) {
+    if (!buf || n == 0) return;
+    char graphics[256] = "Unknown";
+#ifdef _WIN32
+    PlatformGraphicsName(graphics, sizeof graphics);
+#else
+    if (IsWindowReady()) PlatformGraphicsName(graphics, sizeof graphics);  // needs the GL context
+#endif
+    FormatSystemInfo(buf, n, PLATFORM_NAME, PlatformCpuCount(), PlatformMemoryBytes(), graphics);
+}

@@ -1,7 +1,80 @@
-// The few operating-system services the game needs, behind one small layer.
+// The few operating-system services the game needs, behind one small layer:
+// POSIX forms in platform.cpp, Windows forms in platform_win32.cpp. No outside
+// text ever reaches a shell: processes are started with an argument vector.
 #pragma once
 
+#include <cstddef>
+
+// Name of the system in the PC description ("Linux", "Windows").
+extern const char* const PLATFORM_NAME;
+
+// ---- Process and files ---------------------------------------------------------------
 // Id of this process.
 unsigned long PlatformProcessId();
 // Creates a folder (one level); true when it exists afterwards.
 bool PlatformMakeDir(const char* path);
+// Full path of the running executable; false when it does not fit.
+bool PlatformExecutablePath(char* out, size_t cap);
+// Keeps a file this process opened out of the processes it starts.
+void PlatformKeepFileToSelf(void* cFile);
+// Sleeps for ms milliseconds.
+void PlatformSleepMs(int ms);
+
+// ---- The console viewer (the game's side) ---------------------------------------------------
+// Starts the viewer: this executable with "--console-viewer PID" in a console
+// window (on Linux inside the first terminal emulator found). False with
+// *error set to the system's error code when it cannot be started.
+bool PlatformStartViewer(const char* exePath, unsigned long gamePid, unsigned long* error);
+// True while a started viewer still runs.
+bool PlatformViewerRunning();
+// True once when a started viewer has ended by itself; its handle is released.
+bool PlatformViewerEnded();
+// Ends a running viewer (waits up to waitMs for it) and releases its handle.
+void PlatformStopViewer(int waitMs);
+// Id of the running viewer (the terminal on Linux), 0 when there is none.
+unsigned long PlatformViewerId();
+
+// A program and the arguments put before the viewer's own command line.
+struct PlatformCommand {
+    const char* program;  // a name looked up in PATH, or a path
+    const char* args[6];  // ends at the first null
+};
+// Replaces the terminal emulators tried for the viewer (tests); null restores the built-in list.
+void PlatformUseTerminals(const PlatformCommand* list, int count);
+// Replaces the desktop opener used for the log file and links (tests); null restores it.
+void PlatformUseOpener(const PlatformCommand* opener);
+
+// ---- The console viewer (the viewer's side) ---------------------------------------------------
+// Starts watching the game process; false when it does not exist.
+bool PlatformWatchParent(unsigned long pid);
+// True while the watched game process runs.
+bool PlatformParentRunning();
+// Stops watching the game process.
+void PlatformReleaseParent();
+// Prepares the console window with its title; false when there is none.
+bool PlatformOpenConsole(const char* title);
+// Writes bytes to the console.
+void PlatformConsoleWrite(const void* bytes, size_t n);
+// Opens the log for reading beside its writer; false when it does not exist yet.
+bool PlatformOpenLogReader(const char* path);
+// Reads up to n bytes of the log; the count read (0 when nothing new).
+size_t PlatformReadLog(void* buf, size_t n);
+// Closes the log reader.
+void PlatformCloseLogReader();
+
+// ---- Desktop ---------------------------------------------------------------------------------
+// Opens the log file for reading in the desktop's editor; true when started.
+bool PlatformOpenLogFile(const char* path);
+// Opens a web link with the desktop's handler; true when started.
+bool PlatformOpenUrl(const char* url);
+// Releases finished helper processes (called once a frame).
+void PlatformReapHelpers();
+
+// ---- System facts ------------------------------------------------------------------------------
+// Logical processors.
+unsigned long PlatformCpuCount();
+// Physical memory in bytes, 0 when unknown.
+double PlatformMemoryBytes();
+// Name of the graphics adapter (the renderer of the current GL context on
+// Linux); "Unknown" when there is none.
+void PlatformGraphicsName(char* out, size_t cap);

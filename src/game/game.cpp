@@ -42,6 +42,7 @@
 #include "ui/hud.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
+#include "ui/settings_panel.h"
 #include "ui/tutorial.h"
 #include "core/tiles.h"
 #include "core/sound_ids.h"
@@ -62,6 +63,7 @@ void GameResetForTests() {
     ResetSettingsToDefaults();
     ResetMenuState();
     ResetPauseState();
+    ResetSettingsPanel();
     RawInputReset();
     ClockReset();
     ResetStats();
@@ -427,8 +429,11 @@ static void UpdatePlayState(float dt) {
                 UpdEnes(dt);
                 UpdBoss(dt);
                 UpdPars(dt);
-                cam.target.x += (WX(px) - cam.target.x) * dt * cam_smooth;
-                cam.target.y += (WY(py) - cam.target.y) * dt * cam_smooth;
+                // The follow step never passes the target, however long the frame.
+                float step = dt * cam_smooth;
+                if (step > 1.0f) step = 1.0f;
+                cam.target.x += (WX(px) - cam.target.x) * step;
+                cam.target.y += (WY(py) - cam.target.y) * step;
             }
         }
     }

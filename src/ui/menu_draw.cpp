@@ -5,15 +5,16 @@
 
 #include <cmath>
 
+#include "challenges/challenge_menu.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
-#include "challenges/challenge_menu.h"
 #include "ui/challenge_page.h"
 #include "ui/menu.h"
+#include "ui/settings_panel.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
 #include "ui/tutorial.h"
@@ -474,6 +475,7 @@ void DrawMenu(float t) {
     SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
+    SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
     SetTutorialPageOpen(menuSub == PAGE_TUTORIAL);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
@@ -491,6 +493,8 @@ void DrawMenu(float t) {
             DrawChallengePage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SOUNDTRACK)
             DrawSoundtrackPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_SETTINGS)
+            DrawSettingsPanel(t, false);
         else if (menuSub == PAGE_TUTORIAL)
             DrawTutorialScreen(t);
         else

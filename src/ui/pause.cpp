@@ -6,17 +6,18 @@
 #include <cstdio>
 
 #include "challenges/challenges.h"
+#include "core/clock.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
 #include "ui/menu.h"
+#include "ui/settings_panel.h"
 
 bool pauseSettingsOpen = false;
 bool pauseLeaveConfirm = false;
 int capturingAction = -1;
 int capturingSlot = -1;
-int settingsScroll = 0;
 
 // Puts the pause and capture state back to start-up values.
 void ResetPauseState() {
@@ -176,39 +177,6 @@ static void DrawPauseButtonBox(Rectangle r, int id, const char* label, int textD
     DrawTextCentredIn(r, label, (int)r.y + textDy, 20, {230, 235, 240, 255});
 }
 
-// Back button of the pause settings view: 20 px in from the page's left edge, 56 above its bottom.
-Rectangle PauseSettingsBackRect() { return PageBackButtonRect(ScreenW(), ScreenH()); }
-
-// A left click on the settings view's back button closes the view (and any key capture).
-bool PauseSettingsBackClick() {
-    if (!pauseSettingsOpen || !RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
-    if (!CheckCollisionPointRec(RawMousePos(), PauseSettingsBackRect())) return false;
-    PauseSettingsSet(false);
-    return true;
-}
-
-// The pause menu's settings view: the page frame with its title and back button.
-// The settings rows are drawn inside this frame by the settings panel.
-static void DrawPauseSettingsView() {
-    int W = ScreenW(), H = ScreenH();
-    const Color accent = {180, 160, 255, 255};
-    DrawRectangle(0, 0, W, H, {0, 0, 0, 160});
-    Rectangle page = {32.0f, 32.0f, (float)(W - 64), (float)(H - 64)};
-    DrawRectangleRounded(page, 0.04f, 8, {14, 11, 24, 245});
-    DrawRectangleRoundedLines(page, 0.04f, 8, {accent.r, accent.g, accent.b, 150});
-    const char* title = "SETTINGS";
-    int tx = W / 2 - MeasureText(title, 26) / 2;
-    DrawText(title, tx + 2, 50, 26, {0, 0, 0, 160});
-    DrawText(title, tx, 48, 26, accent);
-    DrawLine(52, 84, W - 52, 84, {accent.r, accent.g, accent.b, 90});
-
-    Rectangle back = PauseSettingsBackRect();
-    bool hovered = CheckCollisionPointRec(RawMousePos(), back);
-    DrawRectangleRounded(back, 0.25f, 8, hovered ? Color{40, 35, 70, 255} : Color{24, 20, 42, 240});
-    DrawRectangleRoundedLines(back, 0.25f, 8, hovered ? accent : Color{110, 95, 180, 255});
-    DrawTextCentredIn(back, "<  BACK", (int)back.y + 11, 20, {230, 235, 240, 255});
-}
-
 // The leave confirmation over the dimmed pause menu.
 static void DrawLeaveConfirm() {
     Rectangle panel, confirm, cancel;
@@ -226,9 +194,10 @@ static void DrawLeaveConfirm() {
 
 // Draws the pause screen: its buttons, the settings view or the leave confirmation.
 void DrawPauseMenu() {
+    SetSettingsPanelOpen(pauseSettingsOpen);
     if (pauseSettingsOpen) {
-        DrawPauseSettingsView();
-        PauseSettingsBackClick();
+        DrawRectangle(0, 0, ScreenW(), ScreenH(), {0, 0, 0, 160});
+        DrawSettingsPanel((float)ClockNow(), true);
         return;
     }
     Rectangle panel, resume, settings, menu;

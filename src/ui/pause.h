@@ -7,7 +7,6 @@ extern bool pauseSettingsOpen;
 extern bool pauseLeaveConfirm;
 extern int capturingAction;
 extern int capturingSlot;
-extern int settingsScroll;
 
 // ---- Layout -------------------------------------------------------------------------
 void GetPauseMenuLayout(Rectangle* panel, Rectangle* resume, Rectangle* settings, Rectangle* menu);
@@ -28,12 +27,6 @@ void SettingsCancelDelete();
 void DrawPauseMenu();
 // Draws the death or round-cleared overlay over the dimmed round.
 void DrawOverlay(float t);
-
-// ---- Settings view input -----------------------------------------------------------------
-// Back button of the pause settings view, in screen pixels.
-Rectangle PauseSettingsBackRect();
-// A left click on the settings view's back button closes the view; true when it did.
-bool PauseSettingsBackClick();
 
 // ---- Looks and texts (no window needed) ----------------------------------------------------
 enum PauseButtonId { PB_RESUME = 0, PB_SETTINGS = 1, PB_MENU = 2, PB_CANCEL = 3, PB_CONFIRM = 4 };

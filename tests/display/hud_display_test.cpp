@@ -14,6 +14,7 @@
 #include "progress/shop.h"
 #include "support/script.h"
 #include "ui/hud.h"
+#include "ui/menu.h"
 #include "ui/pause.h"
 
 namespace {
@@ -154,7 +155,7 @@ TEST_F(HudDisplayTest, LeaveConfirmationDimsAndShowsItsButtons) {
 TEST_F(HudDisplayTest, SettingsViewBackButtonClickClosesIt) {
     gs = GS_PAUSE;
     PauseSettingsSet(true);
-    Rectangle back = PauseSettingsBackRect();
+    Rectangle back = PageBackButtonRect(GetScreenWidth(), GetScreenHeight());
     Draw();
     EXPECT_TRUE(PauseSettingsOpen());
     RawInputFrame f = RawInputIdle(GetScreenWidth(), GetScreenHeight());

@@ -92,10 +92,6 @@ TEST_F(MenuHitTest, TheDrawnBackButtonClosesThePage) {
         EXPECT_EQ(drawn.y, back.y);
         EXPECT_EQ(drawn.width, back.width);
         EXPECT_EQ(drawn.height, back.height);
-        // The pause menu's settings view uses the same button.
-        Rectangle pause = PauseSettingsBackRect();
-        EXPECT_EQ(pause.x, back.x);
-        EXPECT_EQ(pause.y, back.y);
 
         StepGame(ScriptFrame{}.Size(w, h).Click(back.x + 2, back.y + 2));
         EXPECT_EQ(menuSub, PAGE_HOME) << w << "x" << h;

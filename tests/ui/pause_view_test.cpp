@@ -1,5 +1,5 @@
 // Pause menu and overlay rules that need no window: the button and panel
-// rectangles, the button looks, the overlay texts and the settings view's back button.
+// rectangles, the button looks, and the overlay texts.
 #include "ui/pause.h"
 
 #include <gtest/gtest.h>
@@ -154,31 +154,6 @@ TEST_F(PauseViewTest, OverlayColoursAndSizes) {
     EXPECT_TRUE(SameColour(o.titleColour, {230, 53, 38, 255}));
     EXPECT_EQ(o.titleSize, 64);
     EXPECT_EQ(o.summarySize, 22);
-}
-
-TEST_F(PauseViewTest, SettingsViewBackButtonClosesTheViewAndEndsACapture) {
-    gs = GS_PAUSE;
-    PauseSettingsSet(true);
-    capturingAction = 3;
-    capturingSlot = 1;
-    RawInputSet(ScriptFrame{}.Size(1280, 720).f);
-    Rectangle back = PauseSettingsBackRect();
-    EXPECT_TRUE(RectIs(back, 52, 632, 130, 40));
-
-    RawInputSet(ScriptFrame{}.Click(back.x - 2, back.y + 5).f);  // just beside it
-    EXPECT_FALSE(PauseSettingsBackClick());
-    EXPECT_TRUE(PauseSettingsOpen());
-
-    RawInputSet(ScriptFrame{}.Mouse(back.x + 10, back.y + 10).f);  // hovering is not clicking
-    EXPECT_FALSE(PauseSettingsBackClick());
-
-    RawInputSet(ScriptFrame{}.Click(back.x + 10, back.y + 10).f);
-    EXPECT_TRUE(PauseSettingsBackClick());
-    EXPECT_FALSE(PauseSettingsOpen());
-    EXPECT_FALSE(SettingsCapturingKey());
-    EXPECT_EQ(gs, GS_PAUSE);  // back on the pause buttons, still paused
-
-    EXPECT_FALSE(PauseSettingsBackClick());  // closed: the same click does nothing more
 }
 
 }  // namespace
