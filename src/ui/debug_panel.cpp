@@ -78,9 +78,9 @@ static int RowChance(int row) { return row == 1 ? debugPortalChance : debugSecre
 // Moves a row's chance by step; the settings code clamps, stores and saves it.
 static void StepChance(int row, int step) { SetDebugRoomChance(row == 1, RowChance(row) + step); }
 
-// F8 toggles; while open: Escape closes, 1 and 2 select a row, Left and Right
-// (ten at a time with Shift) or the row buttons change a chance, and the frame
-// belongs to the panel.
+// F8 toggles; while open: Escape closes, 1 and 2 (or Up and Down) select a
+// row, Left and Right (ten at a time with Shift) or the row buttons change a
+// chance, and the frame belongs to the panel.
 bool UpdateDebugRoomPanel() {
     if (RawKeyPressed(KEY_F8)) {
         debugRoomPanelOpen = !debugRoomPanelOpen;
@@ -94,6 +94,9 @@ bool UpdateDebugRoomPanel() {
     if (debugChanceSelection < 0 || debugChanceSelection >= DEBUG_CHANCE_ROWS) debugChanceSelection = 0;
     if (RawKeyPressed(KEY_ONE)) debugChanceSelection = 0;
     if (RawKeyPressed(KEY_TWO)) debugChanceSelection = 1;
+    // Up and Down step through the rows too, wrapping at either end.
+    if (RawKeyPressed(KEY_UP)) debugChanceSelection = (debugChanceSelection + DEBUG_CHANCE_ROWS - 1) % DEBUG_CHANCE_ROWS;
+    if (RawKeyPressed(KEY_DOWN)) debugChanceSelection = (debugChanceSelection + 1) % DEBUG_CHANCE_ROWS;
     int step = (RawKeyDown(KEY_LEFT_SHIFT) || RawKeyDown(KEY_RIGHT_SHIFT)) ? 10 : 1;
     if (RawKeyPressed(KEY_RIGHT))
         StepChance(debugChanceSelection, step);

@@ -449,7 +449,7 @@ void DrawTutorialScreen(float t) {
         DrawTutorialPageArrow(l.arrowLeft, false, true, PointInRect(m, l.arrowLeft), t);
         DrawTutorialPageArrow(l.arrowRight, true, true, PointInRect(m, l.arrowRight), t);
     }
-    if (tutBookWant || tutBookK > 0.0f) DrawContentsTab(l, t);
+    if (TutorialBookFullyOpen()) DrawContentsTab(l, t);
 
     char footer[64];
     if (tutBookWant)
