@@ -168,8 +168,9 @@ TutorialBookLayout GetTutorialBookLayout(int width, int height, float slide) {
     float ay = l.book.y + l.book.height - inset - ah;
     l.arrowLeft = {l.left.x + inset, ay, aw, ah};
     l.arrowRight = {l.right.x + pw - inset - aw, ay, aw, ah};
-    l.coverArrow = tutBookRear ? Rectangle{l.cover.x + inset, ay, aw, ah}
-                               : Rectangle{l.cover.x + pw - inset - aw, ay, aw, ah};
+    // The closed book's arrow stands just outside the cover, on the side the pages lie.
+    l.coverArrow = tutBookRear ? Rectangle{l.cover.x - 12.0f - aw, ay, aw, ah}
+                               : Rectangle{l.cover.x + pw + 12.0f, ay, aw, ah};
     l.tab = {l.book.x - 30.0f, l.book.y + 18.0f, 30.0f, 34.0f};
 
     l.contents = {l.area.x - (1.0f - slide) * (listW + gap), l.area.y, listW, l.area.height};
