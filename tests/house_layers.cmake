@@ -17,6 +17,8 @@ set(KNOWN_CROSSINGS
   "floors/floor_draw.cpp -> secrets"    # locked objects, keys and artifacts on the floor
   "floors/floorgen.cpp -> challenges"   # challenge layouts replace the normal floor
   "floors/hazards.cpp -> actors"        # lanes and lava kill through the death rule
+  "progress/achievements.cpp -> challenges" # achievements count challenge completions and daily seeds
+  "progress/achievements.cpp -> secrets"    # "Relic Collection" counts the artifact collection
   "progress/stats.cpp -> challenges"    # statistics are kept per run kind
   "progress/stats.cpp -> secrets"       # the stats file keeps the artifact collection
   "secrets/locks.cpp -> challenges"     # challenge runs spend their own keys

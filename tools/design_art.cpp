@@ -1,13 +1,17 @@
 // design_art: draws the design-library pictures (artifacts 5..17, the fifteen
-// keys, the sixteen locked objects and the eight coin piles) as 64 x 64 pixel
-// art with raylib's image functions, and writes them as PNG files. The build
-// runs it to fill build/assets/design_library/; nothing it writes is kept in
-// the source tree. It needs no window.
+// keys, the sixteen locked objects and the eight coin piles) and the four
+// picture skins as pixel art with raylib's image functions, and writes them
+// as PNG files. The build runs it to fill build/assets/design_library/ and
+// build/assets/skins/; nothing it writes is kept in the source tree. It needs
+// no window.
 //
-// Usage: design_art <out_folder> [keep=<folder>] [sheet=<file.png>]
-//   keep=   a folder of hand-made pictures: a picture found there is not written,
-//           so a hand-made picture of the same name always wins
-//   sheet=  also writes one enlarged contact sheet of every picture, for review
+// Usage: design_art <out_folder> [keep=<folder>] [skins=<folder>] [keepskins=<folder>]
+//                   [sheet=<file.png>]
+//   keep=       a folder of hand-made pictures: a picture found there is not written,
+//               so a hand-made picture of the same name always wins
+//   skins=      where the skin pictures go (none are written without it)
+//   keepskins=  the same as keep= for the skin pictures
+//   sheet=      also writes one enlarged contact sheet of every picture, for review
 //
 // Every picture is authored upright on a 64 x 64 grid, twice the 32 x 32
 // design space of the built-in drawings, so shapes the game draws over a
@@ -1496,6 +1500,150 @@ static void PicCoinPile07() {
     Outline({50, 26, 10, 255});
 }
 
+// ---- Skins -------------------------------------------------------------------------------------------
+//
+// Skin pictures are drawn upright (the game does not mirror them). The three
+// figures of the Glass Echo family fill the whole 64 x 64 square; the Poptart
+// Cat is drawn on a 48 x 27 grid and enlarged into the part of its picture the
+// game cuts out (POPTART_*).
+
+static constexpr int POPTART_GRID_W = 48, POPTART_GRID_H = 27;
+static constexpr int POPTART_SCALE = 10;
+static constexpr int POPTART_PIC_W = 864, POPTART_PIC_H = 496;
+static constexpr int POPTART_X = 192, POPTART_Y = 113;  // where the game's source rectangle starts
+
+// The Poptart Cat on the 48 x 27 grid: a frosted pastry body with sprinkles,
+// a grey cat head facing right, four paws and a tail.
+static void PicSkinPoptartCat() {
+    Color crust = {244, 196, 142, 255}, frosting = {255, 152, 204, 255}, fur = {156, 156, 168, 255};
+    Color sprinkle = {226, 40, 122, 255}, dark = {24, 18, 30, 255};
+    Rect(3, 11, 6, 3, fur);  // tail
+    Rect(1, 10, 3, 3, fur);
+    Rect(10, 20, 3, 4, fur);  // paws
+    Rect(15, 21, 3, 3, fur);
+    Rect(25, 21, 3, 3, fur);
+    Rect(30, 20, 3, 4, fur);
+    Rect(8, 3, 26, 19, crust);
+    Recolour(crust, CLEAR, [](float x, float y) {
+        return (x < 9 || x > 33) && (y < 4 || y > 21);
+    });
+    Rect(10, 5, 22, 15, frosting);
+    Recolour(frosting, crust, [](float x, float y) { return (x < 11 || x > 31) && (y < 6 || y > 19); });
+    const int SPRINKLES[10][2] = {{13, 7}, {18, 6}, {24, 8}, {29, 7}, {12, 12}, {21, 11}, {27, 13},
+                                  {15, 16}, {22, 17}, {29, 17}};
+    for (const auto& d : SPRINKLES) Rect((float)d[0], (float)d[1], 1, 1, sprinkle);
+    Rect(29, 10, 13, 11, fur);  // head
+    Tri({28.5f, 12}, {34, 12}, {29.5f, 5.5f}, fur);
+    Tri({36, 12}, {41.5f, 12}, {40.5f, 5.5f}, fur);
+    Rect(32, 13, 2, 2, dark);
+    Rect(38, 13, 2, 2, dark);
+    Rect(32, 13, 1, 1, WHITE);
+    Rect(38, 13, 1, 1, WHITE);
+    Rect(35, 15, 1, 1, dark);
+    Rect(33, 17, 6, 1, dark);
+    Rect(33, 16, 1, 1, dark);
+    Rect(38, 16, 1, 1, dark);
+    Rect(30, 16, 2, 2, {255, 160, 180, 255});
+    Rect(40, 16, 1, 2, {255, 160, 180, 255});
+    Outline(dark, 1);
+}
+
+// Glass Echo: a glass face split down the middle into itself and a darker reflection.
+static void PicSkinGlassEcho() {
+    Color glass = {160, 226, 246, 255}, echo = {44, 96, 128, 255};
+    Disc(32, 32, 25, glass);
+    Recolour(glass, echo, [](float x, float) { return x > 32; });
+    Fill(7, 7, 57, 57, Al(WHITE, 70), [](float x, float y) { return (x - 24) * (x - 24) + (y - 22) * (y - 22) < 90; });
+    for (int i = 0; i < 5; i++) Line(14.0f + i * 4, 12.0f + i * 2, 10.0f + i * 3, 44.0f - i * 3, 1.0f, Al(WHITE, 50));
+    Line(32, 8, 32, 56, 2.0f, {230, 250, 255, 255});
+    Line(32, 20, 29, 26, 1.2f, {230, 250, 255, 200});
+    Line(32, 36, 35, 42, 1.2f, {230, 250, 255, 200});
+    Disc(23, 29, 3.4f, {20, 40, 60, 255});
+    Disc(41, 29, 3.4f, {190, 240, 255, 255});
+    Rect(22, 27, 2, 2, WHITE);
+    Rect(41, 30, 2, 2, {20, 40, 60, 255});
+    Line(20, 40, 30, 42, 1.6f, {30, 60, 90, 255});
+    Line(34, 42, 44, 40, 1.6f, {170, 230, 250, 255});
+    Sparkle(46, 15, 4, {255, 255, 255, 255});
+    Outline({18, 36, 56, 255}, 1);
+}
+
+// Cinder Sovereign: a charcoal body veined with embers under a crown of flame.
+static void PicSkinCinderSovereign() {
+    Color coal = {62, 40, 38, 255};
+    for (int i = 0; i < 5; i++) {
+        float x = 16.0f + i * 8.0f, h = i % 2 ? 14.0f : 20.0f;
+        Tri({x - 6, 22}, {x + 6, 22}, {x, 22 - h}, {255, 120, 30, 255});
+        Tri({x - 3, 22}, {x + 3, 22}, {x, 22 - h * 0.6f}, {255, 220, 90, 255});
+    }
+    Disc(32, 38, 22, coal);
+    Recolour(coal, Lt(coal, 0.12f), [](float x, float y) { return (x - 26) * (x - 26) + (y - 30) * (y - 30) < 110; });
+    Color ember = {255, 110, 30, 255};
+    Line(14, 44, 24, 38, 1.8f, ember);
+    Line(24, 38, 28, 48, 1.8f, ember);
+    Line(28, 48, 38, 44, 1.8f, ember);
+    Line(38, 44, 48, 50, 1.8f, ember);
+    Line(40, 26, 44, 34, 1.6f, ember);
+    Rect(20, 20, 24, 4, {200, 150, 40, 255});
+    Rect(20, 20, 24, 1, {255, 220, 120, 255});
+    Ellipse(25, 34, 3.6f, 2.4f, {255, 200, 80, 255});
+    Ellipse(39, 34, 3.6f, 2.4f, {255, 200, 80, 255});
+    Rect(24, 33, 2, 2, {255, 250, 210, 255});
+    Rect(38, 33, 2, 2, {255, 250, 210, 255});
+    Glow(32, 50, 6, {255, 140, 40, 255}, 120);
+    Outline({22, 12, 10, 255}, 1);
+}
+
+// Gilded Oracle: a golden orb under a filigree crown, eyes closed, a third eye open.
+static void PicSkinGildedOracle() {
+    Color gold = {240, 200, 90, 255}, deep = {170, 118, 30, 255};
+    Disc(32, 38, 21, gold);
+    Recolour(gold, Dk(gold, 0.18f), [](float x, float y) { return (x - 32) + (y - 38) > 14; });
+    Disc(26, 32, 7, Lt(gold, 0.35f));
+    for (int i = 0; i < 5; i++) {
+        float x = 14.0f + i * 9.0f, y = i == 2 ? 8.0f : (i % 2 ? 12.0f : 15.0f);
+        Line(x, 22, x, y + 4, 1.6f, deep);
+        Ring(x, y, 3.6f, 2.0f, gold);
+        Disc(x, y, 1.4f, i == 2 ? Color{90, 200, 255, 255} : Color{230, 70, 90, 255});
+    }
+    Rect(12, 20, 40, 5, gold);
+    Rect(12, 20, 40, 1, Lt(gold, 0.6f));
+    for (int i = 0; i < 6; i++) Ring(16.0f + i * 6.4f, 22.5f, 2.2f, 1.1f, deep);
+    Line(22, 38, 28, 38, 1.6f, deep);
+    Line(36, 38, 42, 38, 1.6f, deep);
+    Gem(32, 31, 4, {90, 200, 255, 255});
+    Line(27, 47, 37, 47, 1.4f, deep);
+    Sparkle(49, 30, 3, {255, 250, 220, 255});
+    Outline({70, 44, 10, 255}, 1);
+}
+
+// One skin picture: its file name, how to draw it, and whether it is the Poptart Cat.
+struct SkinPicSpec {
+    const char* name;
+    void (*draw)();
+    bool poptart;
+};
+
+static const SkinPicSpec SKIN_PICTURES[] = {
+    {"nyan_cat.png", PicSkinPoptartCat, true},
+    {"split_reflection.png", PicSkinGlassEcho, false},
+    {"cinder_sovereign.png", PicSkinCinderSovereign, false},
+    {"filigree_crown.png", PicSkinGildedOracle, false},
+};
+static constexpr int SKIN_PICTURE_COUNT = (int)(sizeof SKIN_PICTURES / sizeof SKIN_PICTURES[0]);
+
+// The Poptart Cat's picture: the grid enlarged into its place on a clear canvas.
+static Image PoptartCatPicture() {
+    Image grid = ImageCopy(pic);
+    ImageCrop(&grid, {0, 0, (float)POPTART_GRID_W, (float)POPTART_GRID_H});
+    ImageResizeNN(&grid, POPTART_GRID_W * POPTART_SCALE, POPTART_GRID_H * POPTART_SCALE);
+    Image out = GenImageColor(POPTART_PIC_W, POPTART_PIC_H, CLEAR);
+    ImageDraw(&out, grid, {0, 0, (float)grid.width, (float)grid.height},
+              {(float)POPTART_X, (float)POPTART_Y, (float)grid.width, (float)grid.height}, WHITE);
+    UnloadImage(grid);
+    return out;
+}
+
 // ---- Program ------------------------------------------------------------------------------------------
 
 // One picture: its file name and how to draw it.
@@ -1572,18 +1720,59 @@ static void AddToSheet(Image* sheet, int i) {
     UnloadImage(big);
 }
 
+// Writes the skin pictures into skinsDir (a hand-made one in keepDir wins); false on a write error.
+static bool WriteSkinPictures(const char* skinsDir, const char* keepDir, Image* sheet, int* written, int* kept) {
+    if (!DirectoryExists(skinsDir) && MakeDirectory(skinsDir) != 0) {
+        std::fprintf(stderr, "design_art: cannot create %s\n", skinsDir);
+        return false;
+    }
+    for (int i = 0; i < SKIN_PICTURE_COUNT; i++) {
+        char path[1024];
+        if (keepDir) {
+            std::snprintf(path, sizeof path, "%s/%s", keepDir, SKIN_PICTURES[i].name);
+            if (FileExists(path)) {
+                (*kept)++;
+                continue;
+            }
+        }
+        pic = GenImageColor(N, N, CLEAR);
+        artSeed = 101u + (unsigned)i;
+        SKIN_PICTURES[i].draw();
+        if (sheet) AddToSheet(sheet, PICTURE_COUNT + i);
+        Image out = SKIN_PICTURES[i].poptart ? PoptartCatPicture() : ImageCopy(pic);
+        UnloadImage(pic);
+        std::snprintf(path, sizeof path, "%s/%s", skinsDir, SKIN_PICTURES[i].name);
+        bool ok = ExportImage(out, path);
+        UnloadImage(out);
+        if (!ok) {
+            std::fprintf(stderr, "design_art: cannot write %s\n", path);
+            return false;
+        }
+        (*written)++;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: design_art <out_folder> [keep=<folder>] [sheet=<file.png>]\n");
+        std::fprintf(stderr,
+                     "usage: design_art <out_folder> [keep=<folder>] [skins=<folder>] [keepskins=<folder>] "
+                     "[sheet=<file.png>]\n");
         return 2;
     }
     SetTraceLogLevel(LOG_WARNING);
     const char* outDir = argv[1];
     const char* keepDir = nullptr;
+    const char* skinsDir = nullptr;
+    const char* keepSkinsDir = nullptr;
     const char* sheetPath = nullptr;
     for (int i = 2; i < argc; i++) {
         if (std::strncmp(argv[i], "keep=", 5) == 0)
             keepDir = argv[i] + 5;
+        else if (std::strncmp(argv[i], "skins=", 6) == 0)
+            skinsDir = argv[i] + 6;
+        else if (std::strncmp(argv[i], "keepskins=", 10) == 0)
+            keepSkinsDir = argv[i] + 10;
         else if (std::strncmp(argv[i], "sheet=", 6) == 0)
             sheetPath = argv[i] + 6;
     }
@@ -1617,10 +1806,16 @@ int main(int argc, char** argv) {
         UnloadImage(pic);
         written++;
     }
+    int skinsWritten = 0, skinsKept = 0;
+    if (skinsDir && !WriteSkinPictures(skinsDir, keepSkinsDir, sheetPath ? &sheet : nullptr, &skinsWritten, &skinsKept))
+        return 1;
     if (sheetPath) {
         ExportImage(sheet, sheetPath);
         UnloadImage(sheet);
     }
     std::printf("design_art: %d pictures written to %s, %d hand-made kept\n", written, outDir, kept);
+    if (skinsDir)
+        std::printf("design_art: %d skin pictures written to %s, %d hand-made kept\n", skinsWritten, skinsDir,
+                    skinsKept);
     return 0;
 }

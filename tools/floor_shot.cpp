@@ -6,6 +6,8 @@
 //                             arrow lanes are shown quiet, warning and firing, and
 //                             the last coin as on a coin-rush floor
 //   actors                    a sheet of enemy looks and player states, enlarged
+//   skins                     every skin on a floor tile as in play, enlarged, then
+//                             the death pose and a few skins facing left
 //   dark                      a dark floor: the player in the middle, enemies near
 //                             and far, Treasure, portals and coins
 //   challenge                 enemies in the bone-crown look of a challenge run
@@ -20,7 +22,9 @@
 //                             climbs down the artifact room's ladder, and
 //                             at=<x>,<y> puts the camera on that tile at zoom 1
 // Options: photo turns the PHOTOSENSITIVE setting on, t= sets the animation time
-// (default 1.0), phase= sets the arrow-lane clock (default 2.3, firing).
+// (default 1.0), phase= sets the arrow-lane clock (default 2.3, firing),
+// skin=<id> dresses the player in a skin, left faces the player left.
+// Run it from the build folder so that the skin pictures in assets/skins load.
 // It needs a display; without one run it under
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bin/floor_shot tiles /tmp/shots/tiles.png
 #include <raylib.h>
@@ -37,6 +41,7 @@
 #include "floors/floorgen.h"
 #include "game/game.h"
 #include "game/round.h"
+#include "progress/skins.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "core/tiles.h"
@@ -48,6 +53,8 @@ static float shotT = 1.0f;       // animation time handed to the drawing
 static float shotPhase = 2.3f;   // arrow-lane clock
 static bool shotPhoto = false;   // PHOTOSENSITIVE setting
 static int forcedLook = -1;      // enemy look drawn instead of the run's own, -1 none
+static int shotSkin = 0;         // the equipped skin
+static bool shotLeft = false;    // the player faces left
 
 // ---- World building ----------------------------------------------------------------
 
@@ -303,6 +310,49 @@ static Image SceneActors() {
     return sheet;
 }
 
+// Every skin on a floor tile, enlarged 1.5 times, eight a row; then the
+// death pose and the facing skins looking left.
+static Image SceneSkins() {
+    struct Cell {
+        int skin;
+        bool dead, left;
+    };
+    Cell cells[SKIN_COUNT + 4];
+    int n = 0;
+    for (int s = 0; s < SKIN_COUNT; s++) cells[n++] = {s, false, false};
+    cells[n++] = {5, true, false};
+    cells[n++] = {36, false, true};
+    cells[n++] = {37, false, true};
+    cells[n++] = {41, false, true};
+    const int cols = 8, cellW = 160, cellH = 168;
+    Image sheet = GenImageColor(SHOT_W, ((n + cols - 1) / cols) * cellH + 10, pal_b);
+    for (int i = 0; i < n; i++) {
+        BuildRoom(7, 7);
+        px = py = 3;
+        skin_equipped = cells[i].skin;
+        playerFacingLeft = cells[i].left;
+        if (cells[i].dead) {
+            pdead = true;
+            gs = GS_DEAD;
+            sttime = 1.0f;
+        }
+        CameraOn(WX(3), WY(3));
+        Image shot = Render(shotT);
+        Image crop = ImageFromImage(shot, TileRectOnScreen(2, 2, 3, 3));
+        ImageResizeNN(&crop, crop.width * 3 / 2, crop.height * 3 / 2);
+        int cx = 8 + (i % cols) * cellW, cy = 6 + (i / cols) * cellH;
+        ImageDraw(&sheet, crop, {0, 0, (float)crop.width, (float)crop.height},
+                  {(float)cx, (float)cy, (float)crop.width, (float)crop.height}, WHITE);
+        char label[48];
+        std::snprintf(label, sizeof label, "%d %s%s", cells[i].skin, SkinName(cells[i].skin),
+                      cells[i].dead ? " (dead)" : cells[i].left ? " (left)" : "");
+        Label(&sheet, label, cx + 2, cy + crop.height + 2, 10, {215, 210, 235, 255});
+        UnloadImage(crop);
+        UnloadImage(shot);
+    }
+    return sheet;
+}
+
 // A dark floor with the player in the middle and things near and far.
 static Image SceneDark() {
     BuildRoom(38, 21);
@@ -384,6 +434,7 @@ static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer, bool 
     else if (onPlayer) CameraOn(WX(px), WY(py));
     else CameraFitFloor();
     std::printf("floor: kind %d, %d x %d, player (%d, %d)\n", roomKind, mw, mh, px, py);
+    playerFacingLeft = shotLeft;  // a new floor faces the player right again
     return Render(shotT);
 }
 
@@ -391,9 +442,9 @@ static Image SceneFloor(unsigned seed, int round, int kind, bool onPlayer, bool 
 
 static int Usage() {
     std::fprintf(stderr,
-                 "usage: floor_shot <tiles|actors|dark|challenge|artifact|floor> <out.png> [args]\n"
+                 "usage: floor_shot <tiles|actors|skins|dark|challenge|artifact|floor> <out.png> [args]\n"
                  "       floor_shot floor <out.png> <seed> <round> <kind> [player] [vault] [at=<x>,<y>]\n"
-                 "       options: photo, t=<seconds>, phase=<seconds>\n");
+                 "       options: photo, t=<seconds>, phase=<seconds>, skin=<id>, left\n");
     return 2;
 }
 
@@ -412,6 +463,8 @@ int main(int argc, char** argv) {
         else if (std::sscanf(argv[i], "at=%d,%d", &atX, &atY) == 2) continue;
         else if (std::strncmp(argv[i], "t=", 2) == 0) shotT = (float)std::atof(argv[i] + 2);
         else if (std::strncmp(argv[i], "phase=", 6) == 0) shotPhase = (float)std::atof(argv[i] + 6);
+        else if (std::strncmp(argv[i], "skin=", 5) == 0) shotSkin = std::atoi(argv[i] + 5);
+        else if (std::strcmp(argv[i], "left") == 0) shotLeft = true;
         else if (npos < 8) pos[npos++] = argv[i];
     }
 
@@ -423,10 +476,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     GameResetForTests();
+    skin_equipped = shotSkin;
+    playerFacingLeft = shotLeft;
 
     Image img = {};
     if (std::strcmp(scene, "tiles") == 0) img = SceneTiles();
     else if (std::strcmp(scene, "actors") == 0) img = SceneActors();
+    else if (std::strcmp(scene, "skins") == 0) img = SceneSkins();
     else if (std::strcmp(scene, "dark") == 0) img = SceneDark();
     else if (std::strcmp(scene, "challenge") == 0) img = SceneChallenge();
     else if (std::strcmp(scene, "artifact") == 0) img = SceneArtifact();

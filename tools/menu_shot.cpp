@@ -1,6 +1,8 @@
 // Draws the home menu in a set of sizes and states and saves each as a PNG, to
 // look at the layout and the gate animation without playing.
 // Usage: menu_shot [output folder]   (default /tmp/menu_shots)
+// Run it from a folder with the game's assets/ (pictures) and without
+// Debug/saves: the pages it opens may try to save, and those saves must fail.
 #include <raylib.h>
 #include <rlgl.h>
 
@@ -10,10 +12,16 @@
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "progress/achievements.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
+#include "progress/stats.h"
+#include "secrets/artifacts.h"
+#include "ui/achievements_page.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
+#include "ui/stats_page.h"
+#include "ui/updates_page.h"
 
 namespace {
 
@@ -25,7 +33,8 @@ struct Shot {
     float gate;       // seconds into the gate animation, -1 idle
     float mx, my;     // mouse position, or -1 for the corner
     int tab = 0;      // shop tab
-    int scroll = 0;   // shop list scroll (of the tab shown)
+    int scroll = 0;   // list scroll of the page shown (the shop's open tab)
+    int groups = 0;   // open statistics groups
 };
 
 const Shot SHOTS[] = {
@@ -45,6 +54,19 @@ const Shot SHOTS[] = {
     {"gate_0.90", 1280, 720, PAGE_HOME, -1, 0.90f, -1, -1},
     {"gate_1.00", 1280, 720, PAGE_HOME, -1, 1.00f, -1, -1},
     {"page_stats_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, -1, -1},
+    {"page_stats_open_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, 640, 150, 0, 0, 31},
+    {"page_stats_locks_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, 640, 300, 0, 5200, 31},
+    {"page_stats_artifacts_1280x720", 1280, 720, PAGE_STATS, -1, -1.0f, 520, 420, 0, 99999, 0},
+    {"page_stats_800x450", 800, 450, PAGE_STATS, -1, -1.0f, -1, -1, 0, 300, 4},
+    {"page_achievements_1280x720", 1280, 720, PAGE_ACHIEVEMENTS, -1, -1.0f, 930, 160, 0, 0},
+    {"page_achievements_mid_1280x720", 1280, 720, PAGE_ACHIEVEMENTS, -1, -1.0f, -1, -1, 0, 2300},
+    {"page_achievements_800x450", 800, 450, PAGE_ACHIEVEMENTS, 0, -1.0f, -1, -1, 0, 0},
+    {"page_updates_1280x720", 1280, 720, PAGE_UPDATES, -1, -1.0f, 150, 345, 0, 0},
+    {"page_updates_1600x900", 1600, 900, PAGE_UPDATES, -1, -1.0f, -1, -1, 0, 0},
+    {"page_updates_800x450", 800, 450, PAGE_UPDATES, -1, -1.0f, -1, -1, 0, 60},
+    {"page_updates_640x360", 640, 360, PAGE_UPDATES, -1, -1.0f, -1, -1, 0, 0},
+    {"shop_skins_rare_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 610, 420, 0, 1000},
+    {"shop_skins_epic_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 1700},
     {"page_settings_focus_800x450", 800, 450, PAGE_SETTINGS, 0, -1.0f, -1, -1},
     {"shop_skins_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, -1, -1, 0, 0},
     {"shop_skins_hint_1280x720", 1280, 720, PAGE_SHOP, -1, -1.0f, 505, 190, 0, 1500},
@@ -65,8 +87,45 @@ void StockShop() {
     gld_level = 1;
     perk_slots = 1;
     perk_magnet = 1;
-    skin_owned[3] = skin_owned[24] = skin_owned[43] = 1;
+    skin_owned[3] = skin_owned[24] = skin_owned[43] = skin_owned[36] = skin_owned[49] = 1;
     skin_equipped = 24;
+}
+
+// A player some way in: statistics worth reading, a few artifacts, some
+// achievement tiers claimed and some waiting.
+void StockProgress() {
+    global_games_played = 140;
+    global_rounds = 930;
+    global_totcoi = 6400;
+    global_totkills = 420;
+    global_tottrs = 310;
+    hs_round = 23;
+    hs_trs = 21;
+    hs_coi = 180;
+    hs_kills = 22;
+    hs_coi_round = 80;
+    global_kills_sword = 120;
+    global_use_spd = 80;
+    global_bosses_killed = 20;
+    global_deaths_enemy = 70;
+    global_deaths_trap = 30;
+    global_deaths_lava = 12;
+    StatsBreakdown& b = statsBreakdown;
+    b.byMode[0] = {120, 800, 5200, 380, 280};
+    b.byMode[1] = {12, 30, 400, 25, 20};
+    b.byMode[2] = {8, 100, 800, 15, 10};
+    b.unclassified.coins = 400;
+    b.activePlaySeconds = 18345.6;
+    b.longestRunSeconds = 1432.0;
+    b.fastestRound10Seconds = 301.5;
+    b.tilesWalked = 16400;
+    b.locksOpenedByKind[0] = 4;
+    b.locksOpenedByKind[3] = 2;
+    b.keysCollected = 9;
+    b.keysSpent = 6;
+    b.fastestArtifactRecoveryMs = 48215;
+    artifactOwned[0] = artifactOwned[2] = artifactOwned[3] = true;
+    ach_claimed[0][0] = ach_claimed[0][1] = ach_claimed[1][0] = 1;
 }
 
 // Resizes the window and waits until the new size has arrived.
@@ -86,10 +145,17 @@ void Prepare(const Shot& s) {
     RawInputSet(f);
     menuSub = s.page;
     shopTab = s.tab;
-    if (s.tab == SHOP_TAB_SKINS)
+    if (s.page == PAGE_STATS)
+        statScroll = s.scroll;
+    else if (s.page == PAGE_ACHIEVEMENTS)
+        advScroll = s.scroll;
+    else if (s.page == PAGE_UPDATES)
+        featureScroll = s.scroll;
+    else if (s.tab == SHOP_TAB_SKINS)
         skinScroll = s.scroll;
     else
         upgScroll = s.scroll;
+    expandedStats = s.groups;
     menuEnter = s.gate;
     menuNavOn = s.focus >= 0;
     if (s.focus >= 0) {
@@ -111,6 +177,7 @@ int main(int argc, char** argv) {
     MakeDirectory(dir);
     GameResetForTests();
     StockShop();
+    StockProgress();
     int saved = 0;
     for (const Shot& s : SHOTS) {
         Resize(s.w, s.h);

@@ -5,6 +5,7 @@
 #include "core/colours.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
+#include "floors/skin_draw.h"
 #include "progress/skins.h"
 #include "core/tiles.h"
 
@@ -14,23 +15,10 @@ static constexpr float TWO_PI = 6.2831853f;
 
 // ---- Body -------------------------------------------------------------------------------
 
-// The simple face of the plain skins: a lighter highlight and two dark eyes.
-static void DrawPlainFace(float cx, float cy, Color skin) {
-    bool solid = skin.a >= 100;
-    Color hi = Lighten(skin, 55, 55, 55);
-    hi.a = solid ? 120 : skin.a / 2;
-    DrawCircleV({cx - 2.0f, cy - 3.0f}, 8.0f, hi);
-    Color eye = {10, 10, 22, solid ? (unsigned char)255 : skin.a};
-    DrawCircleV({cx - 4.0f, cy - 2.0f}, 2.0f, eye);
-    DrawCircleV({cx + 4.0f, cy - 2.0f}, 2.0f, eye);
-}
-
-// The skin's body at radius 12 (13.2 for the three large figures). Until the
-// dedicated skin figures land, every skin wears the plain disc and face.
-static void DrawSkinBody(int skin, float cx, float cy, Color colour) {
-    float r = (skin >= 39 && skin <= 41) ? 13.2f : 12.0f;
-    DrawCircleV({cx, cy}, r, colour);
-    DrawPlainFace(cx, cy, colour);
+// The skin's body at its body radius (13.2 for the three large figures), facing
+// the way of the last horizontal step.
+static void DrawSkinBody(int skin, float cx, float cy, Color colour, float t) {
+    DrawSkinFigure(skin, cx, cy, SkinBodyRadius(skin), colour, t, playerFacingLeft, true);
 }
 
 // The sinking, shrinking player during a trapdoor fall.
@@ -159,5 +147,5 @@ void DrawPlayer(float t) {
         DrawEffectAuras(cx, cy, t);
     }
     if (pgold > 0.0f && !pdead) DrawGoldTouchFigure(cx, cy, t);
-    else DrawSkinBody(skin, cx, cy, colour);
+    else DrawSkinBody(skin, cx, cy, colour, t);
 }

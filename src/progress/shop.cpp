@@ -252,11 +252,13 @@ static void ReadShop(TextScan* s) {
     }
 }
 
-// Reads a scanned shop file, then applies the ranges and the free goods.
+// Reads a scanned shop file, then applies the ranges and the free goods. A
+// skin the file equips without owning it is taken off: only owned skins are worn.
 static void ReadShopAndSettle(TextScan* s) {
     if (s) ReadShop(s);
     ClampShopValues();
     GrantFreeGoods();
+    if (!skin_owned[skin_equipped]) skin_equipped = 0;
 }
 
 // Reads one shop file over the current values; true when the file opened.

@@ -1,5 +1,6 @@
 // Player skins: the catalogue (names, prices, shop sections, achievement
-// skins), ownership and the equipped skin.
+// skins), ownership, buying and equipping, and each skin's body colour. The
+// figures themselves are drawn with the player (floors/skin_draw.h).
 #pragma once
 
 #include <raylib.h>
@@ -40,6 +41,20 @@ const char* SkinUnlockHint(int skin);
 // True when a skin is owned (false outside 0..51).
 bool SkinOwned(int skin);
 
-// ---- Drawing -------------------------------------------------------------------------
-// Colour of a skin.
+// ---- Buying and equipping -------------------------------------------------------------
+// True when a skin can be bought now: for sale, not owned, the balance covers its price.
+bool CanBuySkin(int skin);
+// Buys a skin and equips it at once; writes the statistics and the shop. False
+// (nothing changed) when it cannot be bought.
+bool BuySkin(int skin);
+// Equips an owned skin and writes the shop; false for an unowned or unknown skin.
+bool EquipSkin(int skin);
+
+// ---- Colour ------------------------------------------------------------------------------
+extern const Color SKIN_TABLE[22];  // the fixed colours of the plain skins 0..21
+// Body colour of a skin at time `now` (seconds): fixed for 0..21 and 43..51,
+// pulsing for 22..42 (25 cycles the hue every 6 s, 27 stays green), light
+// grey for any other id.
+Color SkinColorAt(int skin, double now);
+// Body colour of a skin at the game's current time.
 Color GetSkinColor(int skin);

@@ -9,7 +9,10 @@
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
+#include "ui/achievements_page.h"
 #include "ui/shop_page.h"
+#include "ui/stats_page.h"
+#include "ui/updates_page.h"
 #include "ui/soundtrack_page.h"
 #include "ui/tutorial.h"
 
@@ -33,6 +36,9 @@ void ResetMenuState() {
     menuWooshSfxPlayed = false;
     ResetMenuNav();
     ResetShopPage();
+    ResetStatsPage();
+    ResetAchievementsPage();
+    ResetUpdatesPage();
     ResetSoundtrackPage();
     TutorialBookReset();
 }

@@ -42,6 +42,15 @@ struct UiScale {
     float scale;
 };
 
+// The home menu's glyph kinds (DrawMenuGlyph).
+enum MenuGlyph {
+    MENU_GLYPH_BOOK = 0,       // the tutorial chip
+    MENU_GLYPH_BARS = 1,       // statistics
+    MENU_GLYPH_SHOP = 2,       // the shop sign
+    MENU_GLYPH_MEDAL = 3,      // a medal with a star
+    MENU_GLYPH_CHALLENGE = 4,  // one of six challenge glyphs, by variant
+};
+
 // Measures a text at a font size in pixels (MeasureText, or a stand-in in tests).
 typedef int (*MenuMeasureFn)(const char* text, int size);
 
@@ -124,6 +133,12 @@ Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int 
 void DrawMenuFocusRing(Rectangle rect, Color colour, float t);
 void DrawCornerAccents(Rectangle rect, Color colour, float size);
 Color PlayAccent(float t);
+// A home-menu glyph centred on (x, y) at a size (about half its height); the
+// challenge glyph is chosen by variant modulo 6: crossed swords, target, flag,
+// hourglass, fist, peak.
+void DrawMenuGlyph(int kind, int variant, float x, float y, float size, float t, bool hot, Color colour);
+// The variant a glyph kind shows on the home screen: 2 for the shop sign, else 0.
+int SelectedMenuIconVariant(int kind);
 
 // Puts the menu state back to start-up values.
 void ResetMenuState();

@@ -4,6 +4,7 @@
 #include <raylib.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "challenges/challenge_menu.h"
 #include "core/colours.h"
@@ -12,26 +13,18 @@
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
+#include "ui/achievements_page.h"
 #include "ui/challenge_page.h"
 #include "ui/menu.h"
 #include "ui/settings_panel.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
+#include "ui/stats_page.h"
 #include "ui/tutorial.h"
+#include "ui/updates_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
-
-// A filled five-pointed star.
-static void Star(Vector2 c, float outer, float inner, float rot, Color col) {
-    Vector2 p[10];
-    for (int i = 0; i < 10; i++) {
-        float a = rot + i * PI / 5.0f - PI / 2.0f;
-        float r = (i % 2 == 0) ? outer : inner;
-        p[i] = {c.x + cosf(a) * r, c.y + sinf(a) * r};
-    }
-    for (int i = 0; i < 10; i++) DrawTriangleAnyWinding(c, p[i], p[(i + 1) % 10], col);
-}
 
 // A text centred on x at y.
 static void TextCentered(const char* s, float cx, float y, int size, Color col) {
@@ -190,29 +183,6 @@ static void BeamedNotes(Vector2 at, float s, Color col) {
     DrawLineEx(b1, b2, s * 0.22f, col);
 }
 
-// An open book seen from above.
-static void BookGlyph(Vector2 c, float s, Color col, Color page) {
-    float w = s * 0.92f, h = s * 0.66f;
-    Vector2 sp = {c.x, c.y - h * 0.42f}, sb = {c.x, c.y + h * 0.55f};
-    // covers
-    DrawTriangleAnyWinding({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x - w - s * 0.05f, c.y + h * 0.62f}, sb, col);
-    DrawTriangleAnyWinding({c.x - w - s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
-    DrawTriangleAnyWinding({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x + w + s * 0.05f, c.y + h * 0.62f}, sb, col);
-    DrawTriangleAnyWinding({c.x + w + s * 0.05f, c.y - h * 0.36f}, {c.x, c.y - h * 0.30f}, sb, col);
-    // pages
-    DrawTriangleAnyWinding({c.x - w, c.y - h * 0.5f}, {c.x - w, c.y + h * 0.45f}, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
-    DrawTriangleAnyWinding({c.x - w, c.y - h * 0.5f}, sp, {c.x - s * 0.04f, sb.y - s * 0.06f}, page);
-    DrawTriangleAnyWinding({c.x + w, c.y - h * 0.5f}, {c.x + w, c.y + h * 0.45f}, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
-    DrawTriangleAnyWinding({c.x + w, c.y - h * 0.5f}, sp, {c.x + s * 0.04f, sb.y - s * 0.06f}, page);
-    // lines of text
-    for (int i = 0; i < 3; i++) {
-        float y = c.y - h * 0.22f + i * h * 0.22f;
-        DrawLineEx({c.x - w * 0.78f, y}, {c.x - w * 0.18f, y + h * 0.06f}, 1.0f + s * 0.03f, ScaleAlpha(col, 0.6f));
-        DrawLineEx({c.x + w * 0.18f, y + h * 0.06f}, {c.x + w * 0.78f, y}, 1.0f + s * 0.03f, ScaleAlpha(col, 0.6f));
-    }
-    DrawLineEx(sp, {c.x, sb.y - s * 0.06f}, 1.0f + s * 0.04f, col);
-}
-
 // A circular refresh arrow with a downward tick in the middle.
 static void UpdateGlyph(Vector2 c, float s, float t, Color col, Color badge) {
     float r = s * 0.62f, th = s * 0.16f;
@@ -257,76 +227,15 @@ static void DrawIconButton(int target, Rectangle r, float t, bool hot) {
                  bg);
             BeamedNotes({c.x - s * 0.30f, c.y + s * 0.62f}, s * 0.78f, ink);
             break;
-        case MT_TUTORIAL: BookGlyph({c.x, c.y + s * 0.08f}, s * 0.95f, ink, Shade(ink, 0.35f)); break;
+        case MT_TUTORIAL:
+            DrawMenuGlyph(MENU_GLYPH_BOOK, SelectedMenuIconVariant(MENU_GLYPH_BOOK), c.x, c.y + s * 0.08f, s * 0.95f,
+                          t, hot, ink);
+            break;
         default: UpdateGlyph(c, s * 0.95f, hot ? t : 0.0f, ink, {255, 110, 110, 255}); break;
     }
 }
 
 // ---- Cards ------------------------------------------------------------------------------
-
-// Rising bars of the statistics card.
-static void BarsGlyph(Vector2 c, float s, float t, bool hot, Color col) {
-    const float H[4] = {0.38f, 0.62f, 0.5f, 0.92f};
-    float bw = s * 0.34f, gap = s * 0.14f;
-    float x0 = c.x - (4 * bw + 3 * gap) / 2, base = c.y + s * 0.6f;
-    for (int i = 0; i < 4; i++) {
-        float h = s * 1.2f * H[i] * (hot ? 0.92f + 0.08f * sinf(t * 5.0f + i) : 1.0f);
-        Rectangle bar = {x0 + i * (bw + gap), base - h, bw, h};
-        DrawRectangleRec(bar, ScaleAlpha(col, 0.35f + 0.18f * i));
-        DrawRectangleRec({bar.x, bar.y, bw, s * 0.06f + 1.0f}, col);
-    }
-    DrawLineEx({x0 - gap, base + 2}, {x0 + 4 * bw + 4 * gap, base + 2}, 2.0f, col);
-    DrawLineEx({x0 + bw * 0.5f, base - s * 0.5f}, {x0 + 3.5f * bw + 3 * gap, base - s * 1.15f}, 2.0f,
-               ScaleAlpha(WHITE, 0.75f));
-}
-
-// A hanging shop sign with a coin on it.
-static void ShopGlyph(Vector2 c, float s, float t, bool hot, Color col) {
-    float sway = hot ? 4.0f * sinf(t * 3.0f) : 0.0f;
-    DrawLineEx({c.x - s * 1.05f, c.y - s * 0.95f}, {c.x + s * 1.05f, c.y - s * 0.95f}, s * 0.1f + 1, Shade(col, 0.7f));
-    Rectangle board = {c.x - s * 0.85f, c.y - s * 0.45f, s * 1.7f, s * 1.0f};
-    Vector2 hookL = {c.x - s * 0.6f, c.y - s * 0.95f}, hookR = {c.x + s * 0.6f, c.y - s * 0.95f};
-    Vector2 at = {board.x + board.width / 2, board.y};
-    DrawRectanglePro({at.x, at.y, board.width, board.height}, {board.width / 2, 0}, sway, Shade(col, 0.32f));
-    DrawLineEx(hookL, {c.x - s * 0.6f, board.y}, 2.0f, Shade(col, 0.8f));
-    DrawLineEx(hookR, {c.x + s * 0.6f, board.y}, 2.0f, Shade(col, 0.8f));
-    DrawRectangleLinesEx(board, 2.0f, col);
-    Vector2 coin = {c.x, board.y + board.height / 2};
-    DrawCircleV(coin, s * 0.32f, col);
-    DrawCircleV(coin, s * 0.22f, Shade(col, 0.72f));
-    DrawRectangleRec({coin.x - s * 0.05f, coin.y - s * 0.15f, s * 0.1f, s * 0.3f}, col);
-}
-
-// A medal with a star on a two-tailed ribbon.
-static void MedalGlyph(Vector2 c, float s, float t, bool hot, Color col) {
-    Color ribbonA = {200, 60, 80, 255}, ribbonB = {90, 70, 200, 255};
-    Vector2 m = {c.x, c.y + s * 0.28f};
-    DrawTriangleAnyWinding({c.x - s * 0.55f, c.y - s * 0.95f}, {c.x - s * 0.15f, c.y - s * 0.95f}, {c.x + s * 0.12f, m.y}, ribbonA);
-    DrawTriangleAnyWinding({c.x + s * 0.55f, c.y - s * 0.95f}, {c.x + s * 0.15f, c.y - s * 0.95f}, {c.x - s * 0.12f, m.y}, ribbonB);
-    DrawCircleV(m, s * 0.62f, Shade(col, 0.55f));
-    DrawCircleV(m, s * 0.54f, col);
-    DrawRing(m, s * 0.40f, s * 0.44f, 0, 360, 36, Shade(col, 0.6f));
-    Star(m, s * 0.34f, s * 0.15f, hot ? sinf(t * 3.0f) * 0.25f : 0.0f, {255, 250, 235, 255});
-}
-
-// Two crossed swords.
-static void SwordsGlyph(Vector2 c, float s, float t, bool hot, Color col) {
-    float spread = hot ? 0.05f * sinf(t * 6.0f) : 0.0f;
-    for (int side = -1; side <= 1; side += 2) {
-        float a = (side < 0 ? -45.0f : 45.0f) * DEG2RAD + spread * side;
-        Vector2 dir = {sinf(a), -cosf(a)};
-        Vector2 hilt = {c.x - dir.x * s * 0.75f, c.y - dir.y * s * 0.75f};
-        Vector2 tip = {c.x + dir.x * s * 1.05f, c.y + dir.y * s * 1.05f};
-        Vector2 guard = {hilt.x + dir.x * s * 0.22f, hilt.y + dir.y * s * 0.22f};
-        Vector2 perp = {-dir.y, dir.x};
-        DrawLineEx(guard, tip, s * 0.16f, {220, 225, 240, 255});
-        DrawLineEx(guard, tip, s * 0.05f, {255, 255, 255, 255});
-        DrawLineEx({guard.x - perp.x * s * 0.3f, guard.y - perp.y * s * 0.3f},
-                   {guard.x + perp.x * s * 0.3f, guard.y + perp.y * s * 0.3f}, s * 0.12f, col);
-        DrawLineEx(hilt, guard, s * 0.11f, Shade(col, 0.6f));
-        DrawCircleV(hilt, s * 0.1f, col);
-    }
-}
 
 static const char* const CARD_LABEL[MT_COUNT] = {"", "", "", "", "STATS", "", "SHOP", "ACHIEVEMENTS", "CHALLENGES"};
 static_assert(sizeof CARD_LABEL / sizeof CARD_LABEL[0] == MT_COUNT, "one label slot per home target");
@@ -381,12 +290,11 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
         float bob = hot ? sinf(t * 3.0f) * gs * 0.05f : 0.0f;
         Vector2 gc = {r.x + r.width / 2, r.y + pad * 0.6f + glyphArea / 2 + bob};
         DrawCircleGradient(gc, gs * 1.9f, ScaleAlpha(accent, hot ? 0.22f : 0.10f), {0, 0, 0, 0});
-        switch (target) {
-            case MT_STATS: BarsGlyph(gc, gs, t, hot, accent); break;
-            case MT_SHOP: ShopGlyph(gc, gs, t, hot, accent); break;
-            case MT_ACHIEVEMENTS: MedalGlyph(gc, gs, t, hot, accent); break;
-            default: SwordsGlyph(gc, gs, t, hot, accent); break;
-        }
+        int kind = target == MT_STATS ? MENU_GLYPH_BARS
+                   : target == MT_SHOP ? MENU_GLYPH_SHOP
+                   : target == MT_ACHIEVEMENTS ? MENU_GLYPH_MEDAL
+                                               : MENU_GLYPH_CHALLENGE;
+        DrawMenuGlyph(kind, SelectedMenuIconVariant(kind), gc.x, gc.y, gs, t, hot, accent);
     }
     float lx = r.x + pad;
     DrawText(CARD_LABEL[target], (int)lx + 2, (int)labelY + 3, labelSize, {0, 0, 0, 180});
@@ -397,6 +305,22 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
     float cy = labelY + labelSize * 0.5f, ch = labelSize * 0.42f;
     DrawLineEx({cx - ch * 0.5f, cy - ch}, {cx + ch * 0.5f, cy}, MenuPxf(ui, 4.0f), hot ? accent : ScaleAlpha(accent, 0.7f));
     DrawLineEx({cx + ch * 0.5f, cy}, {cx - ch * 0.5f, cy + ch}, MenuPxf(ui, 4.0f), hot ? accent : ScaleAlpha(accent, 0.7f));
+}
+
+// The claimable marker on the ACHIEVEMENTS card: a pulsing gold badge with
+// the number of reached tiers waiting to be collected.
+static void DrawClaimableBadge(Rectangle card, int count, float t, const UiScale& ui) {
+    if (count <= 0) return;
+    char text[8];
+    snprintf(text, sizeof text, "%d", count > 99 ? 99 : count);
+    int size = MenuPx(ui, 18.0f);
+    float pulse = 0.5f + 0.5f * sinf(t * 4.0f);
+    float r = MenuPxf(ui, 15.0f) + 0.5f * MeasureText(text, size) * 0.5f;
+    Vector2 c = {card.x + card.width - MenuPxf(ui, 20.0f), card.y + MenuPxf(ui, 20.0f)};
+    DrawCircleV(c, r + MenuPxf(ui, 4.0f + 3.0f * pulse), {255, 200, 70, (unsigned char)(50 + 40 * pulse)});
+    DrawCircleV(c, r, {255, 196, 60, 255});
+    DrawRing(c, r - 1.5f, r, 0, 360, 32, {255, 245, 200, 255});
+    DrawText(text, (int)(c.x - MeasureText(text, size) / 2.0f), (int)(c.y - size / 2.0f), size, {60, 30, 0, 255});
 }
 
 // ---- Title -------------------------------------------------------------------------------
@@ -461,6 +385,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
     for (int i = 0; i < 4; i++) DrawIconButton(icons[i], r.r[icons[i]], t, hot(icons[i]));
     const int cards[4] = {MT_SHOP, MT_STATS, MT_ACHIEVEMENTS, MT_CHALLENGES};
     for (int i = 0; i < 4; i++) DrawCard(cards[i], r.r[cards[i]], t, hot(cards[i]), ui);
+    DrawClaimableBadge(r.r[MT_ACHIEVEMENTS], AchievementClaimableCount(), t, ui);
 
     if (focusShown && menuNavFocus >= 0 && menuNavFocus < MT_COUNT) {
         Color ring = menuNavFocus == MT_PLAY ? PlayAccent(t) : Color{235, 225, 255, 255};
@@ -474,6 +399,9 @@ void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
     SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
     SetShopPageOpen(menuSub == PAGE_SHOP);
+    SetStatsPageOpen(menuSub == PAGE_STATS);
+    SetAchievementsPageOpen(menuSub == PAGE_ACHIEVEMENTS);
+    SetUpdatesPageOpen(menuSub == PAGE_UPDATES);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
     SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
     SetTutorialPageOpen(menuSub == PAGE_TUTORIAL);
@@ -489,6 +417,12 @@ void DrawMenu(float t) {
         // Pages draw their content inside this frame as they are built.
         if (menuSub == PAGE_SHOP)
             DrawShopPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_STATS)
+            DrawStatsPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_ACHIEVEMENTS)
+            DrawAchievementsPage(t, ui.w, ui.h);
+        else if (menuSub == PAGE_UPDATES)
+            DrawUpdatesPage(t, ui.w, ui.h);
         else if (menuSub == PAGE_CHALLENGES)
             DrawChallengePage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SOUNDTRACK)

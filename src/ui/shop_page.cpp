@@ -12,6 +12,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
+#include "floors/skin_draw.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "ui/menu.h"
@@ -134,6 +135,15 @@ bool ShopSkinCardRect(const ShopPageLayout& l, int skin, int scroll, Rectangle* 
     return false;
 }
 
+// The button along the bottom of a skin's card.
+bool ShopSkinButtonRect(const ShopPageLayout& l, int skin, int scroll, Rectangle* out) {
+    Rectangle r;
+    if (!ShopSkinCardRect(l, skin, scroll, &r)) return false;
+    float k = l.skinScale;
+    if (out) *out = {r.x + 8 * k, r.y + r.height - 34 * k, r.width - 16 * k, 26 * k};
+    return true;
+}
+
 // The scroll bar's thumb: view x view / content high, at least 20 pixels.
 Rectangle ShopScrollThumb(const ShopPageLayout& l, int tab, int scroll) {
     float content = ShopContentHeight(l, tab);
@@ -177,14 +187,30 @@ bool ShopPageHandleTabClick(const ShopPageLayout& l) {
     return false;
 }
 
+// A left click on a skin card's button: EQUIP wears an owned skin, a price
+// buys an affordable one (and wears it); EQUIPPED and LOCKED take no click.
+bool ShopPageHandleSkinClick(const ShopPageLayout& l) {
+    if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
+    Vector2 m = RawMousePos();
+    if (!PointInRect(m, l.view)) return false;
+    for (int skin = 0; skin < SKIN_COUNT; skin++) {
+        Rectangle b;
+        if (!ShopSkinButtonRect(l, skin, skinScroll, &b) || !PointInRect(m, b)) continue;
+        if (skin_equipped == skin) return false;
+        if (SkinOwned(skin)) return EquipSkin(skin);
+        return BuySkin(skin);
+    }
+    return false;
+}
+
 // A left click on an enabled button of the open list buys that row's good.
-// Only the visible part of a row counts. The skin cards take no clicks yet.
+// Only the visible part of a row counts.
 bool ShopPageHandleBuyClick(const ShopPageLayout& l) {
     if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
     Vector2 m = RawMousePos();
     if (!PointInRect(m, l.view)) return false;
     int tab = OpenTab();
-    if (tab == SHOP_TAB_SKINS) return false;
+    if (tab == SHOP_TAB_SKINS) return ShopPageHandleSkinClick(l);
     int rows = tab == SHOP_TAB_UPGRADES ? UPGRADE_COUNT : PERK_COUNT;
     for (int i = 0; i < rows; i++) {
         if (!PointInRect(m, ShopRowButtonRect(l, i, upgScroll))) continue;
@@ -387,7 +413,7 @@ static void DrawSkinSectionHeader(const ShopPageLayout& l, int s, float y) {
     DrawText(SKIN_SECTIONS[s].name, (int)(band.x + 12), (int)(band.y + (band.height - size) / 2), size, c);
 }
 
-// One skin card: pulsing frame, an empty preview stand, the name and the state button.
+// One skin card: pulsing frame, the skin's preview on its stand, the name and the state button.
 static void DrawSkinCard(const ShopPageLayout& l, int skin, Color section, float t, int* hoverHint) {
     Rectangle r;
     if (!ShopSkinCardRect(l, skin, skinScroll, &r)) return;
@@ -402,27 +428,30 @@ static void DrawSkinCard(const ShopPageLayout& l, int skin, Color section, float
     DrawRectangleRoundedLinesEx(r, 0.14f, 8, equipped || hot ? 2.0f : 1.0f,
                                 ScaleAlpha(frame, 0.35f + 0.3f * pulse + (hot ? 0.3f : 0.0f)));
 
-    // The preview stand: a soft glow and the outline of the token.
+    // The preview on its stand: a soft glow, a shadow and the skin as in play.
     Vector2 c = {r.x + r.width / 2.0f, r.y + 50.0f * k};
     DrawCircleGradient(c, 30.0f * k, ScaleAlpha(section, 0.10f + 0.06f * pulse), {0, 0, 0, 0});
-    DrawEllipse((int)c.x, (int)(c.y + 22.0f * k), 24.0f * k, 5.0f * k, {0, 0, 0, 120});
-    DrawRing(c, 15.0f * k, 16.5f * k, 0, 360, 28, ScaleAlpha(section, 0.35f));
+    DrawEllipse((int)c.x, (int)(c.y + 24.0f * k), 24.0f * k, 5.0f * k, {0, 0, 0, 120});
+    DrawSkinPreview(skin, c.x, c.y, 16.0f * k, t);
 
     const char* name = SkinName(skin);
     int size = FitText(name, (int)(13 * k + 0.5f) < 9 ? 9 : (int)(13 * k + 0.5f), 8, r.width - 8);
     TextCentered(name, c.x, r.y + 88.0f * k, size, owned ? Color{235, 228, 245, 255} : Color{185, 178, 200, 255});
 
-    Rectangle b = {r.x + 8 * k, r.y + r.height - 34 * k, r.width - 16 * k, 26 * k};
+    Rectangle b;
+    ShopSkinButtonRect(l, skin, skinScroll, &b);
+    bool hotButton = MouseOver(l, b);
     int bs = (int)(12 * k + 0.5f) < 9 ? 9 : (int)(12 * k + 0.5f);
     if (equipped) {
         DrawShopButton(b, "EQUIPPED", 0, {110, 230, 140, 255}, BTN_ENABLED, bs);
     } else if (owned) {
-        DrawShopButton(b, "EQUIP", 0, section, BTN_INERT, bs);
+        DrawShopButton(b, "EQUIP", 0, section, hotButton ? BTN_HOT : BTN_ENABLED, bs);
     } else if (IsAchievementSkin(skin)) {
         DrawShopButton(b, "LOCKED", 0, section, BTN_INERT, bs);
         if (hot) *hoverHint = skin;
     } else {
-        DrawShopButton(b, "", SkinPrice(skin), section, BTN_INERT, bs);
+        bool can = CanBuySkin(skin);
+        DrawShopButton(b, "", SkinPrice(skin), section, can ? (hotButton ? BTN_HOT : BTN_ENABLED) : BTN_DISABLED, bs);
     }
 }
 

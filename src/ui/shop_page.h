@@ -43,12 +43,16 @@ Rectangle ShopRowRect(const ShopPageLayout& l, int row, int scroll);
 Rectangle ShopRowButtonRect(const ShopPageLayout& l, int row, int scroll);
 // A skin's card on the skins tab at a scroll offset; false for an unknown skin.
 bool ShopSkinCardRect(const ShopPageLayout& l, int skin, int scroll, Rectangle* out);
+// The button along the bottom of a skin's card; false for an unknown skin.
+bool ShopSkinButtonRect(const ShopPageLayout& l, int skin, int scroll, Rectangle* out);
 // The scroll bar's thumb for a tab (zero size when the list fits the view).
 Rectangle ShopScrollThumb(const ShopPageLayout& l, int tab, int scroll);
 
 // ---- Input (taken inside the drawing pass) --------------------------------------------
 // A left click on a tab selects it and resets the upgrade and perk scroll.
 bool ShopPageHandleTabClick(const ShopPageLayout& l);
+// A left click on a skin card's button equips an owned skin or buys an affordable one.
+bool ShopPageHandleSkinClick(const ShopPageLayout& l);
 // A left click on an enabled button of the open list buys that row's good.
 bool ShopPageHandleBuyClick(const ShopPageLayout& l);
 // The wheel (40 pixels a notch) and, with keyboard navigation off, held Up or

@@ -100,7 +100,8 @@ TEST_F(ShopFileTest, DamagedFilesLoadWhatTheyCanWithinRange) {
         int equipped, spd, swd, gld, slots, magnet;
         int skin1, claim0, track6;
     };
-    // Before each load: spd 1, swd 1, gld 1, slots 1, skin 1 owned, claim [0][0] set, track 6 owned.
+    // Before each load: spd 1, swd 1, gld 1, slots 1, skins 1, 2, 3 and 5 owned (so the
+    // skins the cases equip may be worn), claim [0][0] set, track 6 owned.
     const Case cases[] = {
         {"empty", "", 3, 1, 1, 1, 1, 0, 1, 1, 1},
         {"only blanks", " \n\t\n", 3, 1, 1, 1, 1, 0, 1, 1, 1},
@@ -123,7 +124,7 @@ TEST_F(ShopFileTest, DamagedFilesLoadWhatTheyCanWithinRange) {
         ResetShop();
         skin_equipped = 3;
         spd_level = swd_level = gld_level = perk_slots = 1;
-        skin_owned[1] = 1;
+        skin_owned[1] = skin_owned[2] = skin_owned[3] = skin_owned[5] = 1;
         ach_claimed[0][0] = 1;
         music_owned[6] = 1;
 

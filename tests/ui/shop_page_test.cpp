@@ -66,13 +66,18 @@ TEST_F(ShopPageTest, LayoutKeepsEveryPartInsideThePageAtEverySize) {
         EXPECT_FLOAT_EQ(ShopContentHeight(l, SHOP_TAB_UPGRADES), 656.0f);
         EXPECT_FLOAT_EQ(ShopContentHeight(l, SHOP_TAB_PERKS), 656.0f);
 
-        // Every skin has a card inside the content width, and no two cards overlap.
+        // Every skin has a card inside the content width, and no two cards overlap;
+        // each card's button lies along its bottom.
         Rectangle cards[SKIN_COUNT];
         for (int s = 0; s < SKIN_COUNT; s++) {
             ASSERT_TRUE(ShopSkinCardRect(l, s, 0, &cards[s])) << s;
             EXPECT_GE(cards[s].x, l.view.x);
             EXPECT_LE(cards[s].x + cards[s].width, l.view.x + l.contentW + 0.01f);
             for (int o = 0; o < s; o++) EXPECT_FALSE(CheckCollisionRecs(cards[s], cards[o])) << s << " " << o;
+            Rectangle b;
+            ASSERT_TRUE(ShopSkinButtonRect(l, s, 0, &b));
+            EXPECT_TRUE(b.x > cards[s].x && b.x + b.width < cards[s].x + cards[s].width);
+            EXPECT_NEAR(b.y + b.height, cards[s].y + cards[s].height - 8.0f * l.skinScale, 0.01f);
         }
         EXPECT_NEAR(ShopContentHeight(l, SHOP_TAB_SKINS), 2312.0f * l.skinScale, 0.01f);
     }
@@ -142,14 +147,49 @@ TEST_F(ShopPageTest, ClickingAnEnabledButtonBuysItsRow) {
     Input(ClickOn(ShopRowButtonRect(Layout(), 1, 0)));
     EXPECT_EQ(perk_slots, 2);
     EXPECT_EQ(coin_balance, 3500);
+}
 
-    // The skins list takes no clicks yet.
-    Input(ClickOn(Layout().tabs[SHOP_TAB_SKINS]));
+TEST_F(ShopPageTest, SkinCardButtonsBuyEquipOrDoNothing) {
+    shopTab = SHOP_TAB_SKINS;
+    auto button = [](int skin) {
+        Rectangle b;
+        EXPECT_TRUE(ShopSkinButtonRect(Layout(), skin, skinScroll, &b));
+        return b;
+    };
+    // A click on the card but off its button does nothing.
+    coin_balance = 1000;
     Rectangle card;
     ASSERT_TRUE(ShopSkinCardRect(Layout(), 1, 0, &card));
-    Input(ClickOn(card));
+    Input(ScriptFrame{}.Click(card.x + card.width / 2, card.y + 20));
     EXPECT_EQ(skin_owned[1], 0);
-    EXPECT_EQ(coin_balance, 3500);
+
+    // Too few coins: nothing. Enough: bought and worn at once.
+    coin_balance = 99;
+    Input(ClickOn(button(1)));
+    EXPECT_EQ(skin_owned[1], 0);
+    coin_balance = 250;
+    Input(ClickOn(button(1)));
+    EXPECT_EQ(skin_owned[1], 1);
+    EXPECT_EQ(skin_equipped, 1);
+    EXPECT_EQ(coin_balance, 150);
+    EXPECT_TRUE(PathExists(SHOP_PATH));
+    Input(ClickOn(button(1)));  // EQUIPPED takes no click
+    EXPECT_EQ(coin_balance, 150);
+
+    // EQUIP on the starting skin wears it again.
+    Input(ClickOn(button(0)));
+    EXPECT_EQ(skin_equipped, 0);
+
+    // An achievement skin shows LOCKED until it is granted, then EQUIP.
+    coin_balance = 99999;
+    skinScroll = ShopMaxScroll(Layout(), SHOP_TAB_SKINS);
+    Input(ClickOn(button(41)));
+    EXPECT_EQ(skin_owned[41], 0);
+    EXPECT_EQ(coin_balance, 99999);
+    skin_owned[41] = 1;
+    Input(ClickOn(button(41)));
+    EXPECT_EQ(skin_equipped, 41);
+    EXPECT_EQ(coin_balance, 99999);
 }
 
 TEST_F(ShopPageTest, OnlyTheVisiblePartOfAListTakesClicks) {
