@@ -9,21 +9,23 @@
 #include <filesystem>
 #include <string>
 
+#include "support/temp_dir.h"
+
 namespace {
 
 class IsolatedCwd : public ::testing::Environment {
 public:
     void SetUp() override {
-        char name[] = "/tmp/umbrafell_run_XXXXXX";
-        if (!mkdtemp(name)) {
+        dir_ = MakeTempFolder("umbrafell_run");
+        if (dir_.empty()) {
             FAIL() << "cannot make a temporary working directory";
         }
-        dir_ = name;
         ASSERT_EQ(chdir(dir_.c_str()), 0);
     }
     void TearDown() override {
         if (dir_.empty()) return;
-        (void)chdir("/");
+        // Leave the folder first: Windows cannot remove the working directory.
+        (void)chdir(std::filesystem::path(dir_).parent_path().string().c_str());
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

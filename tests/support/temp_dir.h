@@ -1,21 +1,43 @@
-// A fresh folder under /tmp for tests that write files; removed afterwards.
-// Enter() makes it the working directory until the folder object goes away.
+// A fresh folder under /tmp (Windows: the user's temporary folder) for tests
+// that write files; removed afterwards. Enter() makes it the working directory
+// until the folder object goes away.
 #pragma once
 
 #include <stdlib.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <direct.h>
+#include <io.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 
+// Makes a new folder from a template ending in XXXXXX (under /tmp; on Windows
+// under the temporary folder) and returns its path, "" on failure.
+inline std::string MakeTempFolder(const char* stem) {
+#ifdef _WIN32
+    std::error_code ec;
+    std::string base = std::filesystem::temp_directory_path(ec).string();
+    if (ec || base.empty()) return "";
+    if (base.back() != '\\' && base.back() != '/') base += '\\';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = base + stem + "_XXXXXX";
+        if (_mktemp_s(name.data(), name.size() + 1) != 0) return "";
+        if (_mkdir(name.c_str()) == 0) return name;
+    }
+    return "";
+#else
+    std::string name = std::string("/tmp/") + stem + "_XXXXXX";
+    return mkdtemp(name.data()) ? name : "";
+#endif
+}
+
 class TempDir {
 public:
-    TempDir() {
-        char name[] = "/tmp/umbrafell_test_XXXXXX";
-        if (mkdtemp(name)) path_ = name;
-    }
+    TempDir() : path_(MakeTempFolder("umbrafell_test")) {}
     ~TempDir() {
         if (!oldCwd_.empty()) (void)chdir(oldCwd_.c_str());
         std::error_code ec;
