@@ -83,6 +83,7 @@ void GameResetForTests() {
     ResetChallenges();
     ResetMusic();
     ResetSfx();
+    ResetDebugRoomPanel();
     quitRequested = 0;
 }
 

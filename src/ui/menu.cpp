@@ -14,6 +14,7 @@
 #include "ui/stats_page.h"
 #include "ui/updates_page.h"
 #include "ui/soundtrack_page.h"
+#include "ui/tutorial.h"
 
 const char* const MENU_TITLE = "UMBRAFELL";
 const char* const MENU_VERSION = "v1.7";
@@ -39,6 +40,7 @@ void ResetMenuState() {
     ResetAchievementsPage();
     ResetUpdatesPage();
     ResetSoundtrackPage();
+    TutorialBookReset();
 }
 
 // ---- Page model -------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
 #include "ui/stats_page.h"
+#include "ui/tutorial.h"
 #include "ui/updates_page.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
@@ -403,6 +404,7 @@ void DrawMenu(float t) {
     SetUpdatesPageOpen(menuSub == PAGE_UPDATES);
     SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
     SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
+    SetTutorialPageOpen(menuSub == PAGE_TUTORIAL);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -427,6 +429,8 @@ void DrawMenu(float t) {
             DrawSoundtrackPage(t, ui.w, ui.h);
         else if (menuSub == PAGE_SETTINGS)
             DrawSettingsPanel(t, false);
+        else if (menuSub == PAGE_TUTORIAL)
+            DrawTutorialScreen(t);
         else
             DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
     }
