@@ -238,12 +238,14 @@ static int CellFor(uint64_t key, bool* fresh) {
 // itself meets (a texture's rules for lines and for edges through pixel
 // centres differ from a window's). Cells keep the framebuffer's row order
 // (bottom up).
-static void DrawPendingCells(int n, float t, int screenW, int screenH) {
+// False, with nothing drawn, when the window is too small to hold a picture.
+static bool DrawPendingCells(int n, float t, int screenW, int screenH) {
+    if (n <= 0) return true;
     int cols = screenW / cellPitch, rows = screenH / cellPitch;
     if (cols * cellPitch > MAX_READ_W) cols = MAX_READ_W / cellPitch;
     if (rows > MAX_READ_ROWS) rows = MAX_READ_ROWS;
     int perBatch = cols * rows;
-    if (perBatch <= 0) return;
+    if (perBatch <= 0) return false;
     rlDrawRenderBatchActive();
     for (int first = 0; first < n; first += perBatch) {
         int count = n - first < perBatch ? n - first : perBatch;
@@ -271,6 +273,7 @@ static void DrawPendingCells(int n, float t, int screenW, int screenH) {
                              cellBuffer);
         }
     }
+    return true;
 }
 
 // One copy of an atlas picture onto tile (x, y): a quad over exactly the
@@ -447,7 +450,13 @@ void PrepareWorldDrawing(Camera2D c, float t) {
             if (fresh) pending[npending++] = {(short)cell, (short)x, (short)y, dark};
         }
     }
-    DrawPendingCells(npending, t, w, h);
+    if (!DrawPendingCells(npending, t, w, h)) {
+        // The pictures claimed for this frame were not drawn: forget them all
+        // and draw the frame directly.
+        ForgetPictures();
+        stats = {};
+        return;
+    }
 
     for (int y = viewY0; y <= viewY1; y++) {
         for (int x = viewX0; x <= viewX1; x++) {

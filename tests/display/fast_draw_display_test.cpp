@@ -312,4 +312,26 @@ TEST_F(FastDrawDisplayTest, CameraShakingAndZoomed) {
     }
 }
 
+// A window too small to hold one tile picture: the frame is drawn directly and
+// no picture is kept half made for the frames after it.
+TEST_F(FastDrawDisplayTest, AWindowTooSmallForAPictureIsDrawnDirectly) {
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    LargestFloor(ROOM_NORMAL);
+    SetWindowSize(120, 30);
+    for (int i = 0; i < 30 && GetRenderHeight() != 30; i++) GameFrameDraw(1.0f);
+    if (GetRenderHeight() != 30) {
+        SetWindowSize(w, h);
+        GTEST_SKIP() << "the X server did not resize the window";
+    }
+    ResetWorldDrawing();  // no picture from the frames above
+    LookAt(WX(px), WY(py));
+    ExpectSameFrame("window 120 x 30", 2.0f);
+    EXPECT_EQ(LastWorldDrawStats().tilesInView, 0) << "nothing was prepared";
+    SetWindowSize(w, h);
+    for (int i = 0; i < 30 && GetRenderHeight() != h; i++) GameFrameDraw(1.0f);
+    ASSERT_EQ(GetRenderHeight(), h);
+    LookAt(WX(px), WY(py));
+    ExpectSameFrame("back at full size", 2.0f);
+}
+
 }  // namespace
