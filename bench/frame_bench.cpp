@@ -1,11 +1,23 @@
-// One playing frame (update and draw) on the largest normal floor, in a real
-// window. Needs a display: run under xvfb-run without one.
+// Whole frames in a real 1280 x 720 window with 4x multisampling: the empty
+// frame (begin, clear, end), the home menu, and one playing frame (update and
+// draw) on the largest floor of each kind and in the boss arena. Needs a
+// display: run under xvfb-run without one.
+//
+// Every frame benchmark also draws empty frames between its own, in blocks,
+// and reports the median ratio of the two as the counter x_empty (and the
+// median times of both, frame_us and empty_us). The machine's load changes
+// from second to second; frames measured side by side keep the ratio honest
+// where two separate rows would not.
 #include <benchmark/benchmark.h>
 #include <raylib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "core/clock.h"
+#include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
@@ -24,7 +36,7 @@ static bool EnsureWindow() {
     return IsWindowReady();
 }
 
-// Round 40 gives the largest normal floor, 76 x 42, with its enemies.
+// Rounds 30 and later give the largest floors, 76 x 42; round 41 also brings enemies.
 static void SetUpLargestFloor(int kind) {
     GameResetForTests();
     RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
@@ -36,19 +48,154 @@ static void SetUpLargestFloor(int kind) {
     gs = GS_PLAY;
 }
 
-static void BM_PlayingFrame(benchmark::State& state) {
+// The boss arena of round 50: the last boss, the one with the most to draw.
+static void SetUpBossArena() {
+    GameResetForTests();
+    RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
+    run_seed = 0xC0FFEE01u;
+    roundn = 50;
+    normn = 45;
+    GenRound();
+    gs = GS_PLAY;
+}
+
+// The home menu as the game opens on it.
+static void SetUpMenu() {
+    GameResetForTests();
+    RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
+    gs = GS_MENU;
+}
+
+// Begin, clear, end: the floor under every frame's cost.
+static void EmptyFrame() {
+    BeginDrawing();
+    ClearBackground(pal_b);
+    EndDrawing();
+}
+
+using BenchClock = std::chrono::steady_clock;
+
+// Frames timed together, then as many empty frames.
+static constexpr int FRAMES_PER_BLOCK = 8;
+
+// Microseconds since a time point.
+static double MicrosSince(BenchClock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(BenchClock::now() - t0).count();
+}
+
+// Median of a list of durations (the list is reordered).
+static double Median(std::vector<double>& v) {
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+// One frame of the game: update (unless it is the bare empty frame) and draw.
+static void GameFrame(bool update) {
+    ClockStep(1.0f / 60.0f);
+    if (!update) {
+        EmptyFrame();
+        return;
+    }
+    GameFrameUpdate();
+    GameFrameDraw((float)ClockNow());
+}
+
+// Times frames of the game in blocks of FRAMES_PER_BLOCK, each block followed
+// by as many empty frames; setUp puts the scene back (untimed) whenever the
+// round has ended. Without update the timed frames are empty frames too.
+//
+// The software renderer and the X server finish a frame's work while the next
+// frame is under way, so a single frame's time says little. A block's time
+// does, once the tail of its last frame, which spills into the first empty
+// frame after it, is counted with it: that tail is the first empty frame's
+// excess over the others.
+template <typename SetUp, typename BeforeFrame = void (*)()>
+static void RunFrames(
+    benchmark::State& state, SetUp setUp, bool update, BeforeFrame beforeFrame = [] {}) {
     if (!EnsureWindow()) {
         state.SkipWithError("no display");
         return;
     }
-    SetUpLargestFloor((int)state.range(0));
+    setUp();
+    for (int i = 0; i < 5; i++) EmptyFrame();  // settle the swap chain
+    std::vector<double> frame, empty, ratio;
     for (auto _ : state) {
-        ClockStep(1.0f / 60.0f);
-        GameFrameUpdate();
-        GameFrameDraw((float)ClockNow());
-        if (gs != GS_PLAY) SetUpLargestFloor((int)state.range(0));
+        double play = 0.0;
+        for (int k = 0; k < FRAMES_PER_BLOCK; k++) {
+            beforeFrame();
+            BenchClock::time_point t0 = BenchClock::now();
+            GameFrame(update);
+            play += MicrosSince(t0);
+            if (update && gs != GS_PLAY && gs != GS_MENU) setUp();
+        }
+        double e[FRAMES_PER_BLOCK];
+        for (int k = 0; k < FRAMES_PER_BLOCK; k++) {
+            BenchClock::time_point t0 = BenchClock::now();
+            EmptyFrame();
+            e[k] = MicrosSince(t0);
+        }
+        double rest = 0.0;
+        for (int k = 1; k < FRAMES_PER_BLOCK; k++) rest += e[k];
+        rest /= FRAMES_PER_BLOCK - 1;
+        double tail = e[0] > rest ? e[0] - rest : 0.0;
+        double perFrame = (play + tail) / FRAMES_PER_BLOCK;
+        state.SetIterationTime(perFrame / 1e6);
+        frame.push_back(perFrame);
+        empty.push_back(rest);
+        ratio.push_back(rest > 0.0 ? perFrame / rest : 0.0);
     }
-    state.counters["tiles"] = mw * mh;
+    state.counters["frame_us"] = Median(frame);
+    state.counters["empty_us"] = Median(empty);
+    state.counters["x_empty"] = Median(ratio);
+    if (update && gs != GS_MENU) state.counters["tiles"] = mw * mh;
 }
-// Normal floor and dark floor (the darkness overlay is drawn per tile).
-BENCHMARK(BM_PlayingFrame)->Arg(ROOM_NORMAL)->Arg(ROOM_DARK)->Unit(benchmark::kMicrosecond);
+
+// The empty frame on its own, timed the same way as the others.
+static void BM_EmptyFrame(benchmark::State& state) {
+    RunFrames(state, [] { SetUpMenu(); }, false);
+}
+
+// The home menu page with its animations.
+static void BM_MenuFrame(benchmark::State& state) {
+    RunFrames(state, [] { SetUpMenu(); }, true);
+}
+
+// One playing frame on the largest floor of a kind.
+static void BM_PlayingFrame(benchmark::State& state) {
+    int kind = (int)state.range(0);
+    RunFrames(state, [kind] { SetUpLargestFloor(kind); }, true);
+}
+
+// One playing frame on the largest normal floor while the camera glides: every
+// twelfth frame the camera is put back a tile behind the player, as after a
+// step, and follows over the next frames, so the tile grid lies at a new
+// fraction of a pixel in nearly every frame.
+static void BM_GlidingFrame(benchmark::State& state) {
+    int frames = 0;
+    RunFrames(
+        state, [] { SetUpLargestFloor(ROOM_NORMAL); }, true,
+        [&frames] {
+            if (frames++ % 12 == 0) cam.target.x -= 32.0f;
+        });
+}
+
+// One playing frame in the boss arena with the boss stalking and attacking.
+static void BM_BossFrame(benchmark::State& state) {
+    RunFrames(state, [] { SetUpBossArena(); }, true);
+}
+
+// BM_EmptyFrame compares empty frames with empty frames: its x_empty is about 1.
+BENCHMARK(BM_EmptyFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayingFrame)
+    ->ArgName("kind")
+    ->Arg(ROOM_NORMAL)
+    ->Arg(ROOM_DARK)
+    ->Arg(ROOM_LAVA)
+    ->Arg(ROOM_TRAP)
+    ->UseManualTime()
+    ->MinTime(1.0)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlidingFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BossFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);

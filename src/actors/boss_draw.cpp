@@ -93,10 +93,10 @@ static void DrawSkin_ChaosWarden(const SkinArgs& s) {
     }
 
     Color b = FlashCol(body, s.flash);
-    DrawCircleV(c, s.R, b);
+    DrawCircleQuick(c, s.R, b);
     DrawRing(c, s.R - 3.0f, s.R, 0.0f, 360.0f, 40, FlashCol(ShadeTowards(body, 0.55f), s.flash));
-    DrawCircleV(At(s, -0.32f, -0.36f), s.R * 0.34f, WithAlpha(ShadeTowards(b, 1.45f), 120.0f));
-    DrawCircleV(At(s, -0.4f, -0.45f), s.R * 0.1f, WithAlpha(WHITE, 150.0f));
+    DrawCircleQuick(At(s, -0.32f, -0.36f), s.R * 0.34f, WithAlpha(ShadeTowards(b, 1.45f), 120.0f));
+    DrawCircleQuick(At(s, -0.4f, -0.45f), s.R * 0.1f, WithAlpha(WHITE, 150.0f));
 
     Color eye = Color{255, 200, 0, 255};
     if (s.pose == 2) eye = WHITE;
@@ -107,9 +107,9 @@ static void DrawSkin_ChaosWarden(const SkinArgs& s) {
     for (int side = -1; side <= 1; side += 2) {
         float k = (float)side;
         Vector2 e = At(s, 0.36f * k, -0.08f);
-        DrawCircleV(e, s.R * 0.21f, FlashCol(eye, s.flash));
+        DrawCircleQuick(e, s.R * 0.21f, FlashCol(eye, s.flash));
         Vector2 pu = {e.x + s.lx * s.R * 0.08f, e.y + s.ly * s.R * 0.08f};
-        DrawCircleV(pu, s.R * (s.pose == 2 ? 0.06f : 0.095f), Color{30, 8, 40, 255});
+        DrawCircleQuick(pu, s.R * (s.pose == 2 ? 0.06f : 0.095f), Color{30, 8, 40, 255});
         if (s.pose == 4)  // heavy lids
             DrawRectangleV(Vector2{e.x - s.R * 0.23f, e.y - s.R * 0.23f},
                            Vector2{s.R * 0.46f, s.R * 0.2f}, b);
@@ -122,7 +122,7 @@ static void DrawSkin_ChaosWarden(const SkinArgs& s) {
         Vector2 m = At(s, s.lx * 0.12f, 0.42f + s.ly * 0.08f);
         DrawEllipseV(m, s.R * 0.3f, s.R * 0.2f, Color{40, 5, 10, 255});
         DrawEllipseV(m, s.R * 0.2f, s.R * 0.12f, pal_fire);
-        DrawCircleV(m, s.R * 0.07f, Color{255, 240, 170, 255});
+        DrawCircleQuick(m, s.R * 0.07f, Color{255, 240, 170, 255});
     } else if (s.pose == 1 || s.pose == 2) {
         Rectangle r = {s.x - s.R * 0.32f, s.y + s.R * 0.3f, s.R * 0.64f, s.R * 0.2f};
         DrawRectangleRec(r, FlashCol(Color{245, 240, 225, 255}, s.flash));
@@ -166,10 +166,10 @@ static void DrawSkin_CrimsonHerald(const SkinArgs& s) {
     DrawTriangleAnyWinding(At(s, 0.42f, -0.78f), At(s, 0.18f, -0.92f), At(s, 0.36f, -1.22f), gold);
 
     Color b = FlashCol(body, s.flash);
-    DrawCircleV(c, s.R, b);
-    DrawCircleV(At(s, -0.3f, -0.38f), s.R * 0.3f, WithAlpha(ShadeTowards(b, 1.4f), 110.0f));
+    DrawCircleQuick(c, s.R, b);
+    DrawCircleQuick(At(s, -0.3f, -0.38f), s.R * 0.3f, WithAlpha(ShadeTowards(b, 1.4f), 110.0f));
     Vector2 core = At(s, s.lx * 0.06f, -0.02f + s.ly * 0.06f);
-    DrawCircleV(core, s.R * 0.6f, Color{42, 6, 16, 255});
+    DrawCircleQuick(core, s.R * 0.6f, Color{42, 6, 16, 255});
     DrawRing(core, s.R * 0.58f, s.R * 0.64f, 0.0f, 360.0f, 36, FlashCol(ShadeTowards(body, 1.35f), s.flash));
 
     Color eye = WHITE;
@@ -193,7 +193,7 @@ static void DrawSkin_CrimsonHerald(const SkinArgs& s) {
     if (s.pose == 3) {
         Vector2 m = {core.x + s.lx * s.R * 0.1f, core.y + s.R * 0.28f};
         Glow(m, s.R * 0.34f, Color{255, 150, 40, 255}, 230.0f);
-        DrawCircleV(m, s.R * 0.09f, Color{255, 240, 190, 255});
+        DrawCircleQuick(m, s.R * 0.09f, Color{255, 240, 190, 255});
     }
     if (s.pose == 4) DrawDizzyStars(s, 1.0f);
 }
@@ -221,11 +221,11 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
         float orbit = s.R * (0.9f + spread + wob);
         float r = s.R * (0.18f + (s.photo ? 0.0f : 0.04f * sinf(5.0f * s.t + (float)i)));
         Vector2 bp = {s.x + cosf(a) * orbit, s.y + sinf(a) * orbit};
-        DrawCircleV(bp, r, FlashCol(i % 2 ? outer : mid, s.flash));
-        DrawCircleV(bp, r * 0.5f, FlashCol(core, s.flash));
+        DrawCircleQuick(bp, r, FlashCol(i % 2 ? outer : mid, s.flash));
+        DrawCircleQuick(bp, r * 0.5f, FlashCol(core, s.flash));
     }
 
-    DrawCircleV(c, s.R, FlashCol(outer, s.flash));
+    DrawCircleQuick(c, s.R, FlashCol(outer, s.flash));
     // Three flame tongues licking upwards from the crown.
     for (int i = -1; i <= 1; i++) {
         float k = (float)i;
@@ -235,16 +235,16 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
         DrawTriangleAnyWinding(At(s, k * 0.45f - 0.12f, -0.62f), At(s, k * 0.45f + 0.12f, -0.62f),
             At(s, k * 0.48f + sway, -1.05f + 0.12f * fabsf(k)), FlashCol(mid, s.flash));
     }
-    DrawCircleV(At(s, 0.0f, 0.04f), s.R * 0.74f, FlashCol(mid, s.flash));
-    DrawCircleV(At(s, 0.0f, 0.1f), s.R * 0.46f, FlashCol(core, s.flash));
-    DrawCircleV(At(s, 0.0f, 0.14f), s.R * 0.17f, ash ? Color{170, 165, 160, 255} : Color{255, 255, 240, 255});
+    DrawCircleQuick(At(s, 0.0f, 0.04f), s.R * 0.74f, FlashCol(mid, s.flash));
+    DrawCircleQuick(At(s, 0.0f, 0.1f), s.R * 0.46f, FlashCol(core, s.flash));
+    DrawCircleQuick(At(s, 0.0f, 0.14f), s.R * 0.17f, ash ? Color{170, 165, 160, 255} : Color{255, 255, 240, 255});
 
     for (int i = 0; i < 9; i++) {
         float ph = fmodf(s.t * (0.45f + 0.5f * Brnd(i + 9)) + Brnd(i + 18), 1.0f);
         float ex = s.x + (Brnd(i) - 0.5f) * 1.7f * s.R;
         float ey = s.y + 0.2f * s.R - ph * 1.9f * s.R;
         Color ember = ash ? Color{150, 145, 140, 255} : Color{255, 200, 80, 255};
-        DrawCircleV(Vector2{ex, ey}, 1.5f + 2.0f * Brnd(i + 27), WithAlpha(ember, 230.0f * (1.0f - ph)));
+        DrawCircleQuick(Vector2{ex, ey}, 1.5f + 2.0f * Brnd(i + 27), WithAlpha(ember, 230.0f * (1.0f - ph)));
     }
 
     bool lean = s.pose == 1 || s.pose == 3;
@@ -255,8 +255,8 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
     static const float EYES[3][2] = {{-0.42f, -0.24f}, {0.0f, -0.42f}, {0.42f, -0.24f}};
     for (const auto& e : EYES) {
         Vector2 ep = At(s, e[0] + s.lx * lk, e[1] + s.ly * lk);
-        DrawCircleV(ep, s.R * 0.15f, s.pose == 1 ? Color{200, 20, 20, 255} : Color{120, 22, 6, 255});
-        DrawCircleV(ep, s.R * 0.11f, eye);
+        DrawCircleQuick(ep, s.R * 0.15f, s.pose == 1 ? Color{200, 20, 20, 255} : Color{120, 22, 6, 255});
+        DrawCircleQuick(ep, s.R * 0.11f, eye);
         if (s.pose == 1) DrawRing(ep, s.R * 0.06f, s.R * 0.1f, 0.0f, 360.0f, 20, Color{230, 40, 30, 255});
         Vector2 pu = {ep.x + s.lx * s.R * 0.04f, ep.y + s.ly * s.R * 0.04f};
         DrawEllipseV(pu, s.R * 0.028f, s.R * 0.08f, Color{60, 10, 0, 255});
@@ -266,7 +266,7 @@ static void DrawSkin_InfernoHydra(const SkinArgs& s) {
         if (!s.photo) BeginBlendMode(BLEND_ADDITIVE);
         Glow(m, s.R * 0.42f, Color{255, 190, 70, 255}, 230.0f);
         if (!s.photo) EndBlendMode();
-        DrawCircleV(m, s.R * 0.12f, Color{255, 255, 225, 255});
+        DrawCircleQuick(m, s.R * 0.12f, Color{255, 255, 225, 255});
     }
     if (ash) DrawDizzyStars(s, 1.0f);
 }
@@ -301,7 +301,7 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
         float rot = a * 57.3f + 30.0f;
         DrawPoly(sp, 3, 5.5f, rot, rock);
         DrawPolyLinesEx(sp, 3, 5.5f, rot, 1.2f, rockEdge);
-        DrawCircleV(Vector2{s.x + cosf(a) * (orbit + 5.0f), s.y + sinf(a) * (orbit + 5.0f)}, 1.8f, core);
+        DrawCircleQuick(Vector2{s.x + cosf(a) * (orbit + 5.0f), s.y + sinf(a) * (orbit + 5.0f)}, 1.8f, core);
     }
 
     // Fists: resting at the sides, raised for the wind-up, thrust forward in the dash.
@@ -324,7 +324,7 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
     }
     Color fistCol = FlashCol(Color{32, 26, 44, 255}, s.flash);
     for (const Vector2& f : fist) {
-        DrawCircleV(f, s.R * 0.38f, fistCol);
+        DrawCircleQuick(f, s.R * 0.38f, fistCol);
         DrawRing(f, s.R * 0.36f, s.R * 0.4f, 0.0f, 360.0f, 24, rockEdge);
         for (int i = -1; i <= 1; i++)
             DrawLineEx(Vector2{f.x + (float)i * s.R * 0.12f, f.y - s.R * 0.16f},
@@ -345,8 +345,8 @@ static void DrawSkin_ObsidianBrute(const SkinArgs& s) {
         DrawLineEx(At(s, k[0], k[1]), At(s, k[2], k[3]), 2.0f, WithAlpha(core, 200.0f));
     Vector2 cp = At(s, 0.0f, 0.12f);
     Glow(cp, s.R * 0.55f, core, 200.0f);
-    DrawCircleV(cp, s.R * 0.26f, core);
-    if (s.pose != 4) DrawCircleV(cp, s.R * 0.1f, Color{255, 245, 210, 255});
+    DrawCircleQuick(cp, s.R * 0.26f, core);
+    if (s.pose != 4) DrawCircleQuick(cp, s.R * 0.1f, Color{255, 245, 210, 255});
 
     for (int side = -1; side <= 1; side += 2) {
         float k = (float)side;
@@ -393,7 +393,7 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
         float a = s.t * 0.7f + (float)i * 0.785f;
         float orbit = s.R * (0.78f + 0.22f * sinf(s.t * 1.3f + (float)i));
         float r = s.R * (0.28f + 0.08f * sinf(s.t * 2.0f + (float)i));
-        DrawCircleV(Vector2{s.x + cosf(a) * orbit, s.y + sinf(a) * orbit * 0.8f}, r,
+        DrawCircleQuick(Vector2{s.x + cosf(a) * orbit, s.y + sinf(a) * orbit * 0.8f}, r,
                     WithAlpha(Color{100, 90, 130, 255}, 45.0f * fade));
     }
 
@@ -408,7 +408,7 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
         for (int i = 0; i < 14; i++) {
             float a = s.t * RING_W[ring] + (float)i * 2.0f * PI_F / 14.0f + (float)ring * 0.3f;
             float tw = s.photo ? 0.8f : 0.6f + 0.4f * sinf(6.0f * s.t + (float)(i * 3 + ring));
-            DrawCircleV(Vector2{s.x + cosf(a) * RING_R[ring] * s.R, s.y + sinf(a) * RING_R[ring] * s.R},
+            DrawCircleQuick(Vector2{s.x + cosf(a) * RING_R[ring] * s.R, s.y + sinf(a) * RING_R[ring] * s.R},
                         ring == 2 ? 1.8f : 2.3f, WithAlpha(mote, 220.0f * tw * fade));
         }
     }
@@ -416,7 +416,7 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
     // Skull: cranium, jaw (dropped while breathing), sockets with glowing pupils.
     Color bone = FlashCol(Color{214, 218, 230, 255}, s.flash);
     Vector2 sk = At(s, s.lx * 0.08f, -0.2f + s.ly * 0.06f);
-    DrawCircleV(sk, s.R * 0.4f, WithAlpha(bone, 240.0f * fade));
+    DrawCircleQuick(sk, s.R * 0.4f, WithAlpha(bone, 240.0f * fade));
     float jawDrop = s.pose == 3 ? 0.14f : 0.0f;
     Rectangle jaw = {sk.x - s.R * 0.24f, sk.y + s.R * (0.22f + jawDrop), s.R * 0.48f, s.R * 0.22f};
     if (s.pose == 3) {
@@ -430,10 +430,10 @@ static void DrawSkin_AshenWraith(const SkinArgs& s) {
     }
     for (int side = -1; side <= 1; side += 2) {
         Vector2 e = {sk.x + (float)side * s.R * 0.16f, sk.y - s.R * 0.02f};
-        DrawCircleV(e, s.R * 0.125f, WithAlpha(Color{18, 8, 28, 255}, 255.0f * fade));
+        DrawCircleQuick(e, s.R * 0.125f, WithAlpha(Color{18, 8, 28, 255}, 255.0f * fade));
         Vector2 pu = {e.x + s.lx * s.R * 0.03f, e.y + s.ly * s.R * 0.03f};
         Glow(pu, s.R * 0.14f, mote, 200.0f * fade);
-        DrawCircleV(pu, s.R * 0.045f, WithAlpha(mote, 255.0f * fade));
+        DrawCircleQuick(pu, s.R * 0.045f, WithAlpha(mote, 255.0f * fade));
     }
     DrawTriangleAnyWinding(Vector2{sk.x - s.R * 0.06f, sk.y + s.R * 0.12f}, Vector2{sk.x + s.R * 0.06f, sk.y + s.R * 0.12f},
         Vector2{sk.x, sk.y + s.R * 0.22f}, WithAlpha(Color{18, 8, 28, 255}, 255.0f * fade));
@@ -559,10 +559,10 @@ static void DrawFirePreview(float t) {
         float wob = photo ? 0.0f : 4.0f * sinf(9.0f * t + (float)j * 1.7f);
         float r = photo ? 8.0f : 8.0f + 3.0f * sinf(11.0f * t + (float)j * 2.3f);
         Vector2 p = {a.x + (b.x - a.x) * s - uy * wob, a.y + (b.y - a.y) * s + ux * wob};
-        DrawCircleV(p, r * 1.9f, Color{255, 110, 25, 60});
-        DrawCircleV(p, r, Color{255, 165, 55, 140});
+        DrawCircleQuick(p, r * 1.9f, Color{255, 110, 25, 60});
+        DrawCircleQuick(p, r, Color{255, 165, 55, 140});
         DrawCircleLinesV(p, r, Color{255, 230, 90, 210});
-        DrawCircleV(p, r * 0.3f, Color{255, 255, 230, 220});
+        DrawCircleQuick(p, r * 0.3f, Color{255, 255, 230, 220});
     }
     if (!photo) EndBlendMode();
 }
@@ -581,13 +581,13 @@ static void DrawFireBeam(float t) {
             float s = fmodf(1.9f * t + (float)i / 14.0f, 1.0f);
             Vector2 p = {a.x + (b.x - a.x) * s, a.y + (b.y - a.y) * s};
             Color c = i % 3 == 0 ? Color{170, 30, 15, 255} : Color{255, 140, 40, 255};
-            DrawCircleV(p, 9.0f + 9.0f * s, WithAlpha(c, 60.0f + 150.0f * (1.0f - s)));
+            DrawCircleQuick(p, 9.0f + 9.0f * s, WithAlpha(c, 60.0f + 150.0f * (1.0f - s)));
         }
         DrawLineEx(a, b, 18.0f + 5.0f * q, Color{255, 230, 180, 220});
         DrawLineEx(a, b, 8.0f + 2.5f * q, Color{255, 255, 255, 255});
     }
-    DrawCircleV(a, 27.0f + 6.0f * q, Color{255, 120, 30, 130});
-    DrawCircleV(a, 14.0f + 4.0f * q, Color{255, 235, 160, 210});
+    DrawCircleQuick(a, 27.0f + 6.0f * q, Color{255, 120, 30, 130});
+    DrawCircleQuick(a, 14.0f + 4.0f * q, Color{255, 235, 160, 210});
     if (!photosensitivity) EndBlendMode();
 }
 
@@ -612,7 +612,7 @@ void DrawBoss(float t) {
         Color acc = BossAccent();
         for (int k = 1; k <= 3; k++) {
             float back = 32.0f * 0.45f * (float)k;
-            DrawCircleV(Vector2{cx - (float)dx * back, cy - (float)dy * back}, R - 5.0f * (float)k,
+            DrawCircleQuick(Vector2{cx - (float)dx * back, cy - (float)dy * back}, R - 5.0f * (float)k,
                         WithAlpha(acc, 90.0f - 25.0f * (float)k));
         }
     } else if (boss.state == BOSS_FIRE_WINDUP) {
@@ -633,7 +633,7 @@ void DrawCannons(float t) {
         const Cannon& cn = cans[i];
         Vector2 c = {WX(cn.x), WY(cn.y)};
         float h = 0.5f + 0.5f * sinf(1.6f * t + 2.0f * (float)i);
-        DrawCircleV(c, 22.0f + 4.0f * h, WithAlpha(pal_cann, 20.0f + 14.0f * h));
+        DrawCircleQuick(c, 22.0f + 4.0f * h, WithAlpha(pal_cann, 20.0f + 14.0f * h));
 
         float dx = 0.0f, dy = -1.0f;
         if (boss.active) {
@@ -645,15 +645,15 @@ void DrawCannons(float t) {
             }
         }
         Vector2 muzzle = {c.x + dx * 17.0f, c.y + dy * 17.0f};
-        DrawCircleV(c, 12.0f, Color{58, 46, 36, 255});
+        DrawCircleQuick(c, 12.0f, Color{58, 46, 36, 255});
         DrawRing(c, 10.5f, 12.0f, 0.0f, 360.0f, 32, pal_cann);
         DrawLineEx(c, muzzle, 8.0f, Color{52, 40, 30, 255});
         DrawLineEx(c, muzzle, 4.0f, ShadeTowards(pal_cann, 0.8f));
 
         if (cn.reload <= 0.0f) {
             float p = 0.5f + 0.5f * sinf(5.0f * t + (float)i);
-            DrawCircleV(muzzle, 4.0f + 2.0f * p, WithAlpha(pal_cann, 110.0f + 90.0f * p));
-            DrawCircleV(c, 3.0f, pal_cann);
+            DrawCircleQuick(muzzle, 4.0f + 2.0f * p, WithAlpha(pal_cann, 110.0f + 90.0f * p));
+            DrawCircleQuick(c, 3.0f, pal_cann);
             float r1 = 15.0f + 3.0f * p, r2 = 20.0f + 4.0f * (1.0f - p);
             DrawRing(c, r1 - 1.0f, r1 + 1.0f, 0.0f, 360.0f, 40, WithAlpha(pal_cann, 140.0f + 100.0f * p));
             DrawRing(c, r2 - 1.0f, r2 + 1.0f, 0.0f, 360.0f, 48, WithAlpha(pal_cann, 70.0f + 80.0f * (1.0f - p)));
@@ -664,7 +664,7 @@ void DrawCannons(float t) {
             if (frac > 1.0f) frac = 1.0f;
             DrawRing(c, 13.0f, 17.0f, 0.0f, 360.0f, 40, WithAlpha(pal_cann, 45.0f));
             if (frac > 0.0f) DrawRing(c, 13.0f, 17.0f, -90.0f, -90.0f + 360.0f * frac, 40, pal_cann);
-            DrawCircleV(c, 3.0f, Color{120, 118, 115, 255});
+            DrawCircleQuick(c, 3.0f, Color{120, 118, 115, 255});
             DrawTextCentred(TextFormat("%.0fs", cn.reload), c.x, c.y - 32.0f, 10,
                             Color{225, 215, 195, 255});
         }
@@ -672,9 +672,9 @@ void DrawCannons(float t) {
     for (const CannonBall& b : balls) {
         if (!b.active) continue;
         Vector2 p = {b.x, b.y};
-        DrawCircleV(p, 7.0f, WithAlpha(pal_cann, 120.0f));
-        DrawCircleV(p, 5.0f, Color{34, 30, 28, 255});
-        DrawCircleV(Vector2{p.x - 1.6f, p.y - 1.6f}, 1.6f, Color{230, 225, 210, 255});
+        DrawCircleQuick(p, 7.0f, WithAlpha(pal_cann, 120.0f));
+        DrawCircleQuick(p, 5.0f, Color{34, 30, 28, 255});
+        DrawCircleQuick(Vector2{p.x - 1.6f, p.y - 1.6f}, 1.6f, Color{230, 225, 210, 255});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/settings.h"
+#include "core/shapes.h"
 #include "core/world.h"
 
 const float DS[3] = {0.5f, 1.0f, 2.0f};
@@ -54,15 +55,23 @@ void UpdPars(float dt) {
     }
 }
 
-// Draws every live particle as a fading circle.
+// Draws every live particle as a fading circle (those out of view are skipped).
 void DrawPars() {
+    Rectangle v = {};
+    bool cull = !directDrawing && CurrentWorldView(&v);
     for (int i = 0; i < MAX_PARS; i++) {
         const Particle& p = pars[i];
         if (p.life <= 0.0f) continue;
         float k = p.maxLife > 0.0f ? p.life / p.maxLife : 0.0f;
         Color c = p.color;
         c.a = (unsigned char)(255.0f * k);
-        DrawCircleV({p.x, p.y}, 1.0f + p.size * k, c);
+        float r = 1.0f + p.size * k;
+        if (cull) {
+            float reach = std::fabs(r) + 1.0f;
+            if (p.x + reach < v.x || p.x - reach > v.x + v.width || p.y + reach < v.y || p.y - reach > v.y + v.height)
+                continue;
+        }
+        DrawCircleQuick({p.x, p.y}, r, c);
     }
 }
 

@@ -28,20 +28,20 @@ void EnemyLine(int px, int py, int x1, int y1, int x2, int y2, Color c) {
 void DrawOrdinaryEnemy(int px, int py, float t, int slot) {
     float p = DrawPulse(4.0f, t, (float)slot);
     float cx = px + 16.0f, cy = py + 16.0f;
-    DrawCircleV({cx, cy}, 20.0f + 2.0f * p, Rgba(200, 40, 40, (int)(28 + 18 * p)));
-    DrawCircleV({cx, cy}, 12.0f, pal_ene);
-    DrawCircleV({cx - 3.0f, cy - 3.0f}, 8.0f, {240, 100, 100, 110});
-    DrawCircleV({px + 12.0f, py + 14.0f}, 3.0f, {255, 200, 0, 255});
-    DrawCircleV({px + 20.0f, py + 14.0f}, 3.0f, {255, 200, 0, 255});
-    DrawCircleV({px + 12.5f, py + 14.5f}, 1.4f, {40, 10, 10, 255});
-    DrawCircleV({px + 20.5f, py + 14.5f}, 1.4f, {40, 10, 10, 255});
+    DrawCircleQuick({cx, cy}, 20.0f + 2.0f * p, Rgba(200, 40, 40, (int)(28 + 18 * p)));
+    DrawCircleQuick({cx, cy}, 12.0f, pal_ene);
+    DrawCircleQuick({cx - 3.0f, cy - 3.0f}, 8.0f, {240, 100, 100, 110});
+    DrawCircleQuick({px + 12.0f, py + 14.0f}, 3.0f, {255, 200, 0, 255});
+    DrawCircleQuick({px + 20.0f, py + 14.0f}, 3.0f, {255, 200, 0, 255});
+    DrawCircleQuick({px + 12.5f, py + 14.5f}, 1.4f, {40, 10, 10, 255});
+    DrawCircleQuick({px + 20.5f, py + 14.5f}, 1.4f, {40, 10, 10, 255});
 }
 
 // The bone-crown enemy: pale-blue ring, dark skull, horned bone crown, pink pupils.
 void DrawBoneCrownEnemy(int px, int py, float t) {
     float p = DrawPulse(3.0f, t, 0.0f);
     Vector2 c = {px + 16.0f, py + 16.0f};
-    DrawCircleV(c, 18.0f, Rgba(140, 195, 255, (int)(30 + 25 * p)));
+    DrawCircleQuick(c, 18.0f, Rgba(140, 195, 255, (int)(30 + 25 * p)));
     DrawRing(c, 14.0f, 15.5f, 0, 360, 36, Rgba(175, 215, 255, (int)(140 + 80 * p)));
     Color skull = {52, 48, 66, 255}, rim = {120, 128, 158, 255};
     Color bone = {232, 222, 196, 255}, boneDark = {176, 162, 132, 255}, slit = {10, 8, 14, 255};
@@ -49,8 +49,8 @@ void DrawBoneCrownEnemy(int px, int py, float t) {
     EnemyTriangle(px, py, 6, 8, 10, 12, 1, 1, boneDark);
     EnemyTriangle(px, py, 26, 8, 22, 12, 31, 1, boneDark);
     // Skull with a pale rim, and its jaw with teeth.
-    DrawCircleV({c.x, c.y + 1.0f}, 10.5f, rim);
-    DrawCircleV({c.x, c.y + 1.0f}, 9.5f, skull);
+    DrawCircleQuick({c.x, c.y + 1.0f}, 10.5f, rim);
+    DrawCircleQuick({c.x, c.y + 1.0f}, 9.5f, skull);
     DrawRectangle(px + 10, py + 21, 12, 6, rim);
     DrawRectangle(px + 11, py + 21, 10, 5, skull);
     for (int i = 0; i < 3; i++) DrawRectangle(px + 12 + 3 * i, py + 22, 2, 3, bone);
@@ -60,14 +60,14 @@ void DrawBoneCrownEnemy(int px, int py, float t) {
     EnemyTriangle(px, py, 7, 8, 12, 8, 9, 2, bone);
     EnemyTriangle(px, py, 13, 8, 19, 8, 16, 0, bone);
     EnemyTriangle(px, py, 20, 8, 25, 8, 23, 2, bone);
-    DrawCircle(px + 16, py + 10, 1.5f, {255, 110, 180, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 10)}, 1.5f, {255, 110, 180, 255});
     // Slanted eye slits with glowing pink pupils, and a small nose.
     EnemyTriangle(px, py, 8, 14, 14, 16, 9, 19, slit);
     EnemyTriangle(px, py, 24, 14, 18, 16, 23, 19, slit);
-    DrawCircle(px + 11, py + 16, 2.6f, Rgba(255, 90, 175, (int)(60 + 60 * p)));
-    DrawCircle(px + 21, py + 16, 2.6f, Rgba(255, 90, 175, (int)(60 + 60 * p)));
-    DrawCircle(px + 11, py + 16, 1.5f, {255, 120, 190, 255});
-    DrawCircle(px + 21, py + 16, 1.5f, {255, 120, 190, 255});
+    DrawCircleQuick({(float)(px + 11), (float)(py + 16)}, 2.6f, Rgba(255, 90, 175, (int)(60 + 60 * p)));
+    DrawCircleQuick({(float)(px + 21), (float)(py + 16)}, 2.6f, Rgba(255, 90, 175, (int)(60 + 60 * p)));
+    DrawCircleQuick({(float)(px + 11), (float)(py + 16)}, 1.5f, {255, 120, 190, 255});
+    DrawCircleQuick({(float)(px + 21), (float)(py + 16)}, 1.5f, {255, 120, 190, 255});
     EnemyTriangle(px, py, 15, 20, 17, 20, 16, 18, slit);
 }
 
@@ -76,7 +76,7 @@ void DrawBoneCrownEnemy(int px, int py, float t) {
 void DrawAzureWispEnemy(int px, int py, float t) {
     float p = DrawPulse(3.5f, t, 0.0f);
     Vector2 c = {px + 16.0f, py + 16.0f};
-    DrawCircleV(c, 18.0f, Rgba(110, 205, 255, (int)(35 + 30 * p)));
+    DrawCircleQuick(c, 18.0f, Rgba(110, 205, 255, (int)(35 + 30 * p)));
     DrawRing(c, 14.5f, 15.5f, 0, 360, 36, Rgba(150, 225, 255, (int)(150 + 70 * p)));
     DrawRing(c, 12.0f, 12.8f, 0, 360, 36, Rgba(150, 225, 255, (int)(90 + 60 * p)));
     // Tufts of fur around the body, swaying a little.
@@ -88,19 +88,19 @@ void DrawAzureWispEnemy(int px, int py, float t) {
         EnemyTriangle(px, py, 16 + 8 * std::cos(a - l), 16 + 8 * std::sin(a - l), 16 + 8 * std::cos(a + l),
                       16 + 8 * std::sin(a + l), 16 + 12.5f * ca, 16 + 12.5f * sa, fur);
     }
-    DrawCircleV(c, 9.5f, {118, 78, 48, 255});
-    DrawCircleV({c.x - 2.0f, c.y - 3.0f}, 5.0f, {142, 98, 64, 255});
+    DrawCircleQuick(c, 9.5f, {118, 78, 48, 255});
+    DrawCircleQuick({c.x - 2.0f, c.y - 3.0f}, 5.0f, {142, 98, 64, 255});
     // Whiskers, nose and eyes.
     Color wh = {255, 222, 90, 230};
     EnemyLine(px, py, 12, 20, 3, 18, wh);
     EnemyLine(px, py, 12, 21, 3, 23, wh);
     EnemyLine(px, py, 20, 20, 29, 18, wh);
     EnemyLine(px, py, 20, 21, 29, 23, wh);
-    DrawCircle(px + 16, py + 20, 1.5f, {240, 140, 150, 255});
-    DrawCircle(px + 12, py + 15, 2.6f, {195, 238, 255, 255});
-    DrawCircle(px + 20, py + 15, 2.6f, {195, 238, 255, 255});
-    DrawCircle(px + 12, py + 15, 1.1f, {20, 40, 70, 255});
-    DrawCircle(px + 20, py + 15, 1.1f, {20, 40, 70, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 20)}, 1.5f, {240, 140, 150, 255});
+    DrawCircleQuick({(float)(px + 12), (float)(py + 15)}, 2.6f, {195, 238, 255, 255});
+    DrawCircleQuick({(float)(px + 20), (float)(py + 15)}, 2.6f, {195, 238, 255, 255});
+    DrawCircleQuick({(float)(px + 12), (float)(py + 15)}, 1.1f, {20, 40, 70, 255});
+    DrawCircleQuick({(float)(px + 20), (float)(py + 15)}, 1.1f, {20, 40, 70, 255});
 }
 
 // Three short speed lines behind the enemy, opposite its main direction to the player.
@@ -128,13 +128,15 @@ void DrawEnemyIcon(int cx, int cy, float t) { DrawOrdinaryEnemy(cx - 16, cy - 16
 
 // ---- All enemies ---------------------------------------------------------------------------
 
-// Every live enemy in slot order at its tile, in the given look.
+// Every live enemy in slot order at its tile, in the given look (those out of view are skipped).
 void DrawEnemiesWithLook(float t, int look) {
     if (!eneon) return;
     for (int i = 0; i < MAX_ENES; i++) {
         if (!enes[i].alive) continue;
         int ex = (int)(enes[i].x + 0.5f), ey = (int)(enes[i].y + 0.5f);
         int x0 = ex * TILE, y0 = ey * TILE;
+        if (!WorldRectShows((float)(x0 - TILE), (float)(y0 - TILE), (float)(x0 + 2 * TILE), (float)(y0 + 2 * TILE)))
+            continue;  // its halo and trail stay within the tiles around it
         float ph = t + 0.23f * i;
         switch (look) {
             case ENEMY_LOOK_BONE_CROWN: DrawBoneCrownEnemy(x0, y0, ph); break;

@@ -6,6 +6,7 @@
 
 #include "core/clock.h"
 #include "core/colours.h"
+#include "core/shapes.h"
 #include "core/world.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
@@ -75,6 +76,31 @@ Color LauncherMuzzleColor(float phase) {
     return {(unsigned char)(235 + 20 * u), (unsigned char)(150 + 80 * u),
             (unsigned char)(60 + 10 * u), 255};
 }
+
+// The look of lane tile (x, y) at time t: its window of the cycle, the alphas
+// of its pulsing square and of its "!", whether the launcher's glow spills
+// into it and whether the bright arrow is on it.
+LaneLook LaneLookAt(int x, int y, float t) {
+    LaneLook k = {};
+    float phase = LanePhase(trapPhase);
+    k.window = LaneWindowOf(phase);
+    k.spill = k.window != LANE_QUIET && MapAt(x - 1, y) == TILE_LAUNCHER;
+    if (k.window == LANE_WARNING) {
+        float p = CalmFlashes() ? 0.5f + 0.25f * std::sin(3.0f * t) : DrawPulse(16.0f, t, 0.0f);
+        k.fillAlpha = (int)(14 + 20 * p);
+        k.textAlpha = (int)(190 + 65 * p);
+    } else if (k.window == LANE_FIRING) {
+        float p = CalmFlashes() ? 0.5f : DrawPulse(14.0f, t, 0.9f * x);
+        k.fillAlpha = (int)(28 + 34 * p);
+        int s = 0, e = 0;
+        LaneSpan(x, y, &s, &e);
+        k.bright = LaneArrowBright(LaneSweepFraction(x, s, e), phase);
+    }
+    return k;
+}
+
+// The violet breath of an open trapdoor in column x: the alpha of its glow.
+int HoleGlowAlpha(int x, float t) { return (int)(25 + 30 * DrawPulse(2.0f, t, 0.7f * x)); }
 
 // A coin breathes between radius 3 and 6; coin-rush coins are one pixel smaller.
 int CoinRadius(float t, int x, int y, bool rush) {
@@ -148,16 +174,16 @@ static void DrawLauncher(int px, int py, float t) {
     float phase = LanePhase(trapPhase);
     int w = LaneWindowOf(phase);
     DrawRectangle(px + 3, py + 3, 26, 26, {40, 34, 30, 255});
-    DrawRectangleLines(px + 3, py + 3, 26, 26, pal_cann);
+    DrawRectangleOutline(px + 3, py + 3, 26, 26, pal_cann);
     Color m = LauncherMuzzleColor(phase);
     Vector2 tip = {px + 24.0f, py + 16.0f};
     BeginBlendMode(BLEND_ADDITIVE);
     if (w == LANE_WARNING) {
         float u = (phase - LANE_WARN_AT) / (LANE_FIRE_AT - LANE_WARN_AT);
-        DrawCircleV(tip, 4.0f + 4.0f * u, Rgba(255, 190, 60, (int)(40 + 120 * u)));
+        DrawCircleQuick(tip, 4.0f + 4.0f * u, Rgba(255, 190, 60, (int)(40 + 120 * u)));
     } else if (w == LANE_FIRING) {
         float p = CalmFlashes() ? 0.4f : DrawPulse(30.0f, t, 0.0f);
-        DrawCircleV(tip, 6.0f + 2.0f * p, Rgba(255, 240, 110, (int)(110 + 120 * p)));
+        DrawCircleQuick(tip, 6.0f + 2.0f * p, Rgba(255, 240, 110, (int)(110 + 120 * p)));
     }
     EndBlendMode();
     DrawRectangle(px + 11, py + 12, 10, 8, m);
@@ -192,14 +218,12 @@ static void DrawMuzzleSpill(int px, int py, float phase, float t) {
 // An arrow-lane tile: a "!" warning, quiet grey arrows, or the firing sweep.
 static void DrawLaneTile(int px, int py, float t) {
     float phase = LanePhase(trapPhase);
-    int w = LaneWindowOf(phase);
-    int x = TileOf(px), y = TileOf(py);
-    if (w == LANE_WARNING) {
-        float p = CalmFlashes() ? 0.5f + 0.25f * std::sin(3.0f * t) : DrawPulse(16.0f, t, 0.0f);
-        DrawRectangle(px + 1, py + 1, 30, 30, Rgba(235, 200, 60, (int)(14 + 20 * p)));
-        if (MapAt(x - 1, y) == TILE_LAUNCHER) DrawMuzzleSpill(px, py, phase, t);
+    LaneLook k = LaneLookAt(TileOf(px), TileOf(py), t);
+    if (k.window == LANE_WARNING) {
+        DrawRectangle(px + 1, py + 1, 30, 30, Rgba(235, 200, 60, k.fillAlpha));
+        if (k.spill) DrawMuzzleSpill(px, py, phase, t);
         int tx = px + 16 - MeasureText("!", 22) / 2;
-        int a = (int)(190 + 65 * p);
+        int a = k.textAlpha;
         DrawText("!", tx + 1, py + 6, 22, Rgba(0, 0, 0, a * 3 / 4));
         DrawText("!", tx + 2, py + 6, 22, Rgba(0, 0, 0, a * 3 / 4));
         DrawText("!", tx, py + 5, 22, Rgba(255, 70, 45, a));
@@ -207,17 +231,12 @@ static void DrawLaneTile(int px, int py, float t) {
         return;
     }
     Color arrow = {95, 85, 78, 140};
-    bool bright = false;
-    if (w == LANE_FIRING) {
-        float p = CalmFlashes() ? 0.5f : DrawPulse(14.0f, t, 0.9f * x);
-        DrawRectangle(px + 1, py + 1, 30, 30, Rgba(230, 40, 30, (int)(28 + 34 * p)));
-        if (MapAt(x - 1, y) == TILE_LAUNCHER) DrawMuzzleSpill(px, py, phase, t);
-        int s = 0, e = 0;
-        LaneSpan(x, y, &s, &e);
-        bright = LaneArrowBright(LaneSweepFraction(x, s, e), phase);
-        arrow = bright ? Color{255, 235, 180, 255} : Color{255, 80, 60, 255};
+    if (k.window == LANE_FIRING) {
+        DrawRectangle(px + 1, py + 1, 30, 30, Rgba(230, 40, 30, k.fillAlpha));
+        if (k.spill) DrawMuzzleSpill(px, py, phase, t);
+        arrow = k.bright ? Color{255, 235, 180, 255} : Color{255, 80, 60, 255};
     }
-    if (bright) {
+    if (k.bright) {
         DrawRectangle(px + 1, py + 14, 30, 4, {255, 150, 60, 150});
         DrawRectangle(px + 1, py + 15, 30, 2, {255, 235, 180, 255});
     }
@@ -228,7 +247,7 @@ static void DrawLaneTile(int px, int py, float t) {
 // Spikes: a dark inset with a 3 x 3 grid of pale studs with red points.
 static void DrawSpikes(int px, int py) {
     DrawRectangle(px + 3, py + 3, 26, 26, {20, 15, 25, 255});
-    DrawRectangleLines(px + 3, py + 3, 26, 26, {60, 50, 70, 255});
+    DrawRectangleOutline(px + 3, py + 3, 26, 26, {60, 50, 70, 255});
     for (int j = 0; j < 3; j++) {
         for (int i = 0; i < 3; i++) {
             int sx = px + 8 + 8 * i, sy = py + 9 + 8 * j;
@@ -249,10 +268,10 @@ static void DrawPlate(int px, int py, float t, bool pressed) {
         spike = Lighten(pal_plate, 60, 45, 45);
         outline = Lighten(pal_plate, 45, 35, 35);
         float p = DrawPulse(3.0f, t, 0.0f);
-        DrawCircle(px + 16, py + 16, 15.0f + 2.0f * p, WithAlpha(pal_plate, (int)(40 + 40 * p)));
+        DrawCircleQuick({px + 16.0f, py + 16.0f}, 15.0f + 2.0f * p, WithAlpha(pal_plate, (int)(40 + 40 * p)));
     }
     DrawRectangle(px + 4, py + 4, 24, 24, inset);
-    DrawRectangleLines(px + 4, py + 4, 24, 24, outline);
+    DrawRectangleOutline(px + 4, py + 4, 24, 24, outline);
     int tipY = pressed ? 15 : 10;
     for (int i = 0; i < 3; i++) {
         float bx = 9.0f + 7.0f * i;
@@ -267,11 +286,10 @@ static void DrawPlate(int px, int py, float t, bool pressed) {
 
 // The open trapdoor: a near-black pit with a faint violet breath.
 static void DrawHole(int px, int py, float t) {
-    float p = DrawPulse(2.0f, t, 0.7f * TileOf(px));
     DrawRectangle(px + 1, py + 1, 30, 30, {8, 6, 12, 255});
-    DrawCircle(px + 16, py + 16, 13.0f, Rgba(70, 20, 100, (int)(25 + 30 * p)));
+    DrawCircleQuick({px + 16.0f, py + 16.0f}, 13.0f, Rgba(70, 20, 100, HoleGlowAlpha(TileOf(px), t)));
     DrawRectangle(px + 5, py + 5, 22, 22, Rgba(2, 1, 4, 235));
-    DrawRectangleLines(px + 1, py + 1, 30, 30, {45, 35, 60, 140});
+    DrawRectangleOutline(px + 1, py + 1, 30, 30, {45, 35, 60, 140});
 }
 
 // Lava: an orange square with a breathing core and a wandering bright blob.
@@ -282,24 +300,24 @@ static void DrawLava(int px, int py, float t) {
     DrawRectangle(px + 5, py + 5, 22, 22, Rgba(230, (int)(90 + 50 * p), 20, 255));
     float bx = px + 16 + 5.0f * std::cos(1.3f * t + 1.7f * x + 0.4f * y);
     float by = py + 16 + 5.0f * std::sin(1.7f * t + 0.6f * x + 1.9f * y);
-    DrawCircleV({bx, by}, 4.5f, {255, 215, 110, 210});
+    DrawCircleQuick({bx, by}, 4.5f, {255, 215, 110, 210});
 }
 
 // The boss-arena cannon: a steel block with a brass ring and a dark bore.
 static void DrawCannon(int px, int py, float t) {
     float p = DrawPulse(3.0f, t, 0.5f * TileOf(px));
-    DrawCircle(px + 16, py + 16, 16.0f + 2.0f * p, WithAlpha(pal_cann, (int)(30 + 30 * p)));
+    DrawCircleQuick({px + 16.0f, py + 16.0f}, 16.0f + 2.0f * p, WithAlpha(pal_cann, (int)(30 + 30 * p)));
     DrawRectangle(px + 5, py + 5, 22, 22, {46, 48, 56, 255});
-    DrawRectangleLines(px + 5, py + 5, 22, 22, pal_cann);
-    DrawRectangleLines(px + 7, py + 7, 18, 18, {110, 115, 125, 255});
+    DrawRectangleOutline(px + 5, py + 5, 22, 22, pal_cann);
+    DrawRectangleOutline(px + 7, py + 7, 18, 18, {110, 115, 125, 255});
     DrawRing({px + 16.0f, py + 16.0f}, 5.0f, 7.5f, 0, 360, 24, pal_cann);
-    DrawCircle(px + 16, py + 16, 5.0f, {14, 14, 18, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 16)}, 5.0f, {14, 14, 18, 255});
 }
 
 // The vault ladder: a framed shaft with a pale ladder and a pink arrow down.
 static void DrawLadder(int px, int py, float t) {
     float p = DrawPulse(3.0f, t, 0.0f);
-    DrawCircle(px + 16, py + 16, 17.0f, Rgba(255, 90, 200, (int)(35 + 35 * p)));
+    DrawCircleQuick({px + 16.0f, py + 16.0f}, 17.0f, Rgba(255, 90, 200, (int)(35 + 35 * p)));
     DrawRectangle(px + 4, py + 3, 24, 26, {22, 10, 30, 255});
     DrawRectangleLinesEx({px + 4.0f, py + 3.0f, 24, 26}, 2.0f, {215, 60, 200, 255});
     Color rail = {175, 210, 255, 255};
@@ -309,18 +327,18 @@ static void DrawLadder(int px, int py, float t) {
     Color pink = {255, 120, 205, 255};
     DrawLineEx({px + 11.0f, py + 15.0f}, {px + 16.0f, py + 21.0f}, 2.5f, pink);
     DrawLineEx({px + 21.0f, py + 15.0f}, {px + 16.0f, py + 21.0f}, 2.5f, pink);
-    DrawCircle(px + 6, py + 5, 1.5f, pink);
-    DrawCircle(px + 26, py + 5, 1.5f, pink);
-    DrawCircle(px + 6, py + 27, 1.5f, pink);
-    DrawCircle(px + 26, py + 27, 1.5f, pink);
+    DrawCircleQuick({(float)(px + 6), (float)(py + 5)}, 1.5f, pink);
+    DrawCircleQuick({(float)(px + 26), (float)(py + 5)}, 1.5f, pink);
+    DrawCircleQuick({(float)(px + 6), (float)(py + 27)}, 1.5f, pink);
+    DrawCircleQuick({(float)(px + 26), (float)(py + 27)}, 1.5f, pink);
 }
 
 // One coin: shadow, gold disc and a pale glint.
 static void DrawCoinDisc(float cx, float cy, int r) {
     if (r < 1) r = 1;
-    DrawCircleV({cx + 1, cy + 2}, (float)r, {70, 48, 8, 220});
-    DrawCircleV({cx, cy}, (float)r, pal_coin);
-    DrawCircleV({cx - r * 0.35f, cy - r * 0.35f}, r > 3 ? 1.5f : 1.0f, {255, 250, 205, 230});
+    DrawCircleQuick({cx + 1, cy + 2}, (float)r, {70, 48, 8, 220});
+    DrawCircleQuick({cx, cy}, (float)r, pal_coin);
+    DrawCircleQuick({cx - r * 0.35f, cy - r * 0.35f}, r > 3 ? 1.5f : 1.0f, {255, 250, 205, 230});
 }
 
 // A coin tile: one breathing coin, or two side by side on a coin-rush floor.
@@ -341,7 +359,7 @@ static void DrawItemTile(int px, int py, int kind, float t) {
     int x = TileOf(px), y = TileOf(py);
     float d = 0.38f + 0.62f * DrawPulse(3.0f, t, 0.3f * (x + y));
     Color c = IK_COL[kind];
-    DrawCircle(px + 16, py + 16, 14.0f + 3.0f * d, WithAlpha(c, (int)(55 * d)));
+    DrawCircleQuick({px + 16.0f, py + 16.0f}, 14.0f + 3.0f * d, WithAlpha(c, (int)(55 * d)));
     EnemyTriangle(px, py, 16, 4, 28, 16, 4, 16, c);
     EnemyTriangle(px, py, 4, 16, 28, 16, 16, 28, c);
     Color in = Lighten(c, 70, 70, 70);
@@ -352,22 +370,22 @@ static void DrawItemTile(int px, int py, int kind, float t) {
 // The Treasure: a breathing golden chest with a soft glow.
 static void DrawTreasure(int px, int py, float t) {
     float p = DrawPulse(3.0f, t, 0.0f);
-    DrawCircle(px + 16, py + 16, 15.0f + 2.0f * p, WithAlpha(pal_tres, (int)(45 + 35 * p)));
+    DrawCircleQuick({px + 16.0f, py + 16.0f}, 15.0f + 2.0f * p, WithAlpha(pal_tres, (int)(45 + 35 * p)));
     int x0 = px + 6, y0 = py + 8;
     DrawRectangle(x0, y0, 20, 18, WithAlpha(pal_tres, (int)(200 + 55 * p)));
-    DrawRectangleLines(x0, y0, 20, 18, {130, 85, 10, 255});
+    DrawRectangleOutline(x0, y0, 20, 18, {130, 85, 10, 255});
     DrawRectangle(x0 + 1, y0 + 1, 18, 5, {255, 240, 175, 255});
     DrawLine(x0, y0 + 7, x0 + 20, y0 + 7, {150, 100, 15, 255});
-    DrawCircle(px + 16, y0 + 10, 2.2f, {120, 78, 5, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(y0 + 10)}, 2.2f, {120, 78, 5, 255});
 }
 
 // The exit portal: concentric pulsing blue discs with a ring.
 static void DrawPortal(int px, int py, float t) {
     float p = DrawPulse(2.5f, t, 0.5f * TileOf(px));
     Vector2 c = {px + 16.0f, py + 16.0f};
-    DrawCircleV(c, 13.0f + 2.0f * p, Rgba(80, 160, 255, (int)(150 + 60 * p)));
-    DrawCircleV(c, 8.0f + 2.0f * p, {160, 210, 255, 255});
-    DrawCircleV(c, 3.0f, {235, 245, 255, 255});
+    DrawCircleQuick(c, 13.0f + 2.0f * p, Rgba(80, 160, 255, (int)(150 + 60 * p)));
+    DrawCircleQuick(c, 8.0f + 2.0f * p, {160, 210, 255, 255});
+    DrawCircleQuick(c, 3.0f, {235, 245, 255, 255});
     DrawRing(c, 13.0f + 2.0f * p, 14.5f + 2.0f * p, 0, 360, 32, {200, 230, 255, 220});
 }
 
@@ -375,10 +393,10 @@ static void DrawPortal(int px, int py, float t) {
 static void DrawArtifactPortal(int px, int py, float t) {
     float p = DrawPulse(3.0f, t, 0.0f);
     Vector2 c = {px + 16.0f, py + 16.0f};
-    DrawCircleV(c, 15.0f, {255, 0, 205, 100});
-    DrawCircleV(c, 10.0f, {130, 0, 110, 255});
+    DrawCircleQuick(c, 15.0f, {255, 0, 205, 100});
+    DrawCircleQuick(c, 10.0f, {130, 0, 110, 255});
     DrawRing(c, 10.0f + 3.0f * p, 12.0f + 3.0f * p, 0, 360, 32, Rgba(255, 60, 225, (int)(150 + 90 * p)));
-    DrawCircleV(c, 3.5f, {255, 220, 250, 255});
+    DrawCircleQuick(c, 3.5f, {255, 220, 250, 255});
 }
 
 // The challenge gate: a dark framed panel barred by a blue X with a keyhole.
@@ -388,8 +406,8 @@ static void DrawChallengeGate(int px, int py) {
     Color x = {150, 205, 255, 255};
     DrawLineEx({px + 7.0f, py + 7.0f}, {px + 25.0f, py + 25.0f}, 2.5f, x);
     DrawLineEx({px + 25.0f, py + 7.0f}, {px + 7.0f, py + 25.0f}, 2.5f, x);
-    DrawCircle(px + 16, py + 15, 4.0f, {22, 26, 40, 255});
-    DrawCircle(px + 16, py + 14, 2.0f, {235, 200, 90, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 15)}, 4.0f, {22, 26, 40, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 14)}, 2.0f, {235, 200, 90, 255});
     DrawRectangle(px + 15, py + 15, 2, 4, {235, 200, 90, 255});
 }
 
@@ -397,11 +415,11 @@ static void DrawChallengeGate(int px, int py) {
 static void DrawLadderMarker(int px, int py, int ring) {
     if (ring == 1) {
         DrawRectangle(px + 2, py + 2, 28, 28, {31, 24, 44, 255});
-        DrawRectangleLines(px + 2, py + 2, 28, 28, {77, 57, 101, 255});
+        DrawRectangleOutline(px + 2, py + 2, 28, 28, {77, 57, 101, 255});
         return;
     }
     DrawRectangle(px + 2, py + 2, 28, 28, {43, 27, 59, 255});
-    DrawRectangleLines(px + 2, py + 2, 28, 28, {139, 80, 188, 255});
+    DrawRectangleOutline(px + 2, py + 2, 28, 28, {139, 80, 188, 255});
     Color pink = {255, 130, 210, 255};
     DrawRectangle(px + 4, py + 4, 2, 2, pink);
     DrawRectangle(px + 26, py + 4, 2, 2, pink);
@@ -428,16 +446,16 @@ void DrawHiddenRoomGate(int px, int py, float t, bool open) {
         DrawRectangle(px + 15, py + 5, 2, 26, {8, 6, 10, 255});
         DrawRing({px + 11.0f, py + 17.0f}, 1.5f, 3.0f, 0, 360, 16, {90, 150, 255, 255});
         DrawRing({px + 21.0f, py + 17.0f}, 1.5f, 3.0f, 0, 360, 16, {90, 150, 255, 255});
-        DrawCircle(px + 16, py + 16, 1.8f, {230, 195, 90, 255});
+        DrawCircleQuick({(float)(px + 16), (float)(py + 16)}, 1.8f, {230, 195, 90, 255});
         DrawRectangle(px + 15, py + 17, 2, 3, {230, 195, 90, 255});
         DrawRectangle(px + 2, py + 1, 28, 3, {171, 144, 141, 255});
         return;
     }
     float p = CalmFlashes() ? 0.5f : DrawPulse(2.0f, t, 0.0f);
-    DrawCircle(px + 16, py + 18, 13.0f, Rgba(57, 221, 247, (int)(70 + 40 * p)));
+    DrawCircleQuick({px + 16.0f, py + 18.0f}, 13.0f, Rgba(57, 221, 247, (int)(70 + 40 * p)));
     EnemyTriangle(px, py, 16, 8, 25, 18, 7, 18, {13, 28, 46, 255});
     EnemyTriangle(px, py, 7, 18, 25, 18, 16, 28, {13, 28, 46, 255});
-    DrawCircle(px + 16, py + 18, 3.0f, {190, 250, 255, 255});
+    DrawCircleQuick({(float)(px + 16), (float)(py + 18)}, 3.0f, {190, 250, 255, 255});
     DrawRectangle(px + 2, py + 4, 3, 28, {112, 102, 98, 255});
     DrawRectangle(px + 27, py + 4, 3, 28, {112, 102, 98, 255});
     DrawRectangle(px + 2, py + 1, 28, 3, {172, 151, 138, 255});
@@ -469,7 +487,7 @@ void DrawWorldTile(int px, int py, char c, int kind, float t) {
             DrawPixel(px + 28, py + 3, {14, 12, 22, 120});
             DrawPixel(px + 3, py + 28, {14, 12, 22, 120});
             DrawPixel(px + 28, py + 28, {14, 12, 22, 120});
-            DrawRectangleLines(px + 2, py + 2, 28, 28, {16, 14, 26, 55});
+            DrawRectangleOutline(px + 2, py + 2, 28, 28, {16, 14, 26, 55});
             break;
         case TILE_HOLE: DrawHole(px, py, t); break;
         case TILE_LAVA: DrawLava(px, py, t); break;
@@ -482,13 +500,13 @@ void DrawWorldTile(int px, int py, char c, int kind, float t) {
         case TILE_COIN: DrawCoinTile(px, py, t); break;
         case TILE_COIN_PILE: {
             float p = DrawPulse(2.0f, t, 0.0f);
-            DrawCircleV(centre, 15.0f + 2.0f * p, Rgba(255, 170, 60, (int)(45 + 30 * p)));
+            DrawCircleQuick(centre, 15.0f + 2.0f * p, Rgba(255, 170, 60, (int)(45 + 30 * p)));
             DrawCoinPileIcon(centre, 32.0f);
             break;
         }
         case TILE_ARTIFACT: {
             float p = DrawPulse(2.0f, t, 0.0f);
-            DrawCircleV(centre, 15.0f + 2.0f * p, Rgba(255, 110, 200, (int)(50 + 35 * p)));
+            DrawCircleQuick(centre, 15.0f + 2.0f * p, Rgba(255, 110, 200, (int)(50 + 35 * p)));
             DrawArtifactIcon(floorArtifact, centre, 25.0f, true);
             break;
         }
@@ -510,8 +528,10 @@ void DrawTile(int x, int y, float t) {
     DrawWorldTile(x * TILE, y * TILE, c, kind, t);
 }
 
-// Every tile of the floor, rows outer and columns inner.
+// Every tile of the floor, rows outer and columns inner (only those in view,
+// through the tile atlas, when the frame was prepared for it).
 void DrawMap(float t) {
+    if (DrawMapFast(t)) return;
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) DrawTile(x, y, t);
     }
@@ -525,46 +545,54 @@ static float DistanceToPlayer(int x, int y) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// The dark-floor overlay: light around the player fading to near black, with
-// the Treasure, portals, far coins and far enemies' eyes showing through.
-void DrawDarkness() {
-    float now = (float)ClockNow();
-    for (int y = 0; y < mh; y++) {
-        for (int x = 0; x < mw; x++) {
-            int a = DarknessAlpha(DistanceToPlayer(x, y));
-            int wx = x * TILE, wy = y * TILE;
-            if (a > 0) DrawRectangle(wx, wy, TILE, TILE, {0, 0, 0, (unsigned char)a});
-            Vector2 c = {WX(x), WY(y)};
-            switch (MapAt(x, y)) {
-                case TILE_TREASURE: {
-                    float p = DrawPulse(3.0f, now, 0.0f);
-                    DrawCircleV(c, 14.0f + 5.0f * p, WithAlpha(pal_tres, (int)(40 + 40 * p)));
-                    DrawCircleV(c, 4.0f, pal_tres);
-                    break;
-                }
-                case TILE_ARTIFACT_PORTAL:
-                    DrawCircleV(c, 15.0f, {255, 0, 205, 90});
-                    DrawCircleV(c, 4.0f, {255, 200, 245, 255});
-                    break;
-                case TILE_PORTAL: {
-                    float p = DrawPulse(2.0f, now, (float)x);
-                    DrawCircleV(c, 12.0f + 4.0f * p, WithAlpha(pal_port, (int)(45 + 45 * p)));
-                    DrawCircleV(c, 3.5f, {210, 235, 255, 255});
-                    break;
-                }
-                case TILE_COIN:
-                    if (a > 120) DrawCircleV(c, 2.0f, {255, 215, 0, 80});
-                    break;
-                default: break;
-            }
+// One tile of the overlay and what shows through it: the Treasure's and the
+// portals' glows, and a faint dot for a coin deep in the dark.
+void DrawDarknessTile(int x, int y, int a, float now, bool overlay) {
+    if (overlay && a > 0) DrawRectangle(x * TILE, y * TILE, TILE, TILE, {0, 0, 0, (unsigned char)a});
+    Vector2 c = {WX(x), WY(y)};
+    switch (MapAt(x, y)) {
+        case TILE_TREASURE: {
+            float p = DrawPulse(3.0f, now, 0.0f);
+            DrawCircleQuick(c, 14.0f + 5.0f * p, WithAlpha(pal_tres, (int)(40 + 40 * p)));
+            DrawCircleQuick(c, 4.0f, pal_tres);
+            break;
         }
+        case TILE_ARTIFACT_PORTAL:
+            DrawCircleQuick(c, 15.0f, {255, 0, 205, 90});
+            DrawCircleQuick(c, 4.0f, {255, 200, 245, 255});
+            break;
+        case TILE_PORTAL: {
+            float p = DrawPulse(2.0f, now, (float)x);
+            DrawCircleQuick(c, 12.0f + 4.0f * p, WithAlpha(pal_port, (int)(45 + 45 * p)));
+            DrawCircleQuick(c, 3.5f, {210, 235, 255, 255});
+            break;
+        }
+        case TILE_COIN:
+            if (a > 120) DrawCircleQuick(c, 2.0f, {255, 215, 0, 80});
+            break;
+        default: break;
     }
+}
+
+// Red eyes for the enemies beyond the light but not yet lost in the dark.
+void DrawDarknessEyes() {
     if (!eneon) return;
     for (int i = 0; i < MAX_ENES; i++) {
         if (!enes[i].alive) continue;
         int ex = (int)(enes[i].x + 0.5f), ey = (int)(enes[i].y + 0.5f);
         if (!EnemyShowsRedEyes(DistanceToPlayer(ex, ey))) continue;
-        DrawCircle(ex * TILE + 12, ey * TILE + 14, 2.0f, {255, 60, 60, 220});
-        DrawCircle(ex * TILE + 20, ey * TILE + 14, 2.0f, {255, 60, 60, 220});
+        DrawCircleQuick({(float)(ex * TILE + 12), (float)(ey * TILE + 14)}, 2.0f, {255, 60, 60, 220});
+        DrawCircleQuick({(float)(ex * TILE + 20), (float)(ey * TILE + 14)}, 2.0f, {255, 60, 60, 220});
     }
+}
+
+// The dark-floor overlay: light around the player fading to near black, with
+// the Treasure, portals, far coins and far enemies' eyes showing through.
+void DrawDarkness() {
+    if (DrawDarknessFast()) return;
+    float now = (float)ClockNow();
+    for (int y = 0; y < mh; y++) {
+        for (int x = 0; x < mw; x++) DrawDarknessTile(x, y, DarknessAlpha(DistanceToPlayer(x, y)), now, true);
+    }
+    DrawDarknessEyes();
 }

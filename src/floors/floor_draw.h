@@ -12,6 +12,24 @@ enum EnemyLook { ENEMY_LOOK_ORDINARY = 0, ENEMY_LOOK_BONE_CROWN = 1, ENEMY_LOOK_
 // Arrow-lane windows of the 2.8 s cycle.
 enum LaneWindow { LANE_QUIET = 0, LANE_WARNING = 1, LANE_FIRING = 2 };
 
+// How one arrow-lane tile looks at one moment: everything its picture depends on.
+struct LaneLook {
+    int window;     // LaneWindow of the cycle
+    int fillAlpha;  // alpha of the pulsing square (warning and firing)
+    int textAlpha;  // alpha of the "!" (warning)
+    bool spill;     // the launcher on its left glows into it (warning and firing)
+    bool bright;    // the travelling bright arrow is on it (firing)
+};
+
+// What the fast drawing did in the last prepared frame (tests and benchmarks).
+struct WorldDrawStats {
+    int tilesInView;    // floor tiles inside the camera view and its margin
+    int atlasTiles;     // of those, copied from the tile atlas
+    int directTiles;    // of those, drawn shape by shape
+    int cellsDrawn;     // atlas pictures drawn for the frame
+    int darkenedTiles;  // tiles whose darkness came with their atlas picture
+};
+
 // How a falling player looks at one moment of the fall.
 struct FallLook {
     int radius;       // body radius, pixels
@@ -31,6 +49,33 @@ void DrawWorldTile(int px, int py, char c, int kind, float t);
 void DrawHiddenRoomGate(int px, int py, float t, bool open);
 // Draws the darkness of a dark floor with the glows that show through it.
 void DrawDarkness();
+// One tile's part of the darkness: its overlay square of alpha a (when a > 0
+// and overlay is set) and the glow that shows through it.
+void DrawDarknessTile(int x, int y, int a, float now, bool overlay);
+// The red eyes of the enemies beyond the light.
+void DrawDarknessEyes();
+
+// ---- Fast drawing --------------------------------------------------------------------
+// Before the frame begins: works out the tiles that camera c shows at time t,
+// routes each one (copied from the tile atlas or drawn shape by shape) and
+// draws the atlas pictures the frame needs. Nothing under directDrawing.
+void PrepareWorldDrawing(Camera2D c, float t);
+// After the frame: later world drawing takes the direct way until the next preparation.
+void FinishWorldDrawing();
+// True when the prepared frame paints every pixel of the render target itself
+// (the world covers it all), so the frame needs no clear first.
+bool WorldPaintsEveryPixel();
+// DrawMap through the prepared frame; false (nothing drawn) when the frame was
+// not prepared for the current camera, render target and time.
+bool DrawMapFast(float t);
+// DrawDarkness through the prepared frame; false as DrawMapFast.
+bool DrawDarknessFast();
+// What the fast drawing did in the last prepared frame.
+WorldDrawStats LastWorldDrawStats();
+// Releases the tile atlas (before the window closes).
+void ShutdownWorldDrawing();
+// Forgets every atlas picture and the prepared frame; direct drawing off (tests).
+void ResetWorldDrawing();
 
 // ---- Enemies ------------------------------------------------------------------
 // Draws every live enemy in the look of the current run and floor.
@@ -74,6 +119,10 @@ float LaneSweepFraction(int x, int s, int e);
 bool LaneArrowBright(float f, float phase);
 // First and last sweep column of the lane through tile (x, y) of the map.
 void LaneSpan(int x, int y, int* s, int* e);
+// The look of lane tile (x, y) at time t.
+LaneLook LaneLookAt(int x, int y, float t);
+// Alpha of the violet glow of an open trapdoor in column x at time t.
+int HoleGlowAlpha(int x, float t);
 // Colour of a launcher's muzzle at a phase of the lane cycle.
 Color LauncherMuzzleColor(float phase);
 // Radius of a coin's disc on tile (x, y) at time t (one smaller on coin rush).

@@ -84,6 +84,7 @@ void GameResetForTests() {
     ResetMusic();
     ResetSfx();
     ResetDebugRoomPanel();
+    ResetWorldDrawing();
     quitRequested = 0;
 }
 
@@ -650,10 +651,14 @@ void GameFrameUpdate() {
     }
 }
 
-// Draws the frame for the current state (needs a window).
+// Draws the frame for the current state (needs a window). The world's tile
+// pictures are prepared before the frame begins, so no render target changes
+// in the middle of it.
 void GameFrameDraw(float t) {
+    bool world = gs != GS_MENU;
+    if (world) PrepareWorldDrawing(cam, t);
     BeginDrawing();
-    ClearBackground(pal_b);
+    if (!world || !WorldPaintsEveryPixel()) ClearBackground(pal_b);
     if (gs == GS_MENU) {
         DrawMenu(t);
     } else {
@@ -674,6 +679,7 @@ void GameFrameDraw(float t) {
     if (show_fps) DrawFPS(ScreenW() - 90, gs == GS_MENU ? 36 : 82);
     if (gs == GS_PLAY) DrawDebugRoomPanel();
     EndDrawing();
+    if (world) FinishWorldDrawing();
     framesDrawn++;
     if (framesDrawn == 30) TraceLog(LOG_INFO, "GAME: %ld frames drawn", framesDrawn);
 }
@@ -688,6 +694,7 @@ void GameShutdown() {
     UpdateAndSaveStats();
     SaveSettings();
     ShutdownMapAssets();
+    ShutdownWorldDrawing();
     ShutdownArtifactAssets();
     ShutdownSfx();
     ShutdownGameAudio();
