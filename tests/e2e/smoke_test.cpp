@@ -6,72 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 
-#include "support/temp_dir.h"
+#include "support/game_tree.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// Waits until the file contains the text; false after the timeout.
-bool WaitForText(const fs::path& p, const std::string& text, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        if (ReadFile(p).find(text) != std::string::npos) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
-}
-
-// Waits for the child to exit; -1 after the timeout (the child is then killed).
-int WaitExit(pid_t pid, double seconds) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < end) {
-        int status = 0;
-        pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-    return -1;
-}
-
-// A game tree of its own under /tmp: bin/umbrafell (a copy, since the game
-// finds its folder through the real path of its executable) and a link to the
-// build's assets. The game moves to the tree's root, so its saves and log stay
-// there and never touch the player's save folder.
-class GameTree {
-public:
-    GameTree() {
-        fs::path src = UMBRAFELL_EXE;
-        std::error_code ec;
-        fs::create_directories(dir_.path() + "/bin", ec);
-        exe_ = fs::path(dir_.path()) / "bin" / src.filename();
-        fs::copy_file(src, exe_, fs::copy_options::overwrite_existing, ec);
-        fs::path assets = src.parent_path().parent_path() / "assets";
-        if (fs::is_directory(assets)) fs::create_directory_symlink(assets, fs::path(dir_.path()) / "assets", ec);
-    }
-    fs::path Root() const { return dir_.path(); }
-    fs::path Exe() const { return exe_; }
-
-private:
-    TempDir dir_;
-    fs::path exe_;
-};
 
 pid_t StartGame(const char* exe) {
     pid_t pid = fork();
@@ -88,31 +30,31 @@ class SmokeTest : public ::testing::TestWithParam<int> {};
 TEST_P(SmokeTest, StartsDrawsAndShutsDownOnSignal) {
     const char* display = getenv("DISPLAY");
     ASSERT_TRUE(display && *display) << "no X display: run under xvfb-run";
-    GameTree tree;
+    GameTree tree(UMBRAFELL_EXE);
     fs::path exe = tree.Exe();
     ASSERT_TRUE(fs::exists(exe)) << exe;
-    fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
-    fs::path saves = tree.Root() / "Debug" / "saves";
+    fs::path log = tree.Log();
+    fs::path saves = tree.Saves();
 
     pid_t pid = StartGame(exe.c_str());
     ASSERT_GT(pid, 0);
     bool drew = WaitForText(log, "GAME: 30 frames drawn", 60.0);
     if (!drew) kill(pid, SIGKILL);
-    ASSERT_TRUE(drew) << ReadFile(log);
-    std::string text = ReadFile(log);
+    ASSERT_TRUE(drew) << ReadText(log);
+    std::string text = ReadText(log);
     EXPECT_NE(text.find("Umbrafell started (PID"), std::string::npos);
     EXPECT_NE(text.find("GAME: window shown"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(saves));
     // Start-up wrote the shop file with the free goods owned.
-    EXPECT_NE(ReadFile(saves / "umbrafell_shop.txt").find("\n9\n1 1 1 1 1 0 0 0 0 \n"), std::string::npos);
+    EXPECT_NE(ReadText(saves / "umbrafell_shop.txt").find("\n9\n1 1 1 1 1 0 0 0 0 \n"), std::string::npos);
 
     ASSERT_EQ(kill(pid, GetParam()), 0);
     EXPECT_EQ(WaitExit(pid, 30.0), 0);
-    text = ReadFile(log);
+    text = ReadText(log);
     EXPECT_NE(text.find("GAME: shutting down"), std::string::npos);
     EXPECT_NE(text.find("GAME: shut down complete"), std::string::npos) << text;
     // The shut-down saved the statistics file.
-    EXPECT_NE(ReadFile(saves / "umbrafell_stats.txt").find("RUNSTATS 4"), std::string::npos);
+    EXPECT_NE(ReadText(saves / "umbrafell_stats.txt").find("RUNSTATS 4"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SmokeTest, ::testing::Values(SIGTERM, SIGINT),
@@ -121,10 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Signals, SmokeTest, ::testing::Values(SIGTERM, SIGINT),
                          });
 
 TEST(SmokeNoDisplayTest, WithoutADisplayTheGameExitsWithAnErrorInsteadOfCrashing) {
-    GameTree tree;
+    GameTree tree(UMBRAFELL_EXE);
     fs::path exe = tree.Exe();
     ASSERT_TRUE(fs::exists(exe)) << exe;
-    fs::path log = exe.parent_path() / "saves" / "umbrafell_console.log";
+    fs::path log = tree.Log();
     fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
@@ -137,7 +79,7 @@ TEST(SmokeNoDisplayTest, WithoutADisplayTheGameExitsWithAnErrorInsteadOfCrashing
     ASSERT_GT(pid, 0);
     // 1: a clear failure; 128 + 11 was the crash in CloseWindow at shut-down.
     EXPECT_EQ(WaitExit(pid, 30.0), 1);
-    std::string text = ReadFile(log);
+    std::string text = ReadText(log);
     EXPECT_NE(text.find("the window could not be opened"), std::string::npos) << text;
     EXPECT_EQ(text.find("GAME: shutting down"), std::string::npos) << text;
 }

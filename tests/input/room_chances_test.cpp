@@ -24,10 +24,13 @@ protected:
     }
     void TearDown() override { GameResetForTests(); }
 
+    // A path inside this test's own temporary folder (the working directory).
+    std::string InTemp(const char* relative) const { return dir.path() + "/" + relative; }
+
     // Writes the chances file with the given text (creating its folders).
-    static void WriteChances(const std::string& text) {
-        std::filesystem::create_directories("Debug/saves");
-        ASSERT_TRUE(SaveFileText(ROOM_CHANCES_PATH, text.data(), text.size()));
+    void WriteChances(const std::string& text) {
+        std::filesystem::create_directories(InTemp("Debug/saves"));
+        ASSERT_TRUE(SaveFileText(InTemp(ROOM_CHANCES_PATH).c_str(), text.data(), text.size()));
     }
     static std::string Canonical(int secret, int portal) {
         return "secret_room_percent=" + std::to_string(secret) + "\nartifact_portal_percent=" +
@@ -69,7 +72,7 @@ TEST_F(RoomChancesTest, LoadReadsTheLinesAndRewritesTheFileInItsCanonicalForm) {
         LoadDebugRoomSettings();
         EXPECT_EQ(debugSecretChance, c.secret);
         EXPECT_EQ(debugPortalChance, c.portal);
-        EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), Canonical(c.secret, c.portal));
+        EXPECT_EQ(ReadWholeFile(InTemp(ROOM_CHANCES_PATH)), Canonical(c.secret, c.portal));
     }
 }
 
@@ -78,7 +81,7 @@ TEST_F(RoomChancesTest, AMissingFileGivesOnePercentAndIsCreatedWithItsFolders) {
     LoadDebugRoomSettings();
     EXPECT_EQ(debugSecretChance, 1);
     EXPECT_EQ(debugPortalChance, 1);
-    EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), Canonical(1, 1));
+    EXPECT_EQ(ReadWholeFile(InTemp(ROOM_CHANCES_PATH)), Canonical(1, 1));
 }
 
 TEST_F(RoomChancesTest, SettingAChanceClampsStoresAndSavesIt) {
@@ -86,36 +89,36 @@ TEST_F(RoomChancesTest, SettingAChanceClampsStoresAndSavesIt) {
     SetDebugRoomChance(false, 0);
     EXPECT_EQ(debugPortalChance, 100);
     EXPECT_EQ(debugSecretChance, 1);
-    EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), Canonical(1, 100));
+    EXPECT_EQ(ReadWholeFile(InTemp(ROOM_CHANCES_PATH)), Canonical(1, 100));
     SetDebugRoomChance(false, 37);
-    EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), Canonical(37, 100));
+    EXPECT_EQ(ReadWholeFile(InTemp(ROOM_CHANCES_PATH)), Canonical(37, 100));
 }
 
 TEST_F(RoomChancesTest, AFileThatCannotBeWrittenLogsItsWarningAndKeepsThePreviousOne) {
     {
         // "Debug" is a file: no folder can be made there.
-        ASSERT_TRUE(SaveFileText("Debug", "x", 1));
+        ASSERT_TRUE(SaveFileText(InTemp("Debug").c_str(), "x", 1));
         LogCapture log;
         SetDebugRoomChance(false, 20);
         EXPECT_TRUE(log.Has(LOG_WARNING, "Cannot create Debug"));
         EXPECT_EQ(debugSecretChance, 20);
-        std::filesystem::remove("Debug");
+        std::filesystem::remove(InTemp("Debug"));
     }
     {
-        std::filesystem::create_directories("Debug");
-        ASSERT_TRUE(SaveFileText("Debug/saves", "x", 1));
+        std::filesystem::create_directories(InTemp("Debug"));
+        ASSERT_TRUE(SaveFileText(InTemp("Debug/saves").c_str(), "x", 1));
         LogCapture log;
         SaveDebugRoomSettings();
         EXPECT_TRUE(log.Has(LOG_WARNING, "Cannot create Debug/saves"));
-        std::filesystem::remove("Debug/saves");
+        std::filesystem::remove(InTemp("Debug/saves"));
     }
     {
         WriteChances(Canonical(4, 5));
-        std::filesystem::create_directories(ROOM_CHANCES_PATH + std::string(".tmp"));  // the temporary file cannot be made
+        std::filesystem::create_directories(InTemp(ROOM_CHANCES_PATH) + ".tmp");  // the temporary file cannot be made
         LogCapture log;
         SetDebugRoomChance(true, 60);
         EXPECT_TRUE(log.Has(LOG_WARNING, "Cannot save debug room chances"));
-        EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), Canonical(4, 5));
+        EXPECT_EQ(ReadWholeFile(InTemp(ROOM_CHANCES_PATH)), Canonical(4, 5));
     }
 }
 

@@ -32,6 +32,7 @@ public:
     std::filesystem::path Root() const { return dir_.path(); }
     std::filesystem::path Exe() const { return exe_; }
     std::filesystem::path Log() const { return exe_.parent_path() / "saves" / "umbrafell_console.log"; }
+    // The save folder of the copy in this temporary tree (never the player's).
     std::filesystem::path Saves() const { return Root() / "Debug" / "saves"; }
 
 private:
