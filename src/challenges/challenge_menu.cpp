@@ -238,7 +238,7 @@ void ResetChallengePreview() { previewPick = -1; }
 
 // ---- Drawing helpers ---------------------------------------------------------------------
 
-// The spec of a challenge index kept in range.
+// The definition of challenge i; an index out of range gives the first.
 static const ChallengeSpec& Spec(int i) { return specs[i >= 0 && i < CHALLENGE_COUNT ? i : 0]; }
 
 // A text centred on x at y.

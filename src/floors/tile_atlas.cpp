@@ -32,7 +32,6 @@ static constexpr int ATLAS_SIZE = 1024;        // square atlas texture, pixels
 static constexpr int CELL_GUARD = 4;           // free pixels between two pictures
 static constexpr int MAX_TILE_PIXELS = 124;    // tiles larger on screen are drawn directly
 static constexpr int MIN_TILE_PIXELS = 8;      // and so are tiles smaller than this
-static constexpr int MAX_CELLS = (ATLAS_SIZE / (MIN_TILE_PIXELS + 4)) * (ATLAS_SIZE / (MIN_TILE_PIXELS + 4));
 static constexpr int CELL_TABLE = 2048;        // picture keys remembered (a power of two)
 static constexpr int CELL_PROBES = 64;         // try limit of a key search
 static constexpr int VIEW_MARGIN = 1;          // tiles drawn beyond the view's edge

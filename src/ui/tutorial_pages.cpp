@@ -158,6 +158,22 @@ static float IconCard(const Pg& p, float x, float y, float w, int icon, const ch
     return p.s > 0.0f ? h / p.s : 0.0f;
 }
 
+// One icon card of a column: its icon, title, text and accent colour.
+struct IconBlock {
+    int icon;
+    const char* title;
+    const char* text;
+    Color accent;
+};
+
+// A column of icon cards at x 30, width 460, from y down with `gap` between
+// them; returns the y below the last.
+template <int N>
+static float IconCards(const Pg& p, float y, const IconBlock (&blocks)[N], float gap, float t) {
+    for (const IconBlock& b : blocks) y += IconCard(p, 30.0f, y, 460.0f, b.icon, b.title, b.text, b.accent, t) + gap;
+    return y;
+}
+
 // A sample-map legend line: a symbol and its name. 'S' is the start, 'X' the goal.
 // Returns the width used in design units.
 static float LegendMark(const Pg& p, char sym, const char* name, float x, float y, float t) {
@@ -446,13 +462,7 @@ static void PageArtifactMap(const Pg& p, float t) {
 }
 
 static void PageFirstPart(const Pg& p, float t) {
-    struct Block {
-        int icon;
-        const char* title;
-        const char* text;
-        Color accent;
-    };
-    static const Block BLOCKS[4] = {
+    static const IconBlock BLOCKS[4] = {
         {TUT_ICON_PORTAL, "FIND A PORTAL",
          "A magenta artifact portal can appear on normal, trap, dark and lava floors. Half are sealed by an Eclipse "
          "Iris Seal whose key lies on the same floor.",
@@ -471,7 +481,7 @@ static void PageFirstPart(const Pg& p, float t) {
          RED_INK},
     };
     float y = 80.0f;
-    for (const Block& b : BLOCKS) y += IconCard(p, 30.0f, y, 460.0f, b.icon, b.title, b.text, b.accent, t) + 12.0f;
+    y = IconCards(p, y, BLOCKS, 12.0f, t);
     static const char* const NAMES[4] = {"PORTAL", "WISP CAVE", "LADDER", "VAULT"};
     Flow(p, y > 336.0f ? y : 336.0f, "MwlA", NAMES, 4, t);
 }
@@ -485,13 +495,7 @@ static void PageVaultMap(const Pg& p, float t) {
 }
 
 static void PageVaultRules(const Pg& p, float t) {
-    struct Block {
-        int icon;
-        const char* title;
-        const char* text;
-        Color accent;
-    };
-    static const Block BLOCKS[4] = {
+    static const IconBlock BLOCKS[4] = {
         {TUT_ICON_MAZE, "THE LOWER MAZE",
          "The ladder drops you into a maze with loops and caves. The reward lies far from where you land, the exit "
          "far from the reward.",
@@ -509,7 +513,7 @@ static void PageVaultRules(const Pg& p, float t) {
          GOLD_INK},
     };
     float y = 80.0f;
-    for (const Block& b : BLOCKS) y += IconCard(p, 30.0f, y, 460.0f, b.icon, b.title, b.text, b.accent, t) + 12.0f;
+    y = IconCards(p, y, BLOCKS, 12.0f, t);
     static const char* const NAMES[4] = {"LADDER", "MAZE", "REWARD", "TREASURE"};
     Flow(p, y > 336.0f ? y : 336.0f, "l:AT", NAMES, 4, t);
 }
@@ -571,13 +575,7 @@ static void PageArtifacts(const Pg& p, int half, float t) {
 // ---- XV, XVI: locks and keys -------------------------------------------------------------------------------------------
 
 static void PageLockRules(const Pg& p, float t) {
-    struct Block {
-        int icon;
-        const char* title;
-        const char* text;
-        Color accent;
-    };
-    static const Block BLOCKS[6] = {
+    static const IconBlock BLOCKS[6] = {
         {TUT_ICON_LOCK, "MATCH A KEY",
          "Bump into a locked object carrying one of its keys: the key is spent and the lock opens.", GOLD_INK},
         {TUT_ICON_CHEST, "NO LOCK / NO KEY",
@@ -593,7 +591,7 @@ static void PageLockRules(const Pg& p, float t) {
          "An artifact you own becomes a 100-coin pile, locked just as the artifact would be.", GREEN_INK},
     };
     float y = 80.0f;
-    for (const Block& b : BLOCKS) y += IconCard(p, 30.0f, y, 460.0f, b.icon, b.title, b.text, b.accent, t) + 13.0f;
+    y = IconCards(p, y, BLOCKS, 13.0f, t);
 }
 
 static void PageLocksAndKeys(const Pg& p, float t) {
@@ -663,13 +661,7 @@ static void PageChallenges(const Pg& p, float t) {
 // ---- XVIII .. XX ----------------------------------------------------------------------------------------------------------
 
 static void PageProgress(const Pg& p, float t) {
-    struct Block {
-        int icon;
-        const char* title;
-        const char* text;
-        Color accent;
-    };
-    static const Block BLOCKS[4] = {
+    static const IconBlock BLOCKS[4] = {
         {TUT_ICON_COINS, "COINS",
          "Every coin you pick up joins your balance at once and stays, even when the run ends. Coin rush doubles "
          "them; a defeated boss pays a reward.",
@@ -688,7 +680,7 @@ static void PageProgress(const Pg& p, float t) {
          BLUE_INK},
     };
     float y = 80.0f;
-    for (const Block& b : BLOCKS) y += IconCard(p, 30.0f, y, 460.0f, b.icon, b.title, b.text, b.accent, t) + 14.0f;
+    y = IconCards(p, y, BLOCKS, 14.0f, t);
 }
 
 static void PageRecords(const Pg& p, float t) {
