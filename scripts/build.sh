@@ -4,6 +4,8 @@
 # prefix, then builds. Extra arguments go to `cmake --build` (e.g. --target X).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
+# Paths below the checkout count as relative for ccache, so two checkouts share hits.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 
 bash scripts/setup.sh
 PREFIX="$(bash scripts/setup.sh --print-prefix)"

@@ -73,6 +73,7 @@ SYSTEM_PKGS=(
     libgtest-dev libgmock-dev libbenchmark-dev
     lame imagemagick
     clang libclang-rt-dev
+    ccache
 )
 
 # Prints the packages of the list that are not installed.
