@@ -126,7 +126,7 @@ bool ChallengeMenuTakeNavExit() {
 void ChallengeMenuSetFieldFocus(bool focus) {
     if (!focus) {
         customSeedEraseKey = 0;
-        customSeedEraseTimer = 0.0f;
+        customSeedEraseAt = 0.0;
     }
     customFocus = focus ? 1 : 0;
 }

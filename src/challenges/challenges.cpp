@@ -26,7 +26,7 @@ int seedMode = 0;
 char customSeed[28] = "";
 int customFocus = 0;
 int customSeedEraseKey = 0;
-float customSeedEraseTimer = 0.0f;
+double customSeedEraseAt = 0.0;
 unsigned randomPreviewSeed = 0;
 
 int pendingRunKind = 0;
@@ -79,7 +79,7 @@ void ResetChallenges() {
     customSeed[0] = '\0';
     customFocus = 0;
     customSeedEraseKey = 0;
-    customSeedEraseTimer = 0.0f;
+    customSeedEraseAt = 0.0;
     randomPreviewSeed = 0;
     pendingRunKind = 0;
     pendingRunSeed = 0;
@@ -213,25 +213,24 @@ void UpdateCustomSeedErase() {
     if (ctrl && RawKeyDown(KEY_DELETE)) {
         customSeed[0] = '\0';
         customSeedEraseKey = 0;
-        customSeedEraseTimer = 0.0f;
+        customSeedEraseAt = 0.0;
         return;
     }
     int key = RawKeyDown(KEY_BACKSPACE) ? KEY_BACKSPACE : RawKeyDown(KEY_DELETE) ? KEY_DELETE : 0;
     if (key == 0) {
         customSeedEraseKey = 0;
-        customSeedEraseTimer = 0.0f;
+        customSeedEraseAt = 0.0;
         return;
     }
     if (RawKeyPressed(key) || key != customSeedEraseKey) {
         EraseLastCustomSeedChar();
         customSeedEraseKey = key;
-        customSeedEraseTimer = ERASE_FIRST_REPEAT;
+        customSeedEraseAt = ClockNow() + ERASE_FIRST_REPEAT;
         return;
     }
-    customSeedEraseTimer -= ClockDt();
-    if (customSeedEraseTimer <= 0.0f) {
+    if (ClockNow() >= customSeedEraseAt) {
         EraseLastCustomSeedChar();
-        customSeedEraseTimer = ERASE_REPEAT;
+        customSeedEraseAt = ClockNow() + ERASE_REPEAT;
     }
 }
 
@@ -252,7 +251,7 @@ bool StartChallenge() {
     }
     customFocus = 0;
     customSeedEraseKey = 0;
-    customSeedEraseTimer = 0.0f;
+    customSeedEraseAt = 0.0;
     playRequested = true;
     return true;
 }

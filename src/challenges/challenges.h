@@ -47,7 +47,7 @@ extern int seedMode;            // seeded-runs tab: 0 daily, 1 custom
 extern char customSeed[28];     // the custom seed text, at most 24 characters
 extern int customFocus;         // the custom seed field has keyboard focus
 extern int customSeedEraseKey;  // key held to erase (BKSP 259 or DEL 261), 0 none
-extern float customSeedEraseTimer;  // seconds until the next repeated erase
+extern double customSeedEraseAt;   // clock time of the next repeated erase
 extern unsigned randomPreviewSeed;  // seed of the preview and the next challenge run; 0 not drawn
 
 // The run requested by StartChallenge, waiting for the frame loop.

@@ -226,17 +226,28 @@ void ApplyPersistedWindowState() {
 
 // ---- Camera and shake -------------------------------------------------------------
 
-// Centres the camera on the screen and adds the decaying shake.
-void UpdateCameraOffset() {
-    cam.offset = {ScreenW() / 2.0f, ScreenH() / 2.0f};
-    if (shake_time <= 0.0f) return;
-    shake_time -= ClockDt();
-    if (shake_time < 0.0f) shake_time = 0.0f;
+// Adds a random offset within what is left of the shake to the camera.
+static void AddShakeToCamera() {
     float f = shake_dur > 0.0f ? shake_time / shake_dur : 0.0f;
     int rx = GetRandomValue(-100, 100);
     int ry = GetRandomValue(-100, 100);
     cam.offset.x += shake_mag * (rx / 100.0f) * f;
     cam.offset.y += shake_mag * (ry / 100.0f) * f;
+}
+
+// Centres the camera on the screen and adds what is left of the shake.
+void UpdateCameraOffset() {
+    cam.offset = {ScreenW() / 2.0f, ScreenH() / 2.0f};
+    if (shake_time > 0.0f) AddShakeToCamera();
+}
+
+// Lets the shake fade by the frame's dt, then places the camera.
+void UpdateCameraShake(float dt) {
+    cam.offset = {ScreenW() / 2.0f, ScreenH() / 2.0f};
+    if (shake_time <= 0.0f) return;
+    shake_time -= dt;
+    if (shake_time < 0.0f) shake_time = 0.0f;
+    AddShakeToCamera();
 }
 
 // Starts a shake unless a stronger one is still running or shake is off.

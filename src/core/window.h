@@ -48,7 +48,10 @@ void ApplyPersistedWindowState();
 void SetWindowsTaskbarIcon(void* windowHandle);
 
 // ---- Camera and shake -------------------------------------------------------------
+// Centres the camera on the screen and adds what is left of the shake.
 void UpdateCameraOffset();
+// Lets the shake fade by the frame's dt, then places the camera.
+void UpdateCameraShake(float dt);
 void AddScreenShake(float magnitude, float duration);
 
 // Puts window, camera and shake state back to start-up values.

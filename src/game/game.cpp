@@ -300,8 +300,8 @@ static void EndRunToMenu(int page) {
 
 static bool LeftClick() { return RawMousePressed(MOUSE_BUTTON_LEFT); }
 
-static void UpdateMenuState() {
-    UpdateMenuPlayAnim();
+static void UpdateMenuState(float dt) {
+    UpdateMenuPlayAnim(dt);
     UpdateMenuNav();
 
     if (RawKeyPressed(KEY_ESCAPE)) {
@@ -639,16 +639,18 @@ void GameFrameUpdate() {
     if (!SettingsCapturingKey() && ActionPressed(ACT_FULLSCREEN)) ToggleFullscreenNow();
     if (RawWindowResized() && !GameWindowIsFullscreen()) CaptureWindowState();
     if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
-    UpdateCameraOffset();
+    UpdateCameraShake(dt);
 
     switch (gs) {
-        case GS_MENU: UpdateMenuState(); break;
+        case GS_MENU: UpdateMenuState(dt); break;
         case GS_PLAY: UpdatePlayState(dt); break;
         case GS_PAUSE: UpdatePauseState(dt); break;
         case GS_DEAD:
         case GS_CLEARED: UpdateOverlayState(dt); break;
         default: break;
     }
+    // The tutorial book's animation runs for every frame its page is drawn.
+    if (gs == GS_MENU && menuSub == PAGE_TUTORIAL) TutorialBookAnimate(dt);
 }
 
 // Draws the frame for the current state (needs a window). The world's tile
@@ -713,7 +715,7 @@ int GameMain(int argc, char** argv) {
         RawInputPoll();
         ClockBeginFrame(GetFrameTime(), GetTime());
         GameFrameUpdate();
-        GameFrameDraw((float)GetTime());
+        GameFrameDraw((float)ClockNow());
     }
     GameShutdown();
     return 0;

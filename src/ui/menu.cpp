@@ -5,7 +5,6 @@
 
 #include "audio/music.h"
 #include "audio/sfx.h"
-#include "core/clock.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
@@ -210,9 +209,9 @@ void MenuPlayBegin() {
 }
 
 // Advances the gate animation: the whoosh at 0.5 s, the run start at 1.22 s.
-void UpdateMenuPlayAnim() {
+void UpdateMenuPlayAnim(float dt) {
     if (menuEnter < 0.0f) return;
-    menuEnter += ClockDt();
+    menuEnter += dt;
     if (!menuWooshSfxPlayed && menuEnter >= 0.5f) {
         menuWooshSfxPlayed = true;
         PlaySfx(21);

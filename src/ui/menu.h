@@ -117,7 +117,7 @@ void ResetMenuNav();
 void MenuPlayBegin();
 bool MenuPlayBusy();
 bool MenuPlayShouldStart();
-void UpdateMenuPlayAnim();
+void UpdateMenuPlayAnim(float dt);
 float EaseOutQuart(float x);
 float EaseInQuad(float x);
 float DoorOpenK();

@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/clock.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
@@ -436,7 +435,6 @@ static void DrawContentsTab(const TutorialBookLayout& l, float t) {
 void DrawTutorialScreen(float t) {
     UiScale ui = MakeUI();
     DrawSubPanel(MenuPageTitle(PAGE_TUTORIAL), MenuPageColor(PAGE_TUTORIAL), t, ui.w, ui.h);
-    TutorialBookAnimate(ClockDt());
     TutorialBookLayout l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));
     TutorialHandleInput(l);
     l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));

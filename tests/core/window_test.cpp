@@ -121,8 +121,7 @@ TEST_F(WindowRulesTest, WeakerShakeWaitsUntilTheRunningOneHasFaded) {
     AddScreenShake(5, 0.12f);  // running strength 16: dropped
     EXPECT_FLOAT_EQ(shake_mag, 16.0f);
     // Decay: three quarters of the shake pass, strength 16 * 0.25 = 4.
-    ClockBeginFrame(0.3f, 1.0);
-    UpdateCameraOffset();
+    UpdateCameraShake(0.3f);
     EXPECT_NEAR(shake_time, 0.1f, 1e-6);
     AddScreenShake(3.9f, 0.2f);
     EXPECT_FLOAT_EQ(shake_mag, 16.0f);
@@ -138,14 +137,12 @@ TEST_F(WindowRulesTest, CameraOffsetCentresAndShakesWithinTheMagnitude) {
     screen_shake = true;
     AddScreenShake(10, 1.0f);
     for (int i = 0; i < 20; i++) {
-        ClockBeginFrame(0.01f, i * 0.01);
-        UpdateCameraOffset();
+        UpdateCameraShake(0.01f);
         float f = shake_time / shake_dur;
         EXPECT_LE(std::abs(cam.offset.x - 640.0f), 10.0f * f + 1e-3f);
         EXPECT_LE(std::abs(cam.offset.y - 360.0f), 10.0f * f + 1e-3f);
     }
-    ClockBeginFrame(5.0f, 1.0);
-    UpdateCameraOffset();  // never below zero, and at zero the offset is the centre
+    UpdateCameraShake(5.0f);  // never below zero, and at zero the offset is the centre
     EXPECT_EQ(shake_time, 0.0f);
     EXPECT_FLOAT_EQ(cam.offset.x, 640.0f);
 }
