@@ -28,6 +28,7 @@
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"
+#include "support/records_on_tiles.h"
 
 namespace fs = std::filesystem;
 
@@ -69,41 +70,19 @@ static bool Broken(long frame, const char* what, int a, int b) {
     return false;
 }
 
-// Tiles that must have a record, and the records that must sit on them.
+// Tiles that must have a record, the records that must sit on them, and key tiles that name a key.
 static bool CheckRecords(long frame) {
-    int coinsAlive = 0, itemsAlive = 0, portalsAlive = 0;
-    for (int i = 0; i < MAX_COINS; i++) {
-        if (!coins[i].alive) continue;
-        coinsAlive++;
-        if (MapAt(coins[i].x, coins[i].y) != TILE_COIN) return Broken(frame, "coin record off its tile", i, 0);
-    }
-    for (int i = 0; i < MAX_ITMS; i++) {
-        if (!itms[i].alive) continue;
-        itemsAlive++;
-        if (MapAt(itms[i].x, itms[i].y) != TILE_ITEM) return Broken(frame, "item record off its tile", i, 0);
-        if (itms[i].kind < 0 || itms[i].kind >= ITEM_KIND_COUNT) return Broken(frame, "item kind", itms[i].kind, 0);
-    }
-    for (int i = 0; i < MAX_PRTS; i++) {
-        if (!prts[i].alive) continue;
-        portalsAlive++;
-        if (MapAt(prts[i].x, prts[i].y) != TILE_PORTAL) return Broken(frame, "portal record off its tile", i, 0);
-    }
-    int coinTiles = 0, itemTiles = 0, portalTiles = 0;
+    std::string off = RecordsOffTheirTiles();
+    if (!off.empty()) return Broken(frame, off.c_str(), 0, 0);
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) {
             char c = MapAt(x, y);
-            if (c == TILE_COIN) coinTiles++;
-            if (c == TILE_ITEM) itemTiles++;
-            if (c == TILE_PORTAL) portalTiles++;
             if (c == TILE_KEY || (c >= TILE_KEY_DIGIT_0 && c <= '9') || (c >= TILE_KEY_LETTER_10 && c <= 'f')) {
                 int id = UniversalKeyIdFromTile(c);
                 if (id < 0 || id >= 15) return Broken(frame, "key tile without a key", x, y);
             }
         }
     }
-    if (coinTiles != coinsAlive) return Broken(frame, "coin tiles vs records", coinTiles, coinsAlive);
-    if (itemTiles != itemsAlive) return Broken(frame, "item tiles vs records", itemTiles, itemsAlive);
-    if (portalTiles != portalsAlive) return Broken(frame, "portal tiles vs records", portalTiles, portalsAlive);
     return true;
 }
 

@@ -2,15 +2,9 @@
 // rules for damaged and older files, records that only improve, the limits of
 // the seed history, a parser that survives any mangled file, and saves that
 // die half-way.
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <random>
-
 #include "challenges/challenge_fixture.h"
 #include "core/save_file.h"
+#include "support/save_file_checks_posix.h"
 
 namespace {
 
@@ -303,49 +297,18 @@ TEST_F(ChallengeFileTest, TheSeedHistoryGrowsByDoublingUpToItsLimit) {
     EXPECT_EQ(FindSeedScore(3000u)->attempts, 1u);
 }
 
-// Applies one random change to a file's text.
-void Mutate(std::string& s, std::mt19937& rng) {
-    static const char* const TOKENS[] = {"99999999999999999999", "-2147483648", "C", "S", "11", "-1", "UCHAL",
-                                         "\n", "\0", "16", "4294967295", "X"};
-    auto pick = [&](size_t n) { return n == 0 ? (size_t)0 : (size_t)(rng() % n); };
-    switch (rng() % 6) {
-        case 0:
-            s.resize(pick(s.size() + 1));
-            break;
-        case 1:
-            if (!s.empty()) s[pick(s.size())] = (char)(rng() & 0xFF);
-            break;
-        case 2:
-            for (int i = 0, n = 1 + (int)pick(4); i < n; i++)
-                s.insert(s.begin() + (long)pick(s.size() + 1), (char)(rng() & 0xFF));
-            break;
-        case 3:
-            if (!s.empty()) s.erase(pick(s.size()), pick(40));
-            break;
-        case 4:
-            if (!s.empty()) {
-                size_t at = pick(s.size());
-                s.insert(at, s.substr(at, pick(60)));
-            }
-            break;
-        default: {
-            const char* t = TOKENS[pick(sizeof TOKENS / sizeof TOKENS[0])];
-            s.insert(pick(s.size() + 1), t[0] ? std::string(t) + " " : std::string(1, '\0'));
-            break;
-        }
-    }
-}
-
 TEST_F(ChallengeFileTest, MangledFilesNeverBreakTheParser) {
     FillRecords();
     for (int i = 1; i < 10; i++) challengeStats[i] = {i, i, 2, {{i * 1000, i, 1, 2, 1}, {i * 2000, 0, 0, 0, 0}}};
-    const std::string full = SavedText();
-    std::mt19937 rng(20260214);
-    for (int iter = 0; iter < 5000; iter++) {
-        std::string text = full;
-        for (int m = 0, n = 1 + (int)(rng() % 4); m < n; m++) Mutate(text, rng);
-        Load(text);
-
+    MangledFiles m;
+    m.base = SavedText();
+    m.tokens = {"99999999999999999999", "-2147483648", "C", "S", "11", "-1", "UCHAL", "\n", "\0", "16", "4294967295",
+                "X"};
+    m.seed = 20260214;
+    m.iterations = 5000;
+    m.load = Load;
+    m.text = SavedText;
+    m.check = [](const std::string& text, int) {
         ASSERT_TRUE(recordsLoaded);
         for (const ChallengeStat& c : challengeStats) {
             ASSERT_GE(c.attempts, 0) << text;
@@ -372,81 +335,29 @@ TEST_F(ChallengeFileTest, MangledFilesNeverBreakTheParser) {
         ChallengeStatsSummary sum = ChallengeGetStatsSummary();
         ASSERT_LE(sum.challengesCompleted, CHALLENGE_COUNT);
         ASSERT_LE(sum.dailySeedsPlayed, sum.seedsPlayed);
-
-        // Whatever was loaded saves and loads back unchanged.
-        if (iter % 250 == 0) {
-            std::string once = SavedText();
-            Load(once);
-            ASSERT_EQ(SavedText(), once);
-        }
-    }
-}
-
-// Runs fn in a child process and returns its exit code (-signal when killed).
-template <typename Fn>
-int InChild(Fn fn) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    };
+    ExpectMangledFilesLoadSafely(m);
 }
 
 TEST_F(ChallengeFileTest, ASaveThatDiesHalfWayKeepsThePreviousRecords) {
     FillRecords();
     const std::string before = FileText();
-    std::string tmp = std::string(CHALLENGE_PATH) + ".tmp";
 
     // A disk that fills after 100 bytes: the save fails and leaves nothing behind.
-    int code = InChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim;
-        getrlimit(RLIMIT_FSIZE, &lim);
-        lim.rlim_cur = 100;
-        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
+    ExpectFullDiskKeepsTheFile(CHALLENGE_PATH, 100, [] {
         challengeStats[3].attempts = 9;
-        bool saved = SaveChallengeData();
-        _exit(saved ? 1 : PathExists(tmp) ? 2 : 0);
+        return SaveChallengeData();
     });
-    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind";
-    EXPECT_EQ(FileText(), before);
 
-    struct Crash {
-        const char* name;
-        bool (*writer)(FILE*, void*);
-    };
-    const Crash crashes[] = {
-        {"killed mid-write",
-         [](FILE* f, void*) {
-             fprintf(f, "UCHAL 2\nC 0 3 2 2 615");
-             fflush(f);
-             kill(getpid(), SIGKILL);
-             return true;
-         }},
-        {"ended before the rename",
-         [](FILE* f, void*) {
-             fprintf(f, "UCHAL 2\nC 0 0 0 0\n");
-             fflush(f);
-             _exit(0);
-             return true;
-         }},
-    };
-    for (const Crash& c : crashes) {
-        SCOPED_TRACE(c.name);
-        InChild([&] { SaveFileAtomic(CHALLENGE_PATH, c.writer, nullptr); });
-        EXPECT_EQ(FileText(), before);
+    // Killed between writing part of the new records and the rename.
+    ExpectCrashedSavesKeepTheFile(CHALLENGE_PATH, "UCHAL 2\nC 0 3 2 2 615", "UCHAL 2\nC 0 0 0 0\n", [&] {
         // The next start reads the previous records; its next save clears the stale temporary file.
         ResetChallenges();
         ChallengeLoadData();
         EXPECT_EQ(challengeStats[0].count, 2);
         EXPECT_EQ(challengeStats[0].records[0].timeMs, 61500);
         EXPECT_EQ(SavedText(), before);
-        EXPECT_FALSE(PathExists(tmp));
-    }
+    });
 }
 
 }  // namespace

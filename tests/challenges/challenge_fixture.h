@@ -14,24 +14,11 @@
 #include "core/world.h"
 #include "game/game.h"
 #include "progress/stats.h"
+#include "progress/stats_fixture.h"
 #include "support/temp_dir.h"
 
-class ChallengeTest : public ::testing::Test {
+class ChallengeTest : public CleanStatsTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
-        GameResetForTests();
-        ResetStats();
-        CalendarReset();
-    }
-    void TearDown() override {
-        GameResetForTests();
-        ResetStats();
-        CalendarReset();
-    }
-
     // Loads a records file's text as the game would read it.
     static void Load(const std::string& text) { ChallengeLoadFromBuffer(text.data(), text.size()); }
     // The records file as it is on disk now ("" when missing).
@@ -41,6 +28,4 @@ protected:
         EXPECT_TRUE(SaveChallengeData());
         return FileText();
     }
-
-    TempDir dir;
 };

@@ -1,9 +1,6 @@
 // The one save path (temporary file, sync, rename) and the tolerant scanner.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cfloat>
@@ -13,6 +10,7 @@
 #include <vector>
 
 #include "core/save_file.h"
+#include "support/save_file_checks_posix.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -32,20 +30,6 @@ protected:
     TempDir dir;
     std::string target, temp;
 };
-
-// Runs fn in a child process and returns its exit code (-signal when killed).
-template <typename Fn>
-int InChild(Fn fn) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
 
 TEST_F(SaveFileTest, WritesTheWholeContentAndLeavesNoTemporaryFile) {
     WriteOldSave();
@@ -93,57 +77,25 @@ TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousFileAndRemovesItsTemporaryFile) 
 TEST_F(SaveFileTest, AFullDiskHalfWayKeepsThePreviousFile) {
     WriteOldSave();
     // The child may write only 100 bytes per file: the write of a large save
-    // fails part of the way, as on a full disk.
+    // fails part of the way, as on a full disk. The default action of SIGXFSZ
+    // ends the process: the save must not.
     std::string big(64 * 1024, 'x');
-    int code = InChild([&] {
-        // The default action of SIGXFSZ ends the process: the save must not.
-        signal(SIGXFSZ, SIG_DFL);
-        struct rlimit lim;
-        getrlimit(RLIMIT_FSIZE, &lim);
-        lim.rlim_cur = 100;
-        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
-        bool saved = SaveFileText(target.c_str(), big.data(), big.size());
-        _exit(saved ? 1 : PathExists(temp) ? 2 : 0);
-    });
-    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind, -25: killed by SIGXFSZ";
+    ExpectFullDiskKeepsTheFile(target.c_str(), 100,
+                               [&] { return SaveFileText(target.c_str(), big.data(), big.size()); });
     EXPECT_EQ(ReadWholeFile(target), OLD_SAVE);
-    EXPECT_FALSE(PathExists(temp));
 }
 
 TEST_F(SaveFileTest, ASaveKilledBetweenItsStepsKeepsThePreviousFile) {
-    struct Crash {
-        const char* name;
-        bool (*writer)(FILE*, void*);
-    };
-    const Crash crashes[] = {
-        // Killed while writing, part of the new content already on disk.
-        {"killed mid-write",
-         [](FILE* f, void*) {
-             fprintf(f, "1 2 3 ");
-             fflush(f);
-             kill(getpid(), SIGKILL);
-             return true;
-         }},
-        // The whole new content written and flushed, the process ends before the rename.
-        {"ended before the rename",
-         [](FILE* f, void*) {
-             fprintf(f, "the whole new save\n");
-             fflush(f);
-             _exit(0);
-             return true;
-         }},
-    };
-    for (const Crash& c : crashes) {
-        SCOPED_TRACE(c.name);
-        WriteOldSave();
-        InChild([&] { SaveFileAtomic(target.c_str(), c.writer, nullptr); });
+    // Killed while writing, part of the new content already on disk; and the
+    // whole new content written and flushed, the process ending before the rename.
+    WriteOldSave();
+    ExpectCrashedSavesKeepTheFile(target.c_str(), "1 2 3 ", "the whole new save\n", [&] {
         EXPECT_EQ(ReadWholeFile(target), OLD_SAVE);
         // The stale temporary file of the crash does not stop the next save.
-        EXPECT_TRUE(PathExists(temp));
         ASSERT_TRUE(SaveFileText(target.c_str(), "next\n", 5));
         EXPECT_EQ(ReadWholeFile(target), "next\n");
-        EXPECT_FALSE(PathExists(temp));
-    }
+        WriteOldSave();
+    });
 }
 
 TEST_F(SaveFileTest, OnlyRegularFilesAreOpenedForReadingAndNothingBlocks) {

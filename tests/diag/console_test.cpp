@@ -31,9 +31,7 @@ namespace {
 class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         GameResetForTests();
         log = dir.File("game.log");
     }

@@ -28,9 +28,7 @@ class ChallengePlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         GameResetForTests();
         ResetStats();
         CalendarFixToday(20240229);

@@ -37,9 +37,7 @@ class MenuPagesDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());  // claims write the saves here
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());  // claims write the saves here
         GameResetForTests();
         Opened().clear();
         UpdatesPageSetUrlOpener(RecordUrl);

@@ -133,7 +133,7 @@ TEST_F(SecretsDrawDisplayTest, KeysWithoutAPictureFromFourOnShareTheGoldKey) {
 
 TEST_F(SecretsDrawDisplayTest, PicturesReplaceTheDrawingsUpsideDownAsTheFilesHoldThem) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     const Color TOP_RED = {220, 30, 30, 255}, LOW_BLUE = {30, 40, 220, 255};
     WritePicture("key_07.png", TOP_RED, LOW_BLUE);
     WritePicture("locked_03.png", TOP_RED, LOW_BLUE);
@@ -153,7 +153,7 @@ TEST_F(SecretsDrawDisplayTest, PicturesReplaceTheDrawingsUpsideDownAsTheFilesHol
 
 TEST_F(SecretsDrawDisplayTest, TheSunBoxPictureGetsItsHornHighlights) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     WritePicture("locked_11.png", BLACK, BLACK);
     Shoot([] { DrawLockedObjectIcon(11, 300, 200, 64); });
     // Left horn, first highlight: design (8.6, 12.2) to (6.6, 8.4), drawn twice the size.
@@ -266,7 +266,7 @@ TEST_F(SecretsDrawDisplayTest, ArtifactsShowTheirColourWhenLitAndGreyWhenNot) {
 
 TEST_F(SecretsDrawDisplayTest, TheCoinPileFollowsTheSelectionUntilARefresh) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     Shoot([] { DrawCoinPileIcon({200, 200}, 100); });
     ExpectColour(At(200, 194), {240, 174, 54, 255}, 2, "built-in pile without pictures");
     RefreshSelectedCoinPile();
@@ -289,7 +289,7 @@ TEST_F(SecretsDrawDisplayTest, TheCoinPileFollowsTheSelectionUntilARefresh) {
 
 TEST_F(SecretsDrawDisplayTest, APictureIsLoadedOnceAndReleasedAtShutDown) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     WritePicture("key_02.png", WHITE, BLACK);
     WritePicture("locked_05.png", WHITE, BLACK);
     ASSERT_TRUE(LoadDesignSprite(&keyArchiveTextures[2], &keyArchiveChecked[2], "keys", "key", 2));

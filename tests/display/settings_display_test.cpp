@@ -30,9 +30,7 @@ class SettingsDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());  // the panel's saves land here
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());  // the panel's saves land here
         GameResetForTests();
         Resize(1024, 640);
     }

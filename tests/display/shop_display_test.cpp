@@ -23,9 +23,7 @@ class ShopDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());  // purchases write the saves here
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());  // purchases write the saves here
         GameResetForTests();
     }
     void TearDown() override { GameResetForTests(); }

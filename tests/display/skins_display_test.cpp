@@ -30,9 +30,7 @@ class SkinsDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());  // no assets here: the picture skins have no pictures
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());  // no assets here: the picture skins have no pictures
         GameResetForTests();
         ResetSkinPictures();
     }

@@ -11,6 +11,7 @@
 #include "game/round.h"
 #include "secrets/design_library.h"
 #include "secrets/side_rooms.h"
+#include "support/records_on_tiles.h"
 
 namespace {
 
@@ -63,26 +64,7 @@ void ExpectFloorInvariants(const std::string& what) {
     }
 
     // Every live record sits on its tile, and every such tile has its record.
-    int coinCount = 0, itemCount = 0, portalCount = 0;
-    for (int i = 0; i < MAX_COINS; i++) {
-        if (!coins[i].alive) continue;
-        coinCount++;
-        EXPECT_EQ(MapAt(coins[i].x, coins[i].y), '$') << "coin " << i;
-    }
-    for (int i = 0; i < MAX_ITMS; i++) {
-        if (!itms[i].alive) continue;
-        itemCount++;
-        EXPECT_EQ(MapAt(itms[i].x, itms[i].y), 'I') << "item " << i;
-        EXPECT_TRUE(itms[i].kind >= 0 && itms[i].kind < ITEM_KIND_COUNT);
-    }
-    for (int i = 0; i < MAX_PRTS; i++) {
-        if (!prts[i].alive) continue;
-        portalCount++;
-        EXPECT_EQ(MapAt(prts[i].x, prts[i].y), 'O') << "portal " << i;
-    }
-    EXPECT_EQ(CountTiles('$'), coinCount);
-    EXPECT_EQ(CountTiles('I'), itemCount);
-    EXPECT_EQ(CountTiles('O'), portalCount);
+    EXPECT_EQ(RecordsOffTheirTiles(), "");
 
     // The Treasure and any artifact portal can be reached from the start.
     EXPECT_EQ(CountTiles('T'), 1);

@@ -22,14 +22,7 @@ protected:
         StepGame(ScriptFrame{});
         ASSERT_EQ(gs, GS_PLAY);
         // An empty room with the player in the middle: nothing moves but the camera.
-        mw = mh = 10;
-        for (int y = 0; y < mh; y++)
-            for (int x = 0; x < mw; x++) MapSet(x, y, (x == 0 || y == 0 || x == 9 || y == 9) ? '#' : '.');
-        memset(coins, 0, sizeof coins);
-        memset(itms, 0, sizeof itms);
-        memset(prts, 0, sizeof prts);
-        memset(enes, 0, sizeof enes);
-        px = py = 5;
+        EmptyRoomAroundPlayer();
     }
     void TearDown() override { GameResetForTests(); }
 };

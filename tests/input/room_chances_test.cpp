@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "core/save_file.h"
@@ -11,6 +10,7 @@
 #include "game/game.h"
 #include "input/settings_file.h"
 #include "support/log_capture.h"
+#include "support/save_file_checks.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -18,7 +18,6 @@ namespace {
 class RoomChancesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
         ASSERT_TRUE(dir.Enter());
         GameResetForTests();
     }
@@ -123,25 +122,20 @@ TEST_F(RoomChancesTest, AFileThatCannotBeWrittenLogsItsWarningAndKeepsThePreviou
 }
 
 TEST_F(RoomChancesTest, MangledFilesAlwaysGiveChancesWithin1To100) {
-    const std::string base = Canonical(55, 66);
-    std::mt19937 rng(7);
-    for (int iter = 0; iter < 3000; iter++) {
-        std::string text = base;
-        for (int m = 0, n = 1 + (int)(rng() % 4); m < n; m++) {
-            size_t at = text.empty() ? 0 : rng() % (text.size() + 1);
-            switch (rng() % 4) {
-                case 0: text.resize(at); break;
-                case 1: text.insert(at, 1, (char)(rng() & 0xFF)); break;
-                case 2: text.insert(at, "99999999999"); break;
-                default: text.erase(at, rng() % 8); break;
-            }
-        }
-        ParseDebugRoomSettings(text.data(), text.size());
+    MangledFiles m;
+    m.base = Canonical(55, 66);
+    m.tokens = {"99999999999", "-2147483648", "=", "secret_room_percent=", "artifact_portal_percent=", "\n", "\0",
+                "-", "+", "0"};
+    m.seed = 7;
+    m.iterations = 3000;
+    m.load = [](const std::string& text) { ParseDebugRoomSettings(text.data(), text.size()); };
+    m.check = [](const std::string& text, int) {
         ASSERT_GE(debugSecretChance, 1) << text;
         ASSERT_LE(debugSecretChance, 100) << text;
         ASSERT_GE(debugPortalChance, 1) << text;
         ASSERT_LE(debugPortalChance, 100) << text;
-    }
+    };
+    ExpectMangledFilesLoadSafely(m);
 }
 
 }  // namespace

@@ -4,16 +4,11 @@
 #include "input/settings_file.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "core/palette.h"
@@ -23,6 +18,7 @@
 #include "core/world.h"
 #include "game/game.h"
 #include "input/actions.h"
+#include "support/save_file_checks_posix.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -30,9 +26,7 @@ namespace {
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         GameResetForTests();
     }
     void TearDown() override { GameResetForTests(); }
@@ -409,37 +403,6 @@ TEST_F(SettingsFileTest, AMissingFileKeepsTheSettingsAndResetsTheBindings) {
 
 // ---- A parser that survives anything ----------------------------------------------------------
 
-// One random change to a file's text.
-void Mutate(std::string& s, std::mt19937& rng) {
-    static const char* const TOKENS[] = {"99999999999999999999", "-2147483648", "1e999", "nan", "-inf", "93", "80",
-                                         "-", "\n", "0x1p3", "+", "27 8", "-1", "1e-45"};
-    auto pick = [&](size_t n) { return n == 0 ? (size_t)0 : (size_t)(rng() % n); };
-    switch (rng() % 6) {
-        case 0: s.resize(pick(s.size() + 1)); break;
-        case 1:
-            if (!s.empty()) s[pick(s.size())] = (char)(rng() & 0xFF);
-            break;
-        case 2:
-            for (int i = 0, n = 1 + (int)pick(4); i < n; i++)
-                s.insert(s.begin() + (long)pick(s.size() + 1), (char)(rng() & 0xFF));
-            break;
-        case 3:
-            if (!s.empty()) s.erase(pick(s.size()), pick(40));
-            break;
-        case 4:
-            if (!s.empty()) {
-                size_t at = pick(s.size());
-                s.insert(at, s.substr(at, pick(300)));
-            }
-            break;
-        default: {
-            const char* t = TOKENS[pick(sizeof TOKENS / sizeof TOKENS[0])];
-            s.insert(pick(s.size() + 1), std::string(t) + " ");
-            break;
-        }
-    }
-}
-
 // Every setting in its range, every action bound, a window size within its limits.
 void ExpectEverythingInRange(const std::string& text) {
     for (const SettingDef& s : SETTINGS) {
@@ -459,100 +422,50 @@ TEST_F(SettingsFileTest, MangledFilesNeverBreakTheParser) {
     for (const SettingDef& s : SETTINGS)
         if (InSettingsFile(s)) SetSettingValue(s, OtherValue(s));
     SetPersistedWindowState(false, 100, 50, 1000, 700);
-    const std::string base = SettingsText();
-    std::mt19937 rng(20250611);
-    for (int iter = 0; iter < 6000; iter++) {
-        std::string text = base;
-        for (int m = 0, n = 1 + (int)(rng() % 4); m < n; m++) Mutate(text, rng);
+    MangledFiles m;
+    m.base = SettingsText();
+    m.tokens = {"99999999999999999999", "-2147483648", "1e999", "nan", "-inf", "93", "80",
+                "-", "\n", "0x1p3", "+", "27 8", "-1", "1e-45"};
+    m.seed = 20250611;
+    m.iterations = 6000;
+    m.repeatMax = 300;
+    m.load = Load;
+    m.text = [this] { return SettingsText(); };
+    m.before = [](int iter) {
         if (iter % 5 == 0) GameResetForTests();
-        Load(text);
+    };
+    m.check = [this](const std::string& text, int iter) {
         ExpectEverythingInRange(text);
-
         // Read from a file, the same text loads the same way.
-        if (iter % 97 == 0) {
+        if (iter % 97 == 0 && !HasFatalFailure()) {
             std::string once = SettingsText();
             std::string path = dir.File("mangled.txt");
             ASSERT_TRUE(SaveFileText(path.c_str(), text.data(), text.size()));
             ASSERT_TRUE(LoadSettingsFile(path.c_str()));
             ASSERT_EQ(SettingsText(), once) << text;
         }
-        // Whatever was loaded saves and loads back unchanged.
-        if (iter % 250 == 0) {
-            std::string once = SettingsText();
-            Load(once);
-            ASSERT_EQ(SettingsText(), once);
-        }
-    }
+    };
+    ExpectMangledFilesLoadSafely(m);
 }
 
 // ---- Saves that die half-way ---------------------------------------------------------------------
-
-// Runs fn in a child process and returns its exit code (-signal when killed).
-template <typename Fn>
-int InChild(Fn fn) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
-// Lets the child write only `bytes` bytes per file, as on a full disk.
-void LimitFileSize(rlim_t bytes) {
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit lim;
-    getrlimit(RLIMIT_FSIZE, &lim);
-    lim.rlim_cur = bytes;
-    if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
-}
 
 TEST_F(SettingsFileTest, ASettingsSaveThatDiesHalfWayKeepsThePreviousFile) {
     vol_music = 0.25f;
     keybinds[ACT_PAUSE][1] = KEY_P;
     SaveSettings();
     const std::string before = ReadWholeFile(SETTINGS_PATH);
-    const std::string tmp = std::string(SETTINGS_PATH) + ".tmp";
 
-    int code = InChild([&] {
-        LimitFileSize(100);
+    ExpectFullDiskKeepsTheFile(SETTINGS_PATH, 100, [] {
         vol_music = 0.5f;
-        bool saved = SaveSettingsTo(SETTINGS_PATH);
-        _exit(saved ? 1 : PathExists(tmp) ? 2 : 0);
+        return SaveSettingsTo(SETTINGS_PATH);
     });
-    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind";
-    EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), before);
 
-    struct Crash {
-        const char* name;
-        bool (*writer)(FILE*, void*);
-    };
-    const Crash crashes[] = {
-        {"killed mid-write",
-         [](FILE* f, void*) {
-             fprintf(f, "0 0 0 1 2 20 1 0.2 0 0 93 1 3\n19 4 1 2");
-             fflush(f);
-             kill(getpid(), SIGKILL);
-             return true;
-         }},
-        {"ended before the rename",
-         [](FILE* f, void* user) {
-             WriteSettingsFile(f, user);
-             fflush(f);
-             _exit(0);
-             return true;
-         }},
-    };
-    for (const Crash& c : crashes) {
-        SCOPED_TRACE(c.name);
-        InChild([&] {
-            vol_music = 0.9f;
-            SaveFileAtomic(SETTINGS_PATH, c.writer, nullptr);
-        });
-        EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), before);
+    // The new settings a crashed save had written whole.
+    vol_music = 0.9f;
+    const std::string whole = SettingsText();
+    vol_music = 0.25f;
+    ExpectCrashedSavesKeepTheFile(SETTINGS_PATH, "0 0 0 1 2 20 1 0.2 0 0 93 1 3\n19 4 1 2", whole, [&] {
         // The next start reads the previous settings; its save clears the stale temporary file.
         GameResetForTests();
         LoadSettings();
@@ -560,36 +473,23 @@ TEST_F(SettingsFileTest, ASettingsSaveThatDiesHalfWayKeepsThePreviousFile) {
         EXPECT_EQ(keybinds[ACT_PAUSE][1], KEY_P);
         SaveSettings();
         EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), before);
-        EXPECT_FALSE(PathExists(tmp));
-    }
+    });
 }
 
 TEST_F(SettingsFileTest, ARoomChancesSaveThatDiesHalfWayKeepsThePreviousFile) {
     SetDebugRoomChance(false, 40);
     const std::string before = ReadWholeFile(ROOM_CHANCES_PATH);
     ASSERT_EQ(before, "secret_room_percent=40\nartifact_portal_percent=1\n");
-    int code = InChild([&] {
-        LimitFileSize(10);
+    ExpectFullDiskKeepsTheFile(ROOM_CHANCES_PATH, 10, [] {
         SetDebugRoomChance(true, 90);
-        _exit(PathExists(std::string(ROOM_CHANCES_PATH) + ".tmp") ? 2 : 0);
+        return false;  // the save reports nothing
     });
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), before);
-    InChild([&] {
-        SaveFileAtomic(
-            ROOM_CHANCES_PATH,
-            [](FILE* f, void*) {
-                fprintf(f, "secret_room_percent=9");
-                fflush(f);
-                kill(getpid(), SIGKILL);
-                return true;
-            },
-            nullptr);
-    });
-    EXPECT_EQ(ReadWholeFile(ROOM_CHANCES_PATH), before);
-    LoadDebugRoomSettings();
-    EXPECT_EQ(debugSecretChance, 40);
-    EXPECT_FALSE(PathExists(std::string(ROOM_CHANCES_PATH) + ".tmp"));
+    ExpectCrashedSavesKeepTheFile(ROOM_CHANCES_PATH, "secret_room_percent=9",
+                                  "secret_room_percent=90\nartifact_portal_percent=1\n", [] {
+                                      // The next start's load rewrites the file and clears the stale temporary file.
+                                      LoadDebugRoomSettings();
+                                      EXPECT_EQ(debugSecretChance, 40);
+                                  });
 }
 
 }  // namespace

@@ -3,11 +3,6 @@
 // damaged file, a claim on disk is always paid), and the tier-6 unlocks.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +14,7 @@
 #include "progress/shop_fixture.h"
 #include "progress/skins.h"
 #include "secrets/artifacts.h"
+#include "support/save_file_checks_posix.h"
 
 namespace {
 
@@ -317,18 +313,6 @@ TEST_F(AchievementsTest, ADamagedShopFileNeverLetsATierBeClaimedTwice) {
     }
 }
 
-// Runs fn in a child process and returns its exit code (or minus the signal).
-int InChild(const std::function<void()>& fn) {
-    pid_t pid = fork();
-    if (pid == 0) {
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
 TEST_F(AchievementsTest, AClaimOnDiskIsAlwaysPaidWhereverTheClaimDies) {
     // The claim saves the statistics (the coins) first and the shop (the claim
     // flag) second, so at every point a process can die, a claim that reached
@@ -344,15 +328,7 @@ TEST_F(AchievementsTest, AClaimOnDiskIsAlwaysPaidWhereverTheClaimDies) {
         int balance;                    // after a restart
         int claimed;
     } cases[] = {
-        {"killed writing the statistics",
-         [] {
-             signal(SIGXFSZ, SIG_DFL);
-             struct rlimit lim;
-             getrlimit(RLIMIT_FSIZE, &lim);
-             lim.rlim_cur = 64;
-             setrlimit(RLIMIT_FSIZE, &lim);
-         },
-         5, 0},
+        {"killed writing the statistics", [] { LimitFileSize(64); }, 5, 0},
         {"died between the statistics and the shop",
          [shopTmp] { std::filesystem::create_directory(shopTmp); },  // the shop save cannot start
          55, 0},

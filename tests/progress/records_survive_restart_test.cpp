@@ -22,9 +22,7 @@ protected:
 
 TEST_F(RecordsSurviveRestartTest, DeathSavesAndTheNextStartLoadsEverything) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok());
-    ASSERT_TRUE(dir.Enter());
-    std::filesystem::create_directories("Debug/saves");
+    ASSERT_TRUE(dir.EnterGameTree());
 
     StepGame(ScriptFrame{}.Press(KEY_ENTER));
     for (int i = 0; i < 90 && gs == GS_MENU; i++) StepGame(ScriptFrame{});

@@ -2,15 +2,10 @@
 // older location at start-up, damaged and mangled files, and saves that die
 // half-way.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include "audio/music.h"
@@ -18,6 +13,7 @@
 #include "progress/achievements.h"
 #include "progress/shop_fixture.h"
 #include "progress/skins.h"
+#include "support/save_file_checks_posix.h"
 
 namespace {
 
@@ -206,47 +202,19 @@ TEST_F(ShopFileTest, StartUpMergesTheOlderLocationAndWritesTheResultAtOnce) {
     EXPECT_EQ(ReadWholeFile(SHOP_PATH).substr(0, 24), "0 0 0 0 0 0 0 0 0 0 52 1");
 }
 
-// Applies one random change to a file's text.
-void Mutate(std::string& s, std::mt19937& rng) {
-    static const char* const TOKENS[] = {"99999999999999999999", "-2147483648", "2147483647", "52", "47",
-                                         "-1", "9", "x", "\n", "\0", "+", "-"};
-    auto pick = [&](size_t n) { return n == 0 ? (size_t)0 : (size_t)(rng() % n); };
-    switch (rng() % 6) {
-        case 0: s.resize(pick(s.size() + 1)); break;
-        case 1:
-            if (!s.empty()) s[pick(s.size())] = (char)(rng() & 0xFF);
-            break;
-        case 2:
-            for (int i = 0, n = 1 + (int)pick(4); i < n; i++)
-                s.insert(s.begin() + (long)pick(s.size() + 1), (char)(rng() & 0xFF));
-            break;
-        case 3:
-            if (!s.empty()) s.erase(pick(s.size()), pick(40));
-            break;
-        case 4:
-            if (!s.empty()) {
-                size_t at = pick(s.size());
-                s.insert(at, s.substr(at, pick(60)));
-            }
-            break;
-        default: {
-            const char* t = TOKENS[pick(sizeof TOKENS / sizeof TOKENS[0])];
-            s.insert(pick(s.size() + 1), t[0] ? std::string(t) + " " : std::string(1, '\0'));
-            break;
-        }
-    }
-}
-
 TEST_F(ShopFileTest, MangledFilesNeverBreakTheParserAndStayInRange) {
     FillEverything();
-    const std::string full = ExpectedFile();
-    std::mt19937 rng(20240612);
-    for (int iter = 0; iter < 5000; iter++) {
-        std::string text = full;
-        for (int m = 0, n = 1 + (int)(rng() % 4); m < n; m++) Mutate(text, rng);
+    MangledFiles m;
+    m.base = ExpectedFile();
+    m.tokens = {"99999999999999999999", "-2147483648", "2147483647", "52", "47", "-1", "9", "x", "\n", "\0", "+", "-"};
+    m.seed = 20240612;
+    m.iterations = 5000;
+    m.load = LoadShopText;
+    m.text = [this] { return ShopText(); };
+    m.before = [](int iter) {
         if (iter % 7 == 0) ResetShop();
-        LoadShopText(text);
-
+    };
+    m.check = [](const std::string& text, int) {
         const int levels[] = {spd_level, shd_level, wlk_level, bmb_level, gld_level};
         for (int v : levels) ASSERT_TRUE(v >= 0 && v <= 5) << text;
         ASSERT_TRUE(swd_level >= 0 && swd_level <= 3) << text;
@@ -263,28 +231,8 @@ TEST_F(ShopFileTest, MangledFilesNeverBreakTheParserAndStayInRange) {
             ASSERT_GE(UpgradePrice(row), 0);
             ASSERT_NE(UpgradeLevelLabel(row)[0], '\0');
         }
-
-        // Whatever was loaded saves and loads back unchanged.
-        if (iter % 250 == 0) {
-            std::string once = ShopText();
-            LoadShopText(once);
-            ASSERT_EQ(ShopText(), once);
-        }
-    }
-}
-
-// Runs fn in a child process and returns its exit code (-signal when killed).
-template <typename Fn>
-int InChild(Fn fn) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+    };
+    ExpectMangledFilesLoadSafely(m);
 }
 
 TEST_F(ShopFileTest, ASaveThatDiesHalfWayKeepsThePreviousShop) {
@@ -292,55 +240,22 @@ TEST_F(ShopFileTest, ASaveThatDiesHalfWayKeepsThePreviousShop) {
     perk_slots = 1;
     ASSERT_TRUE(SaveShop());
     const std::string before = ReadWholeFile(SHOP_PATH);
-    std::string tmp = std::string(SHOP_PATH) + ".tmp";
 
     // A disk that fills after 100 bytes: the save fails and leaves nothing behind.
-    int code = InChild([&] {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim;
-        getrlimit(RLIMIT_FSIZE, &lim);
-        lim.rlim_cur = 100;
-        if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(3);
+    ExpectFullDiskKeepsTheFile(SHOP_PATH, 100, [] {
         spd_level = 5;
-        bool saved = SaveShop();
-        _exit(saved ? 1 : PathExists(tmp) ? 2 : 0);
+        return SaveShop();
     });
-    EXPECT_EQ(code, 0) << "1: the save claimed success, 2: a temporary file was left behind";
-    EXPECT_EQ(ReadWholeFile(SHOP_PATH), before);
 
     // Killed between writing part of the new shop and the rename.
-    struct Crash {
-        const char* name;
-        bool (*writer)(FILE*, void*);
-    };
-    const Crash crashes[] = {
-        {"killed mid-write",
-         [](FILE* f, void*) {
-             fprintf(f, "0 5 5 5 3 5 5 4 1 1 52");
-             fflush(f);
-             kill(getpid(), SIGKILL);
-             return true;
-         }},
-        {"ended before the rename",
-         [](FILE* f, void*) {
-             fprintf(f, "0 5 5 5 3 5 5 4 1 1 0\n0\n\n0\n");
-             fflush(f);
-             _exit(0);
-             return true;
-         }},
-    };
-    for (const Crash& c : crashes) {
-        SCOPED_TRACE(c.name);
-        InChild([&] { SaveFileAtomic(SHOP_PATH, c.writer, nullptr); });
-        EXPECT_EQ(ReadWholeFile(SHOP_PATH), before);
+    ExpectCrashedSavesKeepTheFile(SHOP_PATH, "0 5 5 5 3 5 5 4 1 1 52", "0 5 5 5 3 5 5 4 1 1 0\n0\n\n0\n", [&] {
         // The next start-up reads the previous shop; its save clears the stale temporary file.
         ResetShop();
         LoadShop();
         EXPECT_EQ(spd_level, 2);
         EXPECT_EQ(perk_slots, 1);
         EXPECT_EQ(ReadWholeFile(SHOP_PATH), before);
-        EXPECT_FALSE(PathExists(tmp));
-    }
+    });
 }
 
 }  // namespace

@@ -2,13 +2,13 @@
 // failure rules, and a parser that survives any mangled file.
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 #include "core/world.h"
 #include "progress/stats_fixture.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "support/save_file_checks.h"
 
 namespace {
 
@@ -290,49 +290,19 @@ TEST_F(StatsFileTest, LifetimeLinesKeepWhatWasReadAndClampWhatMustBe) {
     EXPECT_FALSE(artifactOwned[16]);
 }
 
-// Applies one random change to a file's text.
-void Mutate(std::string& s, std::mt19937& rng) {
-    static const char* const TOKENS[] = {"99999999999999999999", "-2147483648", "100000", "1e999", "nan",
-                                         "RUNSTATS", "4", "-", "\n", "\0", "0x1p3", "+"};
-    auto pick = [&](size_t n) { return n == 0 ? (size_t)0 : (size_t)(rng() % n); };
-    switch (rng() % 6) {
-        case 0:  // cut the file short
-            s.resize(pick(s.size() + 1));
-            break;
-        case 1:  // change a byte to anything
-            if (!s.empty()) s[pick(s.size())] = (char)(rng() & 0xFF);
-            break;
-        case 2:  // insert a few random bytes
-            for (int i = 0, n = 1 + (int)pick(4); i < n; i++) s.insert(s.begin() + (long)pick(s.size() + 1), (char)(rng() & 0xFF));
-            break;
-        case 3:  // remove a stretch
-            if (!s.empty()) {
-                size_t at = pick(s.size());
-                s.erase(at, pick(40));
-            }
-            break;
-        case 4:  // repeat a stretch
-            if (!s.empty()) {
-                size_t at = pick(s.size());
-                s.insert(at, s.substr(at, pick(60)));
-            }
-            break;
-        default: {  // put an awkward token somewhere
-            const char* t = TOKENS[pick(sizeof TOKENS / sizeof TOKENS[0])];
-            s.insert(pick(s.size() + 1), t[0] ? std::string(t) + " " : std::string(1, '\0'));
-            break;
-        }
-    }
-}
-
 TEST_F(StatsFileTest, MangledFilesNeverBreakTheParser) {
-    std::mt19937 rng(20240105);
-    for (int iter = 0; iter < 5000; iter++) {
-        std::string text = FULL_FILE;
-        for (int m = 0, n = 1 + (int)(rng() % 4); m < n; m++) Mutate(text, rng);
+    MangledFiles m;
+    m.base = FULL_FILE;
+    m.tokens = {"99999999999999999999", "-2147483648", "100000", "1e999", "nan", "RUNSTATS", "4", "-", "\n", "\0",
+                "0x1p3", "+"};
+    m.seed = 20240105;
+    m.iterations = 5000;
+    m.load = Load;
+    m.text = [this] { return StatsText(); };
+    m.before = [](int iter) {
         if (iter % 7 == 0) ResetStats();
-        Load(text);
-
+    };
+    m.check = [](const std::string& text, int) {
         ASSERT_GE(deathRoundCount, 0) << text;
         ASSERT_LE(deathRoundCount, deathRoundCapacity) << text;
         ASSERT_LE(deathRoundCount, 100000) << text;
@@ -344,14 +314,8 @@ TEST_F(StatsFileTest, MangledFilesNeverBreakTheParser) {
                     std::isfinite(statsBreakdown.fastestBossSeconds));
         int deaths = 0;
         StatsMostLethalRound(&deaths);
-
-        // Whatever was loaded saves and loads back unchanged.
-        if (iter % 250 == 0) {
-            std::string once = StatsText();
-            Load(once);
-            ASSERT_EQ(StatsText(), once);
-        }
-    }
+    };
+    ExpectMangledFilesLoadSafely(m);
 }
 
 }  // namespace

@@ -19,15 +19,29 @@ inline int& TestRunKind() {
 }
 inline int TestRunKindSource() { return TestRunKind(); }
 
-class StatsFixture : public ::testing::Test {
+// A clean game, statistics module and calendar in a temporary game tree.
+class CleanStatsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         GameResetForTests();
         ResetStats();
         CalendarReset();
+    }
+    void TearDown() override {
+        GameResetForTests();
+        ResetStats();
+        CalendarReset();
+    }
+
+    TempDir dir;
+};
+
+class StatsFixture : public CleanStatsTest {
+protected:
+    void SetUp() override {
+        CleanStatsTest::SetUp();
+        if (HasFatalFailure()) return;
         TestRunKind() = 0;
         StatsSetRunModeSource(TestRunKindSource);
     }
@@ -45,6 +59,4 @@ protected:
     }
     // Loads a stats file's text from memory.
     static void Load(const std::string& text) { LoadStatsFromBuffer(text.data(), text.size()); }
-
-    TempDir dir;
 };

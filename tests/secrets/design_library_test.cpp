@@ -42,7 +42,6 @@ std::vector<int> LockList(int artifact) {
 class DesignLibraryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
         ASSERT_TRUE(dir.Enter());
         ResetDesignLibrary();
     }

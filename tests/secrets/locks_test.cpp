@@ -30,9 +30,7 @@ namespace {
 class LocksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         ResetAll();
         LoadFloor({"############",
                    "#..........#",

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "secrets_fixture.h"
+#include "support/records_on_tiles.h"
 
 namespace {
 
@@ -21,28 +22,10 @@ std::string What(unsigned seed, int round, const char* scene) {
 
 int Manhattan(int ax, int ay, int bx, int by) { return abs(ax - bx) + abs(ay - by); }
 
-// Every live coin and item record lies on its tile, and every such tile has its record.
+// Every live coin, item and portal record lies on its tile, and every such
+// tile has its record; every locked object on its tile, every enemy on ground.
 void ExpectRecordsOnTiles() {
-    int coinCount = 0, itemCount = 0, portalCount = 0;
-    for (int i = 0; i < MAX_COINS; i++) {
-        if (!coins[i].alive) continue;
-        coinCount++;
-        EXPECT_EQ(MapAt(coins[i].x, coins[i].y), '$') << "coin " << i;
-    }
-    for (int i = 0; i < MAX_ITMS; i++) {
-        if (!itms[i].alive) continue;
-        itemCount++;
-        EXPECT_EQ(MapAt(itms[i].x, itms[i].y), 'I') << "item " << i;
-        EXPECT_TRUE(itms[i].kind >= 0 && itms[i].kind < ITEM_KIND_COUNT);
-    }
-    for (int i = 0; i < MAX_PRTS; i++) {
-        if (!prts[i].alive) continue;
-        portalCount++;
-        EXPECT_EQ(MapAt(prts[i].x, prts[i].y), 'O') << "portal " << i;
-    }
-    EXPECT_EQ(CountTiles('$'), coinCount);
-    EXPECT_EQ(CountTiles('I'), itemCount);
-    EXPECT_EQ(CountTiles('O'), portalCount);
+    EXPECT_EQ(RecordsOffTheirTiles(), "");
     for (int i = 0; i < lockedObjectCount; i++) {
         const LockedObject& lo = lockedObjects[i];
         EXPECT_EQ(MapAt(lo.x, lo.y), 'Q') << "locked object " << i;

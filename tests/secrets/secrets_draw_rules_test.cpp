@@ -207,7 +207,7 @@ TEST_F(SecretsDrawRulesTest, CoinPileSelectionOutsideZeroToSevenIsZero) {
 
 TEST_F(SecretsDrawRulesTest, CoinPileSelectionIsReadFromItsFile) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     EXPECT_EQ(ReadCoinPileSelection(), 0);  // missing file
     WriteFile("assets/design_library/coin_pile_selected.txt", "9\n");
     EXPECT_EQ(ReadCoinPileSelection(), 0);
@@ -223,7 +223,7 @@ TEST_F(SecretsDrawRulesTest, CoinPileSelectionIsReadFromItsFile) {
 
 TEST_F(SecretsDrawRulesTest, AMissingPictureIsLookedForOnlyOnce) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     EXPECT_FALSE(LoadDesignSprite(&keyArchiveTextures[7], &keyArchiveChecked[7], "keys", "key", 7));
     EXPECT_TRUE(keyArchiveChecked[7]);
     // A picture that turns up later is not looked for again in this run.
@@ -237,7 +237,7 @@ TEST_F(SecretsDrawRulesTest, AMissingPictureIsLookedForOnlyOnce) {
 
 TEST_F(SecretsDrawRulesTest, ArtifactPicturesAreLoadedForPlayableArtifactsOnly) {
     TempDir dir;
-    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(dir.Enter());
     const int OUTSIDE[] = {-1, 18, 1000};
     for (int a : OUTSIDE) EXPECT_FALSE(LoadArtifactPicture(a)) << a;
     // Artifact 10 has no picture here, so it is not in play and its slot is never checked.

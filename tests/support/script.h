@@ -46,3 +46,6 @@ struct ScriptFrame {
 void StepGame(const ScriptFrame& frame, float dt = 1.0f / 60.0f);
 // Runs n idle update frames of dt seconds.
 void IdleGame(int n, float dt = 1.0f / 60.0f);
+// Replaces the floor in play by an empty 10 x 10 room (no coins, items,
+// portals or enemies) with the player in the middle.
+void EmptyRoomAroundPlayer();

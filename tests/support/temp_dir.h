@@ -52,10 +52,19 @@ public:
 
     // Makes the folder the working directory (the old one comes back on destruction).
     bool Enter() {
+        if (path_.empty()) return false;
         char cwd[4096];
         if (!getcwd(cwd, sizeof cwd)) return false;
         oldCwd_ = cwd;
         return chdir(path_.c_str()) == 0;
+    }
+    // Enters the folder as the root of a game tree: with the game's save
+    // folder (Debug/saves) inside, as the game makes it on its first start.
+    bool EnterGameTree() {
+        if (!Enter()) return false;
+        std::error_code ec;
+        std::filesystem::create_directories("Debug/saves", ec);
+        return !ec;
     }
 
 private:

@@ -27,7 +27,6 @@ namespace {
 class DebugPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.ok());
         ASSERT_TRUE(dir.Enter());
         GameResetForTests();
         // A round in play on a quiet floor.

@@ -29,15 +29,8 @@ protected:
 
     // Replaces the generated floor by an empty 10 x 10 room with the player in the middle.
     static void PlainFloor() {
-        mw = mh = 10;
-        for (int y = 0; y < mh; y++)
-            for (int x = 0; x < mw; x++) MapSet(x, y, (x == 0 || y == 0 || x == 9 || y == 9) ? '#' : '.');
-        memset(coins, 0, sizeof coins);
-        memset(itms, 0, sizeof itms);
-        memset(prts, 0, sizeof prts);
-        memset(enes, 0, sizeof enes);
+        EmptyRoomAroundPlayer();
         totcoi = coins_round = coin_balance = 0;
-        px = py = 5;
     }
 };
 
