@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-constexpr int ARTIFACT_COUNT = 18;
+#include "core/collection.h"
+
 constexpr int LOCKED_DESIGN_COUNT = 16;
 constexpr int UNIVERSAL_KEY_COUNT = 15;
 

@@ -7,9 +7,12 @@
 #include <cstring>
 
 #include "audio/sfx.h"
-#include "challenges/challenges.h"
 #include "core/clock.h"
+#include "core/collection.h"
 #include "core/particles.h"
+#include "core/run_state.h"
+#include "core/sound_ids.h"
+#include "core/tiles.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -17,8 +20,6 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
-#include "core/tiles.h"
-#include "core/sound_ids.h"
 
 // Most keys of one kind the player can carry.
 static constexpr int MAX_KEYS_PER_KIND = 9;
@@ -44,8 +45,6 @@ int universalKeyCounts[UNIVERSAL_KEY_COUNT];
 LockedObject lockedObjects[MAX_LOCKED_OBJECTS];
 int lockedObjectCount = 0;
 int floorArtifact = -1;
-unsigned lockedObjectDiscoveredMask = 0;
-bool artifactOwned[ARTIFACT_COUNT];
 
 int artifactVaultArtifactId = -1, artifactLockDesignId = -1, artifactVaultKeyId = -1;
 uint32_t artifactLockKeyMask = 0;
@@ -64,8 +63,7 @@ void ResetLocks() {
     memset(lockedObjects, 0, sizeof lockedObjects);
     lockedObjectCount = 0;
     floorArtifact = -1;
-    lockedObjectDiscoveredMask = 0;
-    memset(artifactOwned, 0, sizeof artifactOwned);
+    ResetCollection();
     artifactVaultArtifactId = artifactLockDesignId = artifactVaultKeyId = -1;
     artifactLockKeyMask = 0;
     artifactHasLockedReward = false;

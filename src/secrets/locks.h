@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/collection.h"
+
 constexpr int MAX_LOCKED_OBJECTS = 12;
 
 // A locked object standing on the map as a 'Q' tile until it opens.
@@ -20,7 +22,6 @@ struct LockedObject {
 extern bool assignmentsLoaded;
 extern unsigned lockedKeyMasks[16];
 extern int floorArtifact;  // artifact placed on the current floor, -1 none
-extern unsigned lockedObjectDiscoveredMask;  // bit d: lock design d seen (kept in the stats file)
 
 extern int universalKeyCounts[15];
 extern LockedObject lockedObjects[MAX_LOCKED_OBJECTS];

@@ -15,16 +15,19 @@
 #include <vector>
 
 #include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/design_library.h"
 #include "secrets/secrets_draw.h"
 #include "support/temp_dir.h"
+#include "ui/challenge_select.h"
 
 namespace {
 

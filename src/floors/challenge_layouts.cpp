@@ -4,11 +4,12 @@
 // for draw. A repair pass then connects whatever the generator left cut off,
 // and the floor builder puts the start, the key and the locked treasure chest
 // on the layout with a protected route between them.
-#include "challenges/challenge_layouts.h"
+#include "floors/challenge_layouts.h"
 
 #include <cstring>
 #include <initializer_list>
 
+#include "core/run_state.h"
 #include "core/tiles.h"
 #include "core/world.h"
 #include "secrets/locks.h"

@@ -1,0 +1,13 @@
+// The player's collection, kept across runs in the statistics file: the
+// artifacts ever collected and the lock designs ever seen. Locks, artifact
+// rooms, statistics and achievements all read it.
+#pragma once
+
+constexpr int ARTIFACT_COUNT = 18;
+
+extern bool artifactOwned[ARTIFACT_COUNT];   // artifacts ever collected
+extern unsigned lockedObjectDiscoveredMask;  // bit d: lock design d seen
+
+// ---- Tests --------------------------------------------------------------------------
+// Empties the collection.
+void ResetCollection();
