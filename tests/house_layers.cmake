@@ -11,7 +11,6 @@ set(FLOORS game ui actors secrets floors progress challenges audio input diag co
 
 set(KNOWN_CROSSINGS
   "floors/floor_draw.cpp -> secrets"       # the floor's tiles include locked objects, keys and artifacts, whose pictures are the secrets' own
-  "floors/challenge_layouts.cpp -> secrets" # a challenge level registers its key and locked chest in the floor's lock table
   "challenges/challenge_menu.cpp -> floors" # the challenge page previews a layout; the page moves to ui/
   "challenges/challenge_menu.cpp -> ui"     # the challenge page reads its selection; the page moves to ui/
 )

@@ -4,6 +4,8 @@
 #pragma once
 
 constexpr int ARTIFACT_COUNT = 18;
+constexpr int LOCKED_DESIGN_COUNT = 16;  // lock designs (bits of the discovered mask)
+constexpr int UNIVERSAL_KEY_COUNT = 15;  // kinds of universal key
 
 extern bool artifactOwned[ARTIFACT_COUNT];   // artifacts ever collected
 extern unsigned lockedObjectDiscoveredMask;  // bit d: lock design d seen

@@ -12,7 +12,7 @@
 #include "core/run_state.h"
 #include "core/tiles.h"
 #include "core/world.h"
-#include "secrets/locks.h"
+#include "floors/lock_table.h"
 
 const ChallengeSpec specs[CHALLENGE_COUNT] = {
     {"ECHO LABYRINTH", "LIVING MAZE", {103, 225, 230, 255}, {34, 72, 83, 255}, {18, 37, 49, 255}},

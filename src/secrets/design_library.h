@@ -10,8 +10,6 @@
 
 #include "core/collection.h"
 
-constexpr int LOCKED_DESIGN_COUNT = 16;
-constexpr int UNIVERSAL_KEY_COUNT = 15;
 
 // ---- Built-in id tables ---------------------------------------------------------------
 extern const char* const artifactAssignmentIds[ARTIFACT_COUNT];
