@@ -2,27 +2,17 @@
 # folder and of folders below it; nothing but game/ includes game/, and core/
 # includes nothing but core/.
 #
-# The game's rules do cross a few floors upward today (a step of the player
-# opens locks, the statistics file keeps the artifact collection, floors look
-# up the challenge run). Those crossings are listed below, file by file, so a
-# new one fails here and the list can only shrink.
+# The play rules run downward: a step, a death, a purchase sit above what they
+# use; what many rules read (the run in progress, the collection) lives in
+# core/. The crossings left are listed below, file by file, so a new one fails
+# here and the list can only shrink.
 cmake_minimum_required(VERSION 3.25)
-set(FLOORS game ui challenges secrets actors floors progress audio input diag core)
+set(FLOORS game ui actors secrets floors progress challenges audio input diag core)
 
 set(KNOWN_CROSSINGS
-  "actors/boss.cpp -> secrets"          # adds avoid the side room
-  "actors/player.cpp -> challenges"     # challenge keys and the safe route
-  "actors/player.cpp -> secrets"        # keys, locks, gates, portals and artifacts under a step
-  "floors/enemy_draw.cpp -> challenges" # challenge runs draw their enemies differently
-  "floors/floor_draw.cpp -> secrets"    # locked objects, keys and artifacts on the floor
-  "floors/floorgen.cpp -> challenges"   # challenge layouts replace the normal floor
-  "floors/hazards.cpp -> actors"        # lanes and lava kill through the death rule
-  "progress/achievements.cpp -> challenges" # achievements count challenge completions and daily seeds
-  "progress/achievements.cpp -> secrets"    # "Relic Collection" counts the artifact collection
-  "progress/stats.cpp -> challenges"    # statistics are kept per run kind
-  "progress/stats.cpp -> secrets"       # the stats file keeps the artifact collection
-  "secrets/locks.cpp -> challenges"     # challenge runs spend their own keys
-  "secrets/secrets_draw.cpp -> challenges" # challenge chests have their own look
+  "floors/floor_draw.cpp -> secrets"       # the floor's tiles include locked objects, keys and artifacts, whose pictures are the secrets' own
+  "challenges/challenge_menu.cpp -> floors" # the challenge page previews a layout; the page moves to ui/
+  "challenges/challenge_menu.cpp -> ui"     # the challenge page reads its selection; the page moves to ui/
 )
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)

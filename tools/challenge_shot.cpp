@@ -10,17 +10,20 @@
 #include <cstdio>
 #include <cstring>
 
-#include "challenges/challenge_layouts.h"
 #include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/run_state.h"
 #include "core/settings.h"
 #include "core/world.h"
-#include "secrets/locks.h"
+#include "floors/challenge_layouts.h"
 #include "game/game.h"
 #include "game/round.h"
+#include "game/run.h"
+#include "secrets/locks.h"
+#include "ui/challenge_select.h"
 #include "ui/menu.h"
 
 namespace {

@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "actors/floor_start.h"
 #include "core/clock.h"
 #include "core/particles.h"
 #include "core/settings.h"

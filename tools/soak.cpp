@@ -20,15 +20,18 @@
 #include "challenges/challenges.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/tiles.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"
 #include "support/records_on_tiles.h"
+#include "ui/challenge_select.h"
 
 namespace fs = std::filesystem;
 

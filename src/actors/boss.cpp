@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "actors/death.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
+#include "core/sound_ids.h"
+#include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "progress/coins.h"
+#include "progress/death.h"
 #include "progress/stats.h"
 #include "secrets/side_rooms.h"
-#include "core/tiles.h"
-#include "core/sound_ids.h"
 
 // Timings of the attack cycle, seconds.
 static constexpr float WINDUP_TIME = 1.7f;
@@ -554,11 +554,7 @@ void BossRetreatTeleport() {
 
 // The boss kills the player: feedback, the cause counted, then the death sequence.
 static void BossKillsPlayer(Color burst) {
-    Burst(WX(px), WY(py), burst, 32, 5.0f);
-    PlaySfx(SFX_DEATH_ENEMY);
-    AddScreenShake(14.0f, 0.3f);
-    StatsInc(&global_deaths_boss);
-    KillPlayer();
+    DieBy(&global_deaths_boss, {burst, 32, {}, 0, SFX_DEATH_ENEMY, 14.0f, 0.3f});
 }
 
 // The boss moved onto the player: a shield hurts and pushes it, else death.

@@ -4,15 +4,15 @@
 
 #include <raylib.h>
 
-#include "actors/death.h"
 #include "actors/items.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
+#include "core/sound_ids.h"
+#include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "progress/death.h"
 #include "progress/stats.h"
-#include "core/tiles.h"
-#include "core/sound_ids.h"
 
 // ---- Enemies ----------------------------------------------------------------------
 
@@ -65,12 +65,8 @@ static void TouchPlayer(Enemy& e) {
         PlaySfx(SFX_SHIELD_TRIGGER);
         return;
     }
-    Burst(WX(px), WY(py), pal_pd, 28, 5.0f);
-    PlaySfx(SFX_DEATH_ENEMY);
-    AddScreenShake(12.0f, 0.28f);
-    StatsInc(&global_deaths_enemy);
     e.alive = false;
-    KillPlayer();
+    DieBy(&global_deaths_enemy, {pal_pd, 28, {}, 0, SFX_DEATH_ENEMY, 12.0f, 0.28f});
 }
 
 // Advances every live enemy: its step towards the player and the contact check.

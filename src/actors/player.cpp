@@ -6,23 +6,24 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
-#include "actors/death.h"
+#include "actors/floor_start.h"
 #include "actors/items.h"
 #include "audio/sfx.h"
-#include "challenges/challenges.h"
 #include "core/particles.h"
+#include "core/run_state.h"
 #include "core/settings.h"
+#include "core/sound_ids.h"
+#include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/hazards.h"
-#include "progress/shop.h"
 #include "progress/coins.h"
+#include "progress/death.h"
+#include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
-#include "core/tiles.h"
-#include "core/sound_ids.h"
 
 // Seconds from opening a trapdoor to the death at the bottom.
 static constexpr float FALL_TIME = 0.18f;
@@ -80,11 +81,7 @@ static void StepOnLethalTile(Color col, int* deathStat) {
         AbsorbTileHit();
         return;
     }
-    BurstAt(px, py, col, 32, 5.0f);
-    PlaySfx(SFX_DEATH_TRAP);
-    AddScreenShake(12.0f, 0.28f);
-    StatsInc(deathStat);
-    KillPlayer();
+    DieBy(deathStat, {col, 32, {}, 0, SFX_DEATH_TRAP, 12.0f, 0.28f});
 }
 
 // The player collides with the boss on (x, y).
@@ -97,12 +94,7 @@ static void BumpBoss(int x, int y) {
     }
     px = x;
     py = y;
-    BurstAt(px, py, pal_pd, 32, 5.0f);
-    BurstAt(px, py, pal_boss, 16, 3.0f);
-    PlaySfx(SFX_DEATH_ENEMY);
-    AddScreenShake(12.0f, 0.28f);
-    StatsInc(&global_deaths_boss);
-    KillPlayer();
+    DieBy(&global_deaths_boss, {pal_pd, 32, pal_boss, 16, SFX_DEATH_ENEMY, 12.0f, 0.28f});
 }
 
 // The first live enemy standing on (x, y), or null.
@@ -135,13 +127,8 @@ static void BumpEnemy(Enemy* e, int x, int y) {
     }
     px = x;
     py = y;
-    BurstAt(px, py, pal_pd, 32, 5.0f);
-    BurstAt(px, py, pal_ene, 16, 3.0f);
-    PlaySfx(SFX_DEATH_ENEMY);
-    AddScreenShake(12.0f, 0.28f);
-    StatsInc(&global_deaths_enemy);
     e->alive = false;
-    KillPlayer();
+    DieBy(&global_deaths_enemy, {pal_pd, 32, pal_ene, 16, SFX_DEATH_ENEMY, 12.0f, 0.28f});
 }
 
 // Picks up key id (0 for a 'k' tile) under the player; the tile is always cleared.
@@ -155,18 +142,28 @@ static void TakeKey(int id) {
     PlaySfx(SFX_KEY_PICKUP);
 }
 
+// Picks up the coin on (x, y), whose record is *slot when known: the tile
+// clears, the coins are earned (two on a coin rush), a burst and the sound.
+// A coin the magnet pulls in bursts a little smaller.
+static void PickUpCoin(CoinSlot* slot, int x, int y, bool pulled) {
+    if (slot) slot->alive = false;
+    MapSet(x, y, TILE_FLOOR);
+    EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
+    int burst = pulled ? (coinRush ? 12 : 8) : (coinRush ? 14 : 10);
+    BurstAt(x, y, pal_coin, burst, 2.0f);
+    PlaySfx(SFX_COIN_PICKUP);
+}
+
 // Collects the coin under the player.
 static void TakeCoin() {
+    CoinSlot* slot = nullptr;
     for (int i = 0; i < MAX_COINS; i++) {
         if (coins[i].alive && coins[i].x == px && coins[i].y == py) {
-            coins[i].alive = false;
+            slot = &coins[i];
             break;
         }
     }
-    MapSet(px, py, TILE_FLOOR);
-    EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
-    BurstAt(px, py, pal_coin, coinRush ? 14 : 10, 2.0f);
-    PlaySfx(SFX_COIN_PICKUP);
+    PickUpCoin(slot, px, py, false);
 }
 
 // Picks up the item under the player unless the inventory is full.
@@ -202,11 +199,7 @@ static void ArrowLaneHit(bool shake) {
         AbsorbTileHit();
         return;
     }
-    BurstAt(px, py, pal_pd, 32, 5.0f);
-    PlaySfx(SFX_DEATH_TRAP);
-    if (shake) AddScreenShake(12.0f, 0.28f);
-    StatsInc(&global_deaths_trap);
-    KillPlayer();
+    DieBy(&global_deaths_trap, {pal_pd, 32, {}, 0, SFX_DEATH_TRAP, shake ? 12.0f : 0.0f, 0.28f});
 }
 
 // Resolves the tile the player has just entered.
@@ -230,8 +223,6 @@ static void EnterTile(char c) {
         case TILE_ARTIFACT_PORTAL:
             PlaySfx(SFX_PORTAL);
             StatsInc(&global_portals);
-            roundn += 1;
-            StatsInc(&global_rounds);
             EnterArtifactRoom();
             UpdateAndSaveStats();
             break;
@@ -332,6 +323,17 @@ void TryMove(int dx, int dy) {
     EnterTile(c);
 }
 
+// The magnet perk pulls in every coin of the 3x3 block around the player.
+void CollectMagnetCoins() {
+    if (!perk_magnet) return;
+    for (int i = 0; i < MAX_COINS; i++) {
+        CoinSlot& c = coins[i];
+        if (!c.alive) continue;
+        if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
+        PickUpCoin(&c, c.x, c.y, true);
+    }
+}
+
 // Kills (or spends a shield on) a player standing in an arrow lane while it fires.
 void UpdPlayerHazards() {
     if (gs != GS_PLAY) return;
@@ -345,7 +347,5 @@ void UpdPlayerFall(float dt) {
     pfall -= dt;
     if (pfall > 0.0f) return;
     pfall = 0.0f;
-    StatsInc(&global_deaths_trapdoor);
-    AddScreenShake(10.0f, 0.22f);
-    KillPlayer();
+    DieBy(&global_deaths_trapdoor, {{}, 0, {}, 0, -1, 10.0f, 0.22f});
 }

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "challenges/challenge_layouts.h"
+#include "floors/challenge_layouts.h"
 #include "challenges/challenges.h"
+#include "core/run_state.h"
+#include "ui/challenge_select.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"

@@ -1,5 +1,5 @@
-// Run kinds, seeds and their hashes, the run timer, the challenge key, the
-// challenge and seed records with their file, and the run strip.
+// Seeds and their hashes, the challenge and seed records with their file, and
+// what a run does to them (attempts, completions, a seed's best progress).
 #include "challenges/challenges.h"
 
 #include <raylib.h>
@@ -9,38 +9,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "challenges/challenge_layouts.h"
-#include "challenges/challenge_menu.h"
 #include "core/calendar.h"
 #include "core/clock.h"
-#include "core/raw_input.h"
+#include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/world.h"
-#include "progress/stats.h"
 
 const char* const CHALLENGE_PATH = "Debug/saves/umbrafell_challenges.txt";
-
-int menuTab = 0;
-int menuPick = 0;
-int seedMode = 0;
-char customSeed[28] = "";
-int customFocus = 0;
-int customSeedEraseKey = 0;
-double customSeedEraseAt = 0.0;
-unsigned randomPreviewSeed = 0;
-
-int pendingRunKind = 0;
-unsigned pendingRunSeed = 0;
-int pendingSeedSource = 0;
-
-int activeRunKind = 0;
-int activeMission = 0;
-unsigned activeRunSeed = 0;
-int activeSeedSource = 0;
-float normalRunElapsed = 0.0f;
-bool hasChallengeKey = false;
-int challengeExpectedKey = -1;
-bool activeRunCompleted = false;
 
 bool recordsLoaded = false;
 ChallengeStat challengeStats[CHALLENGE_COUNT];
@@ -48,11 +23,7 @@ SeedScore* seedScores = nullptr;
 int seedProgressCount = 0;
 int seedProgressCapacity = 0;
 
-static bool playRequested = false;  // StartChallenge asked the menu to open the gate
-
 static constexpr size_t FILE_READ_LIMIT = 8u << 20;  // bytes of the records file read at most
-static constexpr float ERASE_FIRST_REPEAT = 0.34f;
-static constexpr float ERASE_REPEAT = 0.055f;
 
 // Adds n to *v, saturating at INT_MAX (and at 0 from below).
 static void AddSat(int* v, int n) {
@@ -71,35 +42,13 @@ static void ClearRecords() {
     seedProgressCount = 0;
 }
 
-// Puts the selection, the run and the records back to start-up values (not loaded).
-void ResetChallenges() {
-    menuTab = 0;
-    menuPick = 0;
-    seedMode = 0;
-    customSeed[0] = '\0';
-    customFocus = 0;
-    customSeedEraseKey = 0;
-    customSeedEraseAt = 0.0;
-    randomPreviewSeed = 0;
-    pendingRunKind = 0;
-    pendingRunSeed = 0;
-    pendingSeedSource = 0;
-    activeRunKind = 0;
-    activeMission = 0;
-    activeRunSeed = 0;
-    activeSeedSource = 0;
-    normalRunElapsed = 0.0f;
-    hasChallengeKey = false;
-    challengeExpectedKey = -1;
-    activeRunCompleted = false;
-    playRequested = false;
+// Puts the records back to start-up values (not loaded).
+void ResetChallengeRecords() {
     ClearRecords();
     free(seedScores);
     seedScores = nullptr;
     seedProgressCapacity = 0;
     recordsLoaded = false;
-    ResetChallengeMenu();
-    ResetChallengeLayouts();
 }
 
 // ---- Seeds --------------------------------------------------------------------------
@@ -179,131 +128,7 @@ unsigned FreshRandomSeed() {
     return Mix(r1 ^ (r2 * 2u) ^ t);
 }
 
-// The seed the menu selection would start: the custom or daily seed on the
-// seeded-runs tab, the preview seed (drawn when missing) on the challenges tab.
-unsigned ActiveSeed() {
-    if (menuTab == 1) return seedMode == 1 ? CustomSeed(customSeed) : DailySeed(nullptr, nullptr, nullptr);
-    if (randomPreviewSeed == 0) randomPreviewSeed = FreshRandomSeed();
-    return randomPreviewSeed;
-}
-
-// True while the custom seed field has the keyboard.
-bool ChallengeEditingSeed() { return customFocus != 0; }
-
-// Removes the last character of the custom seed text.
-void EraseLastCustomSeedChar() {
-    size_t n = strnlen(customSeed, sizeof customSeed);
-    if (n > 0) customSeed[n - 1] = '\0';
-}
-
-// Appends a typed character (32..126) while the text is shorter than 24.
-bool AppendCustomSeedChar(int code) {
-    if (code < 32 || code > 126) return false;
-    size_t n = strnlen(customSeed, sizeof customSeed);
-    if (n >= (size_t)CUSTOM_SEED_MAX) return false;
-    customSeed[n] = (char)code;
-    customSeed[n + 1] = '\0';
-    return true;
-}
-
-// Erasing with key repeat: Ctrl+DEL clears the text; BKSP (or else DEL) erases
-// one character when pressed, the next after 0.34 s and then one every 0.055 s.
-void UpdateCustomSeedErase() {
-    bool ctrl = RawKeyDown(KEY_LEFT_CONTROL) || RawKeyDown(KEY_RIGHT_CONTROL);
-    if (ctrl && RawKeyDown(KEY_DELETE)) {
-        customSeed[0] = '\0';
-        customSeedEraseKey = 0;
-        customSeedEraseAt = 0.0;
-        return;
-    }
-    int key = RawKeyDown(KEY_BACKSPACE) ? KEY_BACKSPACE : RawKeyDown(KEY_DELETE) ? KEY_DELETE : 0;
-    if (key == 0) {
-        customSeedEraseKey = 0;
-        customSeedEraseAt = 0.0;
-        return;
-    }
-    if (RawKeyPressed(key) || key != customSeedEraseKey) {
-        EraseLastCustomSeedChar();
-        customSeedEraseKey = key;
-        customSeedEraseAt = ClockNow() + ERASE_FIRST_REPEAT;
-        return;
-    }
-    if (ClockNow() >= customSeedEraseAt) {
-        EraseLastCustomSeedChar();
-        customSeedEraseAt = ClockNow() + ERASE_REPEAT;
-    }
-}
-
 // ---- Run lifecycle ------------------------------------------------------------------
-
-// Requests a run from the menu selection: a seeded run on the seeded-runs tab
-// (never with an empty custom text), else a challenge on the preview's seed.
-bool StartChallenge() {
-    bool seeded = menuTab == 1;
-    if (seeded && seedMode == 1 && customSeed[0] == '\0') return false;
-    unsigned seed = ActiveSeed();
-    pendingRunKind = seeded ? RUN_SEEDED : RUN_CHALLENGE;
-    pendingRunSeed = seed;
-    pendingSeedSource = seeded ? (seedMode == 1 ? SEED_CUSTOM : SEED_DAILY) : SEED_NONE;
-    if (!seeded) {
-        randomPreviewSeed = 0;
-        ResetChallengePreview();
-    }
-    customFocus = 0;
-    customSeedEraseKey = 0;
-    customSeedEraseAt = 0.0;
-    playRequested = true;
-    return true;
-}
-
-// The confirm key on the challenge page: nothing while the seed is being typed
-// or when a custom seed is empty; otherwise the run is requested.
-void ChallengeHandleMenuConfirm() {
-    if (customFocus) return;
-    if (menuTab == 1 && seedMode == 1 && customSeed[0] == '\0') return;
-    StartChallenge();
-}
-
-// True once after StartChallenge requested a run.
-bool ChallengeTakePlayRequest() {
-    bool r = playRequested;
-    playRequested = false;
-    return r;
-}
-
-// The frame loop takes the pending run over at the end of the gate animation.
-int ChallengeTakeRunStart(unsigned* seed) {
-    if (pendingRunKind == 0) return 0;
-    ChallengeLoadData();
-    int kind = pendingRunKind;
-    activeRunKind = kind;
-    activeMission = menuPick;
-    activeRunSeed = pendingRunSeed;
-    activeSeedSource = pendingSeedSource;
-    pendingRunKind = 0;
-    normalRunElapsed = 0.0f;
-    hasChallengeKey = false;
-    activeRunCompleted = false;
-    if (seed) *seed = activeRunSeed;
-    if (kind == RUN_CHALLENGE) {
-        if (activeMission >= 0 && activeMission < CHALLENGE_COUNT) AddSat(&challengeStats[activeMission].attempts, 1);
-        SaveChallengeData();
-    } else if (kind == RUN_SEEDED) {
-        SaveSeedAttempt(activeRunSeed, activeSeedSource);
-        if (activeSeedSource == SEED_DAILY) StatsDailyStarted();
-    }
-    return kind;
-}
-
-bool ChallengeRunActive() { return activeRunKind == RUN_CHALLENGE; }
-int ChallengeRunMode() { return activeRunKind; }
-
-// Counts play time while a special run is on.
-void ChallengeTickRun(float dt) {
-    if (activeRunKind != 0 && dt > 0.0f) normalRunElapsed += dt;
-}
-
-float ChallengeElapsed() { return normalRunElapsed; }
 
 // Whole milliseconds of the run so far, rounded.
 static int ElapsedMs() {
@@ -312,11 +137,17 @@ static int ElapsedMs() {
     return ms > (double)INT_MAX ? INT_MAX : (int)ms;
 }
 
-// Records the finished challenge once: a completion, a new result in the
-// sorted top ten when it makes it, the file and the statistics.
-void ChallengeRecordCompletion() {
-    if (activeRunKind != RUN_CHALLENGE || activeRunCompleted) return;
-    if (activeMission < 0 || activeMission >= CHALLENGE_COUNT) return;
+// A new attempt of challenge `mission` (nothing outside 0..15).
+void ChallengeCountAttempt(int mission) {
+    if (mission >= 0 && mission < CHALLENGE_COUNT) AddSat(&challengeStats[mission].attempts, 1);
+}
+
+// Stores the finished challenge once: a completion, a new result in the
+// sorted top ten when it makes it, and the file. True when it did, with the
+// clear time and whether the run was the challenge's first attempt.
+bool ChallengeStoreCompletion(int* clearMs, bool* firstTry) {
+    if (activeRunKind != RUN_CHALLENGE || activeRunCompleted) return false;
+    if (activeMission < 0 || activeMission >= CHALLENGE_COUNT) return false;
     ChallengeLoadData();
     ChallengeStat& c = challengeStats[activeMission];
     int t = ElapsedMs();
@@ -339,7 +170,9 @@ void ChallengeRecordCompletion() {
     }
     activeRunCompleted = true;
     SaveChallengeData();
-    StatsChallengeCompleted(c.attempts == 1, t);
+    *clearMs = t;
+    *firstTry = c.attempts == 1;
+    return true;
 }
 
 // An immediate restart after death: a new attempt of the challenge, or the
@@ -366,18 +199,8 @@ void ChallengeClearRunMode() {
     activeRunCompleted = false;
 }
 
+// Records the seeded run's progress (nothing in other runs).
 void ChallengeSaveSeedRunProgress() { RecordSeedProgress(); }
-
-bool ChallengeHasKey() { return hasChallengeKey; }
-
-// A universal key picked up in a challenge: held exactly when it is this level's key.
-void ChallengeCollectKey(int id) { hasChallengeKey = (id == challengeExpectedKey); }
-
-// A lock opened with key id: this level's key is given up; returns the expected id.
-int ChallengeConsumeKey(int id) {
-    if (id == challengeExpectedKey) hasChallengeKey = false;
-    return challengeExpectedKey;
-}
 
 // ---- Records ------------------------------------------------------------------------
 
@@ -669,29 +492,4 @@ void ChallengeLoadData() {
     fclose(f);
     if (buf) ChallengeLoadFromBuffer(buf, len);
     free(buf);
-}
-
-// ---- Run strip ----------------------------------------------------------------------
-
-// The strip at the bottom during a run: the challenge, its level and time, or
-// the seed of a seeded run.
-void ChallengeDrawRunOverlay() {
-    if (activeRunKind == 0) return;
-    int W = ScreenW(), H = ScreenH();
-    Rectangle box = {(float)(W / 2 - 166), (float)(H - 36), 332.0f, 29.0f};
-    Color outline = {109, 216, 221, 255};
-    char text[96];
-    if (activeRunKind == RUN_CHALLENGE) {
-        int m = activeMission >= 0 && activeMission < CHALLENGE_COUNT ? activeMission : 0;
-        outline = specs[m].accent;
-        int s = normalRunElapsed > 0.0f ? (int)normalRunElapsed : 0;
-        snprintf(text, sizeof text, "%s   LEVEL %d/%d   %02d:%02d", specs[m].name, roundn, CHALLENGE_LEVELS, s / 60,
-                 s % 60);
-    } else {
-        snprintf(text, sizeof text, "SEEDED RUN   SEED %u", run_seed);
-    }
-    DrawRectangleRounded(box, 0.28f, 6, {15, 12, 28, 255});
-    DrawRectangleRoundedLinesEx(box, 0.28f, 6, 1.0f, outline);
-    int tw = MeasureText(text, 13);
-    DrawText(text, W / 2 - tw / 2, H - 28, 13, {239, 230, 227, 255});
 }

@@ -1,6 +1,6 @@
-// Run kinds (0 main game, 1 challenge run, 2 seeded run), seed sources and the
-// seed hashes, the run timer, the challenge key, the records of every challenge
-// and of every seed played with their file, and the strip shown during a run.
+// Seed sources and the seed hashes, the records of every challenge and of every
+// seed played with their file, and what a run does to them. The run itself
+// (its kind, seed, timer and challenge key) is core/run_state.
 #pragma once
 
 #include <stddef.h>
@@ -40,31 +40,6 @@ struct ChallengeStatsSummary {
     int seedAttempts, seedsPlayed, dailySeedsPlayed;
 };
 
-// Selection, set by the challenge menu.
-extern int menuTab;             // 0 "CHALLENGES" tab, 1 "SEEDED RUNS" tab
-extern int menuPick;            // selected challenge 0..15
-extern int seedMode;            // seeded-runs tab: 0 daily, 1 custom
-extern char customSeed[28];     // the custom seed text, at most 24 characters
-extern int customFocus;         // the custom seed field has keyboard focus
-extern int customSeedEraseKey;  // key held to erase (BKSP 259 or DEL 261), 0 none
-extern double customSeedEraseAt;   // clock time of the next repeated erase
-extern unsigned randomPreviewSeed;  // seed of the preview and the next challenge run; 0 not drawn
-
-// The run requested by StartChallenge, waiting for the frame loop.
-extern int pendingRunKind;
-extern unsigned pendingRunSeed;
-extern int pendingSeedSource;
-
-// The run in progress.
-extern int activeRunKind;          // RunKind, 0 none
-extern int activeMission;          // challenge index
-extern unsigned activeRunSeed;
-extern int activeSeedSource;
-extern float normalRunElapsed;     // seconds of play in this run
-extern bool hasChallengeKey;       // this level's challenge key is held
-extern int challengeExpectedKey;   // universal-key id of this level's challenge key
-extern bool activeRunCompleted;    // the completion of this challenge run is recorded
-
 // Records, loaded once per process.
 extern bool recordsLoaded;
 extern ChallengeStat challengeStats[CHALLENGE_COUNT];
@@ -81,44 +56,19 @@ unsigned DailySeed(int* day, int* month, int* year);
 unsigned CustomSeed(const char* text);
 // A new seed from raylib's generator and the clock.
 unsigned FreshRandomSeed();
-// The seed the current menu selection would start.
-unsigned ActiveSeed();
-// True while the custom seed field has the keyboard.
-bool ChallengeEditingSeed();
-// Removes the last character of the custom seed text.
-void EraseLastCustomSeedChar();
-// Held BKSP or DEL erase with key repeat; Ctrl+DEL clears (every frame the field has focus).
-void UpdateCustomSeedErase();
-// Appends a typed character (32..126) while the text is shorter than 24; false otherwise.
-bool AppendCustomSeedChar(int code);
 
 // ---- Run lifecycle ------------------------------------------------------------------
-// Requests a run from the menu selection and asks the menu to open the gate.
-bool StartChallenge();
-// The confirm key on the challenge page.
-void ChallengeHandleMenuConfirm();
-// True once after StartChallenge: the menu then leaves the page and opens the gate.
-bool ChallengeTakePlayRequest();
-// The frame loop takes the pending run over; returns its kind and writes its seed.
-int ChallengeTakeRunStart(unsigned* seed);
-bool ChallengeRunActive();
-int ChallengeRunMode();
-void ChallengeTickRun(float dt);
-// Seconds the current run has been played.
-float ChallengeElapsed();
-// Records a finished challenge, once per run.
-void ChallengeRecordCompletion();
+// A new attempt of challenge `mission` (nothing outside 0..15); the caller saves.
+void ChallengeCountAttempt(int mission);
+// Stores the finished challenge once in its records and the file; true when it
+// did, with the clear time and whether it was the challenge's first attempt.
+bool ChallengeStoreCompletion(int* clearMs, bool* firstTry);
 // Bookkeeping of an immediate restart after death.
 void ChallengeRestartRun();
 // Ends the special run when the player leaves to the menu.
 void ChallengeClearRunMode();
+// Records the seeded run's progress (nothing in other runs).
 void ChallengeSaveSeedRunProgress();
-bool ChallengeHasKey();
-// A universal key picked up in a challenge: held when it is this level's key.
-void ChallengeCollectKey(int id);
-// A lock opened with key id: gives up the challenge key when id is the expected one;
-// returns the expected key id.
-int ChallengeConsumeKey(int id);
 
 // ---- Records ------------------------------------------------------------------------
 // Loads the records file once per process.
@@ -138,10 +88,6 @@ ChallengeStatsSummary ChallengeGetStatsSummary();
 // "mm:ss" of a time in milliseconds; negative times count as 0.
 void FormatRunTime(int ms, char* buf, size_t size);
 
-// ---- Run strip ----------------------------------------------------------------------
-// The strip at the bottom of the screen during a challenge or seeded run.
-void ChallengeDrawRunOverlay();
-
 // ---- Tests --------------------------------------------------------------------------
-// Puts the selection, the run and the records back to start-up values (not loaded).
-void ResetChallenges();
+// Puts the records back to start-up values (not loaded).
+void ResetChallengeRecords();

@@ -2,7 +2,7 @@
 // azure wisp of the artifact room, built from small triangles, lines and discs.
 #include <cmath>
 
-#include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "core/world.h"

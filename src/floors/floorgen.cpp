@@ -11,8 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "challenges/challenge_layouts.h"
-#include "challenges/challenges.h"
+#include "floors/challenge_layouts.h"
 #include "core/world.h"
 #include "core/tiles.h"
 
@@ -83,22 +82,8 @@ void PlaceGoldTouchNearStart() {
 }
 
 // Layout: walls and spikes from one draw per interior tile in reading order;
-// the start sits in the middle. A challenge floor takes its layout from the
-// challenge and only sprinkles spikes off its safe route.
-static void NormalLayout(bool challenge, int wallPct, int spikePct) {
-    if (challenge) {
-        ChallengeGenerateNormalFloor(map, &px, &py, run_seed, roundn);
-        for (int y = 1; y <= mh - 2; y++) {
-            for (int x = 1; x <= mw - 2; x++) {
-                if (Cell(x, y) != TILE_FLOOR || ChallengeRouteSafe(x, y)) continue;
-                if (2 * roundn + 8 >= MapRand(0, 99)) Cell(x, y) = TILE_SPIKES;
-            }
-        }
-        for (int dy = -1; dy <= 1; dy++)
-            for (int dx = -1; dx <= 1; dx++)
-                if (Interior(px + dx, py + dy) && Cell(px + dx, py + dy) == TILE_SPIKES) Cell(px + dx, py + dy) = TILE_FLOOR;
-        return;
-    }
+// the start sits in the middle.
+static void NormalLayout(int wallPct, int spikePct) {
     for (int y = 0; y < mh; y++) {
         for (int x = 0; x < mw; x++) {
             if (x == 0 || y == 0 || x == mw - 1 || y == mh - 1) {
@@ -111,6 +96,31 @@ static void NormalLayout(bool challenge, int wallPct, int spikePct) {
     }
     px = mw / 2;
     py = mh / 2;
+}
+
+// Layout of a challenge floor: the challenge's own layout, spikes sprinkled
+// off its safe route, and none around the start.
+static void ChallengeLayout() {
+    ChallengeGenerateNormalFloor(map, &px, &py, run_seed, roundn);
+    for (int y = 1; y <= mh - 2; y++) {
+        for (int x = 1; x <= mw - 2; x++) {
+            if (Cell(x, y) != TILE_FLOOR || ChallengeRouteSafe(x, y)) continue;
+            if (2 * roundn + 8 >= MapRand(0, 99)) Cell(x, y) = TILE_SPIKES;
+        }
+    }
+    for (int dy = -1; dy <= 1; dy++)
+        for (int dx = -1; dx <= 1; dx++)
+            if (Interior(px + dx, py + dy) && Cell(px + dx, py + dy) == TILE_SPIKES) Cell(px + dx, py + dy) = TILE_FLOOR;
+}
+
+// The start is always floor; a coin rush opens the whole block around it.
+static void ClearStart() {
+    if (InFloor(px, py)) Cell(px, py) = TILE_FLOOR;
+    if (coinRush) {
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = TILE_FLOOR;
+    }
 }
 
 // Treasure: random tiles until one is neither wall nor the start (it may
@@ -136,37 +146,11 @@ static void PlaceNormalTreasure() {
     if (Interior(px + 1, py)) Cell(px + 1, py) = TILE_TREASURE;
 }
 
-// Builds a normal (or coin-rush) floor; returns the number of enemies placed.
-int GenNormalRound() {
-    bool challenge = ChallengeRunActive();
-    if (challenge) {
-        mw = 41;
-        mh = 31;
-    } else {
-        mh = Min(roundn + 12, 42);
-        mw = Min(2 * roundn + 21, 76);
-    }
-    int wallPct = coinRush ? Min(normn + 10, 30) : Min(normn + 9, 34);
-    int spikePct = Min(wallPct + 5, 55);
-
-    NormalLayout(challenge, wallPct, spikePct);
-
-    // The start is always floor; a coin rush opens the whole block around it.
-    if (InFloor(px, py)) Cell(px, py) = TILE_FLOOR;
-    if (coinRush) {
-        for (int dy = -1; dy <= 1; dy++)
-            for (int dx = -1; dx <= 1; dx++)
-                if (Interior(px + dx, py + dy)) Cell(px + dx, py + dy) = TILE_FLOOR;
-    }
-
-    if (!challenge) PlaceNormalTreasure();
-
-    // Portals: each of the two exists with chance 1 in k + 1, on the first
-    // floor tile found in 300 random tries.
-    memset(prts, 0, sizeof prts);
+// Portals: each of the two exists with chance 1 in k + 1, on the first
+// floor tile found in 300 random tries.
+static void PlacePortals() {
     int k = coinRush ? 3 : 1;
     for (int i = 0; i < MAX_PRTS; i++) {
-        if (challenge) continue;
         if (MapRand(0, k) != 0) continue;
         for (int t = 0; t < 300; t++) {
             int x = MapRand(1, mw - 2);
@@ -179,8 +163,10 @@ int GenNormalRound() {
             break;
         }
     }
+}
 
-    // Coins: a round-dependent count, doubled on coin rush, on random floor tiles.
+// Coins: a round-dependent count, doubled on coin rush, on random floor tiles.
+static void PlaceFloorCoins() {
     memset(coins, 0, sizeof coins);
     int n = roundn + MapRand(0, 9) + 7;
     if (n < 1) n = 1;
@@ -193,10 +179,12 @@ int GenNormalRound() {
         if (Cell(x, y) != TILE_FLOOR) continue;
         SetCoin(placed++, x, y);
     }
+}
 
-    // Items: a coin rush first puts its Gold Touch beside the start (or under
-    // the player when every neighbour is taken); then two or three random
-    // items, never more than four in all.
+// Items: a coin rush first puts its Gold Touch beside the start (or under
+// the player when every neighbour is taken); then two or three random
+// items, never more than four in all.
+static void PlaceFloorItems() {
     memset(itms, 0, sizeof itms);
     int items = 0;
     if (coinRush) {
@@ -214,18 +202,20 @@ int GenNormalRound() {
         SetItem(items++, x, y, kind);
         more--;
     }
+}
 
-    // Enemies: at least 8 tiles (Manhattan) from the start, each with its own pace.
+// Enemies: `want` of them at least 8 tiles (Manhattan) from the start, each
+// with its own pace, on floor tiles only or on anything but walls; returns
+// how many were placed.
+static int PlaceFloorEnemies(int want, bool floorOnly) {
     memset(enes, 0, sizeof enes);
     if (!eneon) return 0;
-    int want = coinRush ? Min(roundn + 6, MAX_ENES)
-                        : (challenge ? Min(3 * roundn + 4, MAX_ENES) : Min(roundn / 2 + 1, 8));
     int count = 0;
     for (int t = 0; t < 800 && count < want; t++) {
         int x = MapRand(1, mw - 2);
         int y = MapRand(1, mh - 2);
         char c = Cell(x, y);
-        bool ok = challenge ? (c == TILE_FLOOR) : (c != TILE_WALL);
+        bool ok = floorOnly ? (c == TILE_FLOOR) : (c != TILE_WALL);
         if (!ok || Abs(x - px) + Abs(y - py) < 8) continue;
         int w = MapRand(0, 35);
         enes[count].x = (float)x;
@@ -236,6 +226,38 @@ int GenNormalRound() {
         count++;
     }
     return count;
+}
+
+// Builds a normal (or coin-rush) floor; returns the number of enemies placed.
+int GenNormalRound() {
+    mh = Min(roundn + 12, 42);
+    mw = Min(2 * roundn + 21, 76);
+    int wallPct = coinRush ? Min(normn + 10, 30) : Min(normn + 9, 34);
+    int spikePct = Min(wallPct + 5, 55);
+
+    NormalLayout(wallPct, spikePct);
+    ClearStart();
+    PlaceNormalTreasure();
+    memset(prts, 0, sizeof prts);
+    PlacePortals();
+    PlaceFloorCoins();
+    PlaceFloorItems();
+    return PlaceFloorEnemies(coinRush ? Min(roundn + 6, MAX_ENES) : Min(roundn / 2 + 1, 8), false);
+}
+
+// Builds a level of the challenge run on its fixed 41 x 31 grid: the
+// challenge's layout with its key and locked chest, no Treasure and no
+// portals, then coins, items and more enemies than a normal floor, on floor
+// tiles only; returns the number of enemies placed.
+int GenChallengeRound() {
+    mw = CHALLENGE_W;
+    mh = CHALLENGE_H;
+    ChallengeLayout();
+    ClearStart();
+    memset(prts, 0, sizeof prts);
+    PlaceFloorCoins();
+    PlaceFloorItems();
+    return PlaceFloorEnemies(coinRush ? Min(roundn + 6, MAX_ENES) : Min(3 * roundn + 4, MAX_ENES), true);
 }
 
 // ---- Reachability -----------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The normal floor generator, the reachability pass and the small placement
+// The normal and the challenge floor generators, the reachability pass and the small placement
 // helpers every generator shares. All of them draw from the floor random source.
 #pragma once
 
@@ -12,6 +12,9 @@ constexpr int TREASURE_SEARCH_LIMIT = 100000;
 // ---- Normal floors --------------------------------------------------------------
 // Builds a normal (or coin-rush) floor; returns the number of enemies placed.
 int GenNormalRound();
+// Builds a level of the challenge run (its layout, key and locked chest, coins,
+// items and enemies); returns the number of enemies placed.
+int GenChallengeRound();
 // Cuts L-shaped corridors from the start to every exit the start cannot reach.
 void EnsureReachable();
 

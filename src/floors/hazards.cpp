@@ -6,15 +6,15 @@
 #include <cmath>
 #include <cstring>
 
-#include "actors/death.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
+#include "core/sound_ids.h"
+#include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
+#include "progress/death.h"
 #include "progress/stats.h"
-#include "core/tiles.h"
-#include "core/sound_ids.h"
 
 float lavaTick = 1.2f;
 unsigned char artifactRoute[MAP_H * MAP_W];
@@ -272,11 +272,7 @@ void UpdLava(float dt) {
                 PlaySfx(SFX_SHIELD_TRIGGER);
                 continue;
             }
-            Burst(WX(x), WY(y), pal_fire, 32, 5.0f);
-            PlaySfx(SFX_DEATH_TRAP);
-            AddScreenShake(12.0f, 0.28f);
-            StatsInc(&global_deaths_lava);
-            KillPlayer();
+            DieBy(&global_deaths_lava, {pal_fire, 32, {}, 0, SFX_DEATH_TRAP, 12.0f, 0.28f});
             Cell(x, y) = TILE_LAVA;
             continue;
         }

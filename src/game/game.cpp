@@ -22,6 +22,7 @@
 #include "audio/music.h"
 #include "audio/sfx.h"
 #include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/particles.h"
@@ -35,6 +36,7 @@
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
 #include "game/round.h"
+#include "game/run.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
 #include "progress/coins.h"
@@ -45,6 +47,8 @@
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
 #include "ui/challenge_page.h"
+#include "ui/challenge_select.h"
+#include "ui/run_strip.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -247,17 +251,8 @@ void GameStartRunFromMenu() {
     unsigned seed = 0;
     int kind = ChallengeTakeRunStart(&seed);
     if (kind == RUN_MAIN) ChallengeClearRunMode();
-    ResetRunCounters();
-    if (kind != RUN_MAIN) {
-        run_seed = seed;
-    } else {
-        StartNewRunSeed();
-    }
-    if (kind == RUN_SEEDED) ResetSeededArtifactSequence();
-    StatsRunStarted();
-    GenRound();
-    gs = GS_PLAY;
-    StatsInc(&global_games_played);
+    if (kind != RUN_MAIN) run_seed = seed;
+    StartRun(kind, kind == RUN_MAIN, false);
     if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     MenuNavExit();
 }
@@ -276,16 +271,7 @@ void GameLeaveRun() {
 static void RestartAfterDeath() {
     int kind = ChallengeRunMode();
     if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
-    ResetRunCounters();
-    StatsInc(&global_games_played);
-    if (kind == RUN_SEEDED)
-        ResetSeededArtifactSequence();
-    else
-        StartNewRunSeed();
-    ChallengeRestartRun();
-    StatsRunStarted();
-    GenRound();
-    gs = GS_PLAY;
+    StartRun(kind, kind != RUN_SEEDED, true);
 }
 
 // Returns to the home page from an overlay or at the end of a challenge.
@@ -466,21 +452,6 @@ static void HandleMovement(float dt) {
             StatsTileWalked();
         pmt = 0.0f;
         break;
-    }
-}
-
-// The magnet perk pulls in every coin of the 3x3 block around the player.
-static void CollectMagnetCoins() {
-    if (!perk_magnet) return;
-    for (int i = 0; i < MAX_COINS; i++) {
-        CoinSlot& c = coins[i];
-        if (!c.alive) continue;
-        if (c.x < px - 1 || c.x > px + 1 || c.y < py - 1 || c.y > py + 1) continue;
-        c.alive = false;
-        MapSet(c.x, c.y, TILE_FLOOR);
-        EarnCoins(coinRush ? 2 : 1, COIN_GROUND);
-        Burst(WX(c.x), WY(c.y), pal_coin, coinRush ? 12 : 8, 2.0f);
-        PlaySfx(SFX_COIN_PICKUP);
     }
 }
 

@@ -4,11 +4,12 @@
 #include "game/round.h"
 
 #include "actors/boss.h"
-#include "actors/items.h"
-#include "challenges/challenges.h"
+#include "actors/floor_start.h"
 #include "core/map_rng.h"
 #include "core/particles.h"
+#include "core/run_state.h"
 #include "core/settings.h"
+#include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
@@ -18,7 +19,6 @@
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
-#include "core/tiles.h"
 
 constexpr int MAP_CELLS = MAP_W * MAP_H;
 static int portalCandX[MAP_CELLS];
@@ -109,42 +109,23 @@ static void AddArtifactPortal(int kind, int chance) {
     RegisterLockedObjectWithKeyMaskAt(portalX, portalY, 14, mask, TILE_ARTIFACT_PORTAL);
 }
 
-// Builds the floor for the current roundn.
-void GenRound() {
-    StatsFinishCurrentRoom();
-
-    debugMapScenario = forceRoom;
-    if (forceRoom == SCENARIO_SIDE_ROOM || forceRoom == SCENARIO_ARTIFACT_PORTAL) forceRoom = ROOM_NORMAL;
-
-    ResetUniversalKeys();
-    ResetLockedObjects();
-    hiddenTop = hiddenLeft = hiddenMainWidth = -1;
-    hiddenWidth = hiddenHeight = 0;
-    ResetHiddenRoomAccess();
-
-    MapRngStart(run_seed, roundn);
-    StatsInc(&global_rounds);
-
+// Builds the floor of a round: the challenge generator in a challenge run,
+// else the generator of the floor kind; the reachability pass, the side room
+// and the artifact portal, the camera's turn and zoom, and the player's state
+// for a new floor (the second Shield perk charge on round 1).
+static void BuildRoundFloor(int kind) {
     bool challenge = ChallengeRunActive();
-    int kind = ChooseFloorKind();
-    roomKind = kind;
-
-    coinRush = (kind == ROOM_COIN_RUSH);
-    if (!coinRush) DropGoldTouchItems();
-
-    boss.active = false;
-    trapPhase = 0.0f;
-    lavaTimer = 0.0f;
-    lavaElapsed = 0.0f;
-    bannerT = (kind != ROOM_NORMAL) ? 2.6f : 0.0f;
-
-    switch (kind) {
-        case ROOM_BOSS: GenBossArena(); break;
-        case ROOM_TRAP: GenTrapRound(); break;
-        case ROOM_DARK: GenDarkRound(); break;
-        case ROOM_LAVA: GenLavaRound(); break;
-        case ROOM_ARTIFACT: GenArtifactRoom(); break;
-        default: GenNormalRound(); break;
+    if (challenge) {
+        GenChallengeRound();
+    } else {
+        switch (kind) {
+            case ROOM_BOSS: GenBossArena(); break;
+            case ROOM_TRAP: GenTrapRound(); break;
+            case ROOM_DARK: GenDarkRound(); break;
+            case ROOM_LAVA: GenLavaRound(); break;
+            case ROOM_ARTIFACT: GenArtifactRoom(); break;
+            default: GenNormalRound(); break;
+        }
     }
 
     EnsureReachable();
@@ -159,8 +140,6 @@ void GenRound() {
         if (kind != ROOM_BOSS && kind != ROOM_COIN_RUSH) AddArtifactPortal(kind, portal);
     }
 
-    UpdateCameraOffset();
-    cam.target = {WX(px), WY(py)};
     cam.rotation = 0.0f;
     cam.zoom = 1.0f;
 
@@ -171,8 +150,19 @@ void GenRound() {
     pshield = false;
     pshield_dur = 0.0f;
     if (roundn == 1) pshield_perk = (perk_shield2 > 0);
-    sttime = 0.0f;
-    ClearPars();
+}
 
+// Builds the floor for the current roundn: the floor source starts from the
+// run seed and the round, the round is counted, the floor kind is drawn, and
+// the floor starts like every floor (special kinds show their banner).
+void GenRound() {
+    debugMapScenario = forceRoom;
+    if (forceRoom == SCENARIO_SIDE_ROOM || forceRoom == SCENARIO_ARTIFACT_PORTAL) forceRoom = ROOM_NORMAL;
+
+    MapRngStart(run_seed, roundn);
+    StatsInc(&global_rounds);
+
+    int kind = ChooseFloorKind();
+    StartFloor(kind, BuildRoundFloor, kind != ROOM_NORMAL ? 2.6f : 0.0f);
     StatsRoundStarted(kind, roundn);
 }

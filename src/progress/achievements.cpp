@@ -5,11 +5,11 @@
 
 #include "audio/music.h"
 #include "challenges/challenges.h"
+#include "core/collection.h"
 #include "core/world.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
-#include "secrets/artifacts.h"
 
 int ach_claimed[ACH_COUNT][ACH_TIERS] = {};
 
@@ -258,8 +258,7 @@ int ClaimAchievementReward(int a) {
     AddCoinsSaturated(&coin_balance, reward);
     AddCoinsSaturated(&global_totcoi, reward);
     StatsRecordUnclassifiedCoins(reward);
-    SaveStats();
-    SaveShop();
+    SaveAfterPurchase();
     return reward;
 }
 

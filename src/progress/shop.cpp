@@ -70,7 +70,7 @@ bool SpendCoins(int category, int price) {
 }
 
 // Both files after a purchase: the balance lives in the stats file, the good in the shop file.
-static void SaveAfterPurchase() {
+void SaveAfterPurchase() {
     SaveStats();
     SaveShop();
 }

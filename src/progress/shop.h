@@ -78,6 +78,8 @@ bool BuyPerk(int row);
 // Takes price coins from the balance for a purchase of a category and counts the
 // spending; false (nothing changed) when the price is not positive or not covered.
 bool SpendCoins(int category, int price);
+// Saves both files after a purchase: the statistics (the balance), then the shop (the good).
+void SaveAfterPurchase();
 
 // ---- The shop file -------------------------------------------------------------------
 extern const char* const SHOP_PATH;      // "Debug/saves/umbrafell_shop.txt"

@@ -86,8 +86,7 @@ bool BuySkin(int skin) {
     if (!SpendCoins(SHOP_CAT_SKINS, SKIN_PRICES[skin])) return false;
     skin_owned[skin] = 1;
     skin_equipped = skin;
-    SaveStats();
-    SaveShop();
+    SaveAfterPurchase();
     return true;
 }
 

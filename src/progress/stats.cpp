@@ -8,13 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "challenges/challenges.h"
 #include "core/calendar.h"
+#include "core/collection.h"
+#include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/tiles.h"
 #include "core/world.h"
-#include "secrets/artifacts.h"
-#include "secrets/locks.h"
 
 int hs_round = 0, hs_trs = 0, hs_coi = 0, hs_kills = 0, hs_coi_round = 0;
 int global_totcoi = 0;

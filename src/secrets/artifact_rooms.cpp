@@ -4,21 +4,15 @@
 // meets the same rooms in the same order.
 #include <cstring>
 
-#include "actors/boss.h"
-#include "actors/items.h"
-#include "core/particles.h"
-#include "core/window.h"
 #include "core/map_rng.h"
 #include "core/tiles.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
-#include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
 #include "secrets/locks.h"
 #include "secrets/maze.h"
-#include "secrets/side_rooms.h"
 
 int artifactRoomSerial = 0;
 unsigned artifactRoomSeed = 1;
@@ -28,8 +22,6 @@ int artifactExitX = -1, artifactExitY = -1;
 
 // Seed used instead of a zero seed.
 constexpr unsigned ARTIFACT_ZERO_SEED = 0xC0FFEE01u;
-// Seconds the floor banner shows on entering either room.
-constexpr float ARTIFACT_BANNER_TIME = 2.6f;
 constexpr int WISPS_MAX = MAX_ENES;
 constexpr int VAULT_WISPS = 16;
 constexpr float VAULT_WISP_INTERVAL = 0.55f;
@@ -112,12 +104,6 @@ static bool AddWisp(int x, int y, float interval) {
 static void PlaceKeyNear(int key, int avoidX, int avoidY, int avoidDist, int minPlayerDist) {
     if (!PlaceGeneratedKey(key, 1, 1, mw - 2, mh - 2, avoidX, avoidY, avoidDist, true, minPlayerDist))
         PlaceGeneratedKey(key, 1, 1, mw - 2, mh - 2, avoidX, avoidY, 0, false, 0);
-}
-
-// The centre of the camera goes to the player.
-static void CentreCamera() {
-    UpdateCameraOffset();
-    cam.target = {WX(px), WY(py)};
 }
 
 // ---- The first room -------------------------------------------------------------------------
@@ -229,38 +215,6 @@ void GenArtifactRoom() {
     }
 }
 
-// Leaves the floor through an artifact portal into a fresh artifact room: the
-// floor's statistics close, keys, locks and the side room are forgotten, the
-// floor's timed hazards and any Gold Touch end, and the cave is built.
-void EnterArtifactRoom() {
-    StatsFinishCurrentRoom();
-    debugMapScenario = ROOM_ARTIFACT;
-
-    ResetUniversalKeys();
-    ResetLockedObjects();
-    hiddenTop = hiddenLeft = hiddenMainWidth = -1;
-    hiddenWidth = hiddenHeight = 0;
-    ResetHiddenRoomAccess();
-
-    roomKind = ROOM_ARTIFACT;
-    coinRush = false;
-    boss.active = false;
-    trapPhase = 0.0f;
-    lavaTimer = 0.0f;
-    lavaElapsed = 0.0f;
-    DropGoldTouchItems();
-
-    GenArtifactRoom();
-
-    ClearPars();
-    pmt = 0.0f;
-    sttime = 0.0f;
-    bannerT = ARTIFACT_BANNER_TIME;
-    StatsArtifactPortalEntered();
-    StatsRoundStarted(ROOM_ARTIFACT, roundn);
-    CentreCamera();
-}
-
 // ---- The vault --------------------------------------------------------------------------------
 
 // The vault. Strategy: a perfect maze over the whole room, opened up with
@@ -342,21 +296,4 @@ void GenArtifactVaultRoom(bool missedKey) {
         for (int i = 0; i < n && i < VAULT_WISPS; i++) AddWisp(candX[i], candY[i], VAULT_WISP_INTERVAL);
 
     if (missedKey) PlaceKeyNear(artifactVaultKeyId, rx, ry, 6, 4);
-}
-
-// Climbs down the ladder into the vault. Keys are kept (a key found upstairs
-// opens the vault's lock), the first room's locks are forgotten.
-void EnterArtifactVaultRoom() {
-    if (!CanEnterArtifactVaultRoom()) return;
-    StatsArtifactLadderUsed();
-    bool missedKey = artifactHasLockedReward && !artifactFirstRoomKeyCollected;
-    artifactRoomPart = 1;
-    ResetLockedObjects();
-    GenArtifactVaultRoom(missedKey);
-    StatsArtifactVaultReached();
-    ClearPars();
-    pmt = 0.0f;
-    sttime = 0.0f;
-    bannerT = ARTIFACT_BANNER_TIME;
-    CentreCamera();
 }

@@ -2,22 +2,19 @@
 // the maze vault, and the Treasure that appears once the vault's reward is taken.
 #pragma once
 
+#include "core/collection.h"
+
 extern int artifactRoomSerial;        // artifact rooms generated so far (reset per seeded run)
 extern unsigned artifactRoomSeed;     // seed of the current artifact room
 extern int artifactRoomPart;          // 0 the first room, 1 the vault
 extern int artifactLadderX, artifactLadderY;  // the ladder tile, -1 none
 extern int artifactExitX, artifactExitY;      // the vault's exit tile, -1 none
-extern bool artifactOwned[18];  // artifacts ever collected (kept in the stats file)
 
-// ---- Entering and generating -------------------------------------------------------------
-// Leaves the floor through an artifact portal into a fresh artifact room.
-void EnterArtifactRoom();
+// ---- Generating -------------------------------------------------------------
 // Builds the first artifact room (the wisp cave) from its own seed.
 void GenArtifactRoom();
 // True in the first part of an artifact room, where the ladder leads down.
 bool CanEnterArtifactVaultRoom();
-// Climbs down the ladder into the vault.
-void EnterArtifactVaultRoom();
 // Builds the vault; a vault key missed upstairs is placed again inside it.
 void GenArtifactVaultRoom(bool missedKey);
 

@@ -8,9 +8,8 @@
 
 #include <cstdint>
 
-constexpr int ARTIFACT_COUNT = 18;
-constexpr int LOCKED_DESIGN_COUNT = 16;
-constexpr int UNIVERSAL_KEY_COUNT = 15;
+#include "core/collection.h"
+
 
 // ---- Built-in id tables ---------------------------------------------------------------
 extern const char* const artifactAssignmentIds[ARTIFACT_COUNT];

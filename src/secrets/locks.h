@@ -5,26 +5,12 @@
 
 #include <cstdint>
 
-constexpr int MAX_LOCKED_OBJECTS = 12;
-
-// A locked object standing on the map as a 'Q' tile until it opens.
-struct LockedObject {
-    int x, y;
-    int design;         // locked-object design 0..15
-    uint32_t keyMask;   // bit k: key k opens it (bits 0..14)
-    char rewardTile;    // '%', 'A', 'M' or 'T', revealed when it opens
-    double openStart;   // GetTime() when the opening began
-    bool opening;
-};
+#include "core/collection.h"
+#include "floors/lock_table.h"
 
 extern bool assignmentsLoaded;
 extern unsigned lockedKeyMasks[16];
 extern int floorArtifact;  // artifact placed on the current floor, -1 none
-extern unsigned lockedObjectDiscoveredMask;  // bit d: lock design d seen (kept in the stats file)
-
-extern int universalKeyCounts[15];
-extern LockedObject lockedObjects[MAX_LOCKED_OBJECTS];
-extern int lockedObjectCount;
 
 // Vault selection, chosen when an artifact room is entered.
 extern int artifactVaultArtifactId, artifactLockDesignId, artifactVaultKeyId;
@@ -39,8 +25,6 @@ extern unsigned char GeneratedKeyReachable[96 * 80];
 // Puts every lock, key and reward value (collection and discovered designs included)
 // back to start-up values (tests).
 void ResetLocks();
-void ResetUniversalKeys();
-void ResetLockedObjects();
 void UpdateLockedObjects();
 void ShutdownMapAssets();
 
@@ -55,22 +39,12 @@ bool SelectArtifactVaultContent(int artifact);
 void FloodGeneratedKeyReachability();
 bool PlaceGeneratedKey(int key, int x0, int y0, int x1, int y1, int avoidX, int avoidY, int avoidDist,
                        bool routeFirst, int minPlayerDist);
-bool RegisterLockedObjectWithKeyMaskAt(int x, int y, int design, unsigned mask, char rewardTile);
-bool RegisterLockedObjectAt(int x, int y, int design, int key, char rewardTile);
-// The registered object at (x, y), or nullptr.
-const LockedObject* FindLockedObjectAt(int x, int y);
 
 // ---- Keys and player interaction -------------------------------------------------------
 bool BeginLockedObjectOpeningAt(int x, int y);
 bool CollectSideRoomKeyAt(int x, int y);
 bool CollectUniversalKey(int id);
 bool ConsumeUniversalKey(int id);
-// Tile of key k ('0'..'9', 'b'..'f'), 0 outside 0..14.
-char UniversalKeyTileFromId(int id);
-// Key id of a universal key tile ('0'..'9', 'b'..'f'), -1 for any other tile.
-int UniversalKeyIdFromTile(char c);
-// Universal keys with id `id` (0..14) held on the current floor.
-int UniversalKeyCount(int id);
 void CollectCoinPile();
 void CollectArtifact();
 

@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-#include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/clock.h"
 #include "core/colours.h"
 #include "core/shapes.h"

@@ -4,6 +4,8 @@
 
 #include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
+#include "core/run_state.h"
+#include "ui/challenge_select.h"
 #include "ui/menu.h"
 
 // Draws the frame and the menu; the menu's requests to leave keyboard

@@ -9,6 +9,7 @@
 #include "actors/items.h"
 #include "audio/music.h"
 #include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/clock.h"
 #include "core/colours.h"
 #include "core/raw_input.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
 #include "core/settings.h"

@@ -150,8 +150,7 @@ bool BuySoundtrackTrack(int track) {
     if (!SpendCoins(SHOP_CAT_MUSIC, GetMusicTrackPrice(track))) return false;
     music_owned[track] = 1;
     *SoundtrackEditedMask() |= 1 << track;
-    SaveStats();
-    SaveShop();
+    SaveAfterPurchase();
     return true;
 }
 

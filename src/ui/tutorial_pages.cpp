@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "actors/boss.h"
-#include "challenges/challenge_layouts.h"
+#include "floors/challenge_layouts.h"
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "core/tiles.h"

@@ -1,6 +1,6 @@
 // Item effects per upgrade level, the inventory compaction and selection, and
 // Gold Touch on enemies and spikes.
-#include "actors/death.h"
+#include "progress/death.h"
 #include "actors/items.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Player steps on hand-built floors: blocking tiles, hazards and shields,
 // pickups, exits, trapdoors, arrow lanes and enemy bumps.
-#include "actors/death.h"
+#include "progress/death.h"
 #include "actors/player.h"
 
 #include <gtest/gtest.h>

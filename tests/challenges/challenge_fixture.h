@@ -7,15 +7,18 @@
 #include <filesystem>
 #include <string>
 
-#include "challenges/challenge_layouts.h"
 #include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
+#include "core/run_state.h"
 #include "core/world.h"
+#include "floors/challenge_layouts.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "progress/stats.h"
 #include "progress/stats_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/challenge_select.h"
 
 class ChallengeTest : public CleanStatsTest {
 protected:

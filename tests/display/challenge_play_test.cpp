@@ -9,17 +9,20 @@
 #include <cstring>
 #include <filesystem>
 
-#include "challenges/challenge_layouts.h"
 #include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"
+#include "core/run_state.h"
 #include "core/world.h"
+#include "floors/challenge_layouts.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"
 #include "support/temp_dir.h"
 #include "support/walk.h"
+#include "ui/challenge_select.h"
 #include "ui/menu.h"
 
 namespace {

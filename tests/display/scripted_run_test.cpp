@@ -5,10 +5,13 @@
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
+#include "core/run_state.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "support/walk.h"
+#include "ui/challenge_select.h"
 
 namespace {
 

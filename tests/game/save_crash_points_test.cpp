@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "challenges/challenges.h"
+#include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
@@ -22,6 +24,7 @@
 #include "secrets/secrets_draw.h"
 #include "support/save_file_checks_posix.h"
 #include "support/temp_dir.h"
+#include "ui/challenge_select.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Artifact rooms: stepping into a portal and down the ladder, the vault key
 // found upstairs or missed, and the Treasure that appears at the exit.
+#include "actors/floor_start.h"
 #include "actors/player.h"
 #include "secrets_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "actors/floor_start.h"
 #include "secrets_fixture.h"
 #include "support/records_on_tiles.h"
 

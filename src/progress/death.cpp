@@ -1,7 +1,10 @@
 // The death sequence shared by every hazard, enemy and boss, and the shield
 // charge that absorbs one lethal contact.
-#include "actors/death.h"
+#include "progress/death.h"
 
+#include "audio/sfx.h"
+#include "core/particles.h"
+#include "core/window.h"
 #include "core/world.h"
 #include "progress/stats.h"
 
@@ -31,4 +34,15 @@ void KillPlayer() {
     gs = GS_DEAD;
     sttime = 0.0f;
     UpdateAndSaveStats();
+}
+
+// Dies by a cause: the bursts at the player, the sound, the screen shake, the
+// cause's counter, then the death sequence.
+void DieBy(int* cause, const DeathFx& fx) {
+    if (fx.burstCount > 0) Burst(WX(px), WY(py), fx.burst, fx.burstCount, 5.0f);
+    if (fx.secondCount > 0) Burst(WX(px), WY(py), fx.second, fx.secondCount, 3.0f);
+    if (fx.sound >= 0) PlaySfx(fx.sound);
+    if (fx.shake > 0.0f) AddScreenShake(fx.shake, fx.shakeSeconds);
+    StatsInc(cause);
+    KillPlayer();
 }

@@ -4,14 +4,15 @@
 // for draw. A repair pass then connects whatever the generator left cut off,
 // and the floor builder puts the start, the key and the locked treasure chest
 // on the layout with a protected route between them.
-#include "challenges/challenge_layouts.h"
+#include "floors/challenge_layouts.h"
 
 #include <cstring>
 #include <initializer_list>
 
+#include "core/run_state.h"
 #include "core/tiles.h"
 #include "core/world.h"
-#include "secrets/locks.h"
+#include "floors/lock_table.h"
 
 const ChallengeSpec specs[CHALLENGE_COUNT] = {
     {"ECHO LABYRINTH", "LIVING MAZE", {103, 225, 230, 255}, {34, 72, 83, 255}, {18, 37, 49, 255}},
