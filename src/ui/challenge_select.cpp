@@ -20,7 +20,7 @@ int seedMode = 0;
 char customSeed[28] = "";
 int customFocus = 0;
 int customSeedEraseKey = 0;
-float customSeedEraseAt = 0.0;
+double customSeedEraseAt = 0.0;
 unsigned randomPreviewSeed = 0;
 
 static bool playRequested = false;  // StartChallenge asked the menu to open the gate
