@@ -11,7 +11,7 @@
 #include <cstring>
 
 #include "challenges/challenge_layouts.h"
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "challenges/challenges.h"
 #include "core/tiles.h"
 #include "core/world.h"
 #include "secrets/locks.h"
@@ -47,6 +48,9 @@ int distMap[CHALLENGE_H][CHALLENGE_W];
 unsigned char safeRoute[CHALLENGE_H][CHALLENGE_W];
 int startX = 1, startY = 1;
 char preview[CHALLENGE_H][CHALLENGE_W];
+int previewPick = -1;
+unsigned previewSeed = 0;
+int previewStartX = 0, previewStartY = 0;
 
 static unsigned rng = 1;  // layout random source (xorshift32)
 
@@ -61,11 +65,31 @@ void ResetChallengeLayouts() {
     memset(distMap, 0xFF, sizeof distMap);
     memset(safeRoute, 0, sizeof safeRoute);
     memset(preview, TILE_WALL, sizeof preview);
+    previewPick = -1;
+    previewSeed = 0;
+    previewStartX = previewStartY = 0;
     startX = startY = 1;
     rng = 1;
 }
 
 unsigned ChallengeLayoutRng() { return rng; }
+
+// ---- Preview ------------------------------------------------------------------------
+
+// Rebuilds the preview from the first level of the next challenge run.
+void ChallengeUpdatePreview() {
+    unsigned seed = ActiveSeed();
+    if (previewPick == menuPick && previewSeed == seed) return;
+    BuildTopology(menuPick, seed, 1);
+    memcpy(preview, tiles, sizeof preview);
+    previewStartX = startX;
+    previewStartY = startY;
+    previewPick = menuPick;
+    previewSeed = seed;
+}
+
+// Makes the next preview update rebuild.
+void ResetChallengePreview() { previewPick = -1; }
 
 // ---- Random source and digging primitives ---------------------------------------------
 

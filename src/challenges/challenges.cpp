@@ -10,7 +10,6 @@
 #include <cstring>
 
 #include "challenges/challenge_layouts.h"
-#include "challenges/challenge_menu.h"
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
@@ -98,7 +97,6 @@ void ResetChallenges() {
     seedScores = nullptr;
     seedProgressCapacity = 0;
     recordsLoaded = false;
-    ResetChallengeMenu();
     ResetChallengeLayouts();
 }
 

@@ -228,18 +228,13 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
 
 // ---- Game flow ------------------------------------------------------------------------
 
-// Closes the open menu page, resetting the scroll of the stats and shop pages.
-void GameCloseMenuPage() {
-    if (menuSub == PAGE_STATS) statScroll = 0;
-    if (menuSub == PAGE_SHOP) upgScroll = 0;
-    menuSub = PAGE_HOME;
-}
+// Closes the open menu page (the page's own closing step first).
+void GameCloseMenuPage() { CloseMenuPage(); }
 
 // Opens the page of a home target (the gate has no page).
 static void OpenMenuTarget(int target) {
-    if (target == MT_TUTORIAL) TutorialBookReset();
     menuSub = MenuTargetPage(target);
-    if (target == MT_CHALLENGES) MenuNavExit();
+    MenuPageOpened(menuSub);
 }
 
 // Starts a run from the home menu once the gate animation has finished.
@@ -305,14 +300,7 @@ static void UpdateMenuState() {
     UpdateMenuNav();
 
     if (RawKeyPressed(KEY_ESCAPE)) {
-        if (menuSub == PAGE_SETTINGS && SettingsCapturingKey()) {
-            SettingsCancelCapture();
-            return;
-        }
-        if (menuSub == PAGE_SETTINGS && SettingsDeleteMode()) {
-            SettingsCancelDelete();
-            return;
-        }
+        if (menuSub == PAGE_SETTINGS && SettingsViewEscape()) return;
         if (MenuNavIsOn()) {
             MenuNavExit();
             return;
@@ -323,8 +311,7 @@ static void UpdateMenuState() {
         }
     }
 
-    if (menuSub != PAGE_HOME && !SettingsCapturingKey() &&
-        !(menuSub == PAGE_CHALLENGES && ChallengeEditingSeed()) && ActionPressed(ACT_BACK_TO_MENU))
+    if (menuSub != PAGE_HOME && !SettingsCapturingKey() && !MenuPageTyping(menuSub) && ActionPressed(ACT_BACK_TO_MENU))
         GameCloseMenuPage();
 
     int a = MenuNavActivatePressed();
@@ -364,10 +351,7 @@ static void UpdateMenuState() {
         }
     }
 
-    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) {
-        ChallengeHandleMenuConfirm();
-        ChallengePageStartPlay();
-    }
+    UpdateMenuPage(menuSub);
 
     if (menuSub == PAGE_HOME && MenuPlayShouldStart()) GameStartRunFromMenu();
 }
@@ -546,16 +530,7 @@ static void BackToMenuFromPause() {
 static void UpdatePauseState(float dt) {
     if (PauseSettingsOpen()) {
         UpdateMenuNav();
-        if (RawKeyPressed(KEY_ESCAPE)) {
-            if (SettingsCapturingKey())
-                SettingsCancelCapture();
-            else if (SettingsDeleteMode())
-                SettingsCancelDelete();
-            else if (MenuNavIsOn())
-                MenuNavExit();
-            else
-                PauseSettingsSet(false);
-        }
+        if (RawKeyPressed(KEY_ESCAPE) && !SettingsViewEscape()) PauseSettingsSet(false);
         if (MenuNavActivatePressed() == -2) PauseSettingsSet(false);
         if (!SettingsCapturingKey() && ActionPressed(ACT_BACK_TO_MENU)) PauseSettingsSet(false);
     } else if (PauseLeaveConfirmOpen()) {

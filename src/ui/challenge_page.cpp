@@ -2,14 +2,15 @@
 // navigation kept off while a seed is typed, and the start of a requested run.
 #include "ui/challenge_page.h"
 
-#include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
+#include "input/actions.h"
+#include "ui/challenge_menu.h"
 #include "ui/menu.h"
 
 // Draws the frame and the menu; the menu's requests to leave keyboard
 // navigation and to start a run are carried out here.
 void DrawChallengePage(float t, int width, int height) {
-    DrawSubPanel(MenuPageTitle(PAGE_CHALLENGES), MenuPageColor(PAGE_CHALLENGES), t, width, height);
+    DrawPageFrame(PAGE_CHALLENGES, t, width, height);
     ChallengeDrawMenu(PagePanelRect(width, height), t);
     // Tab and the arrows belong to the seed field while it has the keyboard.
     if (ChallengeMenuTakeNavExit() || ChallengeEditingSeed()) MenuNavExit();
@@ -22,4 +23,17 @@ void ChallengePageStartPlay() {
     menuSub = PAGE_HOME;
     MenuNavExit();
     MenuPlayBegin();
+}
+
+// Opening the page leaves keyboard navigation (Tab switches its tabs).
+void ChallengePageOpened() { MenuNavExit(); }
+
+// True while the custom seed field has the keyboard.
+bool ChallengePageTyping() { return ChallengeEditingSeed(); }
+
+// The confirm key requests the selected run and hands it to the gate.
+void ChallengePageUpdate() {
+    if (!ActionPressedKey(ACT_NEXT_ROUND)) return;
+    ChallengeHandleMenuConfirm();
+    ChallengePageStartPlay();
 }

@@ -17,7 +17,7 @@
 #include "diag/console.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/pause.h"
 
 int settingsScroll = 0;
@@ -25,8 +25,7 @@ int settingsMaxScroll = 0;
 char diagnosticsStatus[64] = "";
 float diagnosticsStatusUntil = 0.0f;
 
-static bool panelOpen = false;        // the panel was drawn on the previous frame
-static bool panelJustOpened = false;  // this frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 const char* const SETTINGS_LOG_LEVELS[4] = {"ERRORS", "WARNINGS", "INFO", "DEBUG"};
 
@@ -77,14 +76,12 @@ void ResetSettingsPanel() {
     settingsMaxScroll = 0;
     diagnosticsStatus[0] = '\0';
     diagnosticsStatusUntil = 0.0f;
-    panelOpen = false;
-    panelJustOpened = false;
+    opening = {};
 }
 
 // Told every frame whether the panel is open; notes the frame that opens it.
 void SetSettingsPanelOpen(bool open) {
-    panelJustOpened = open && !panelOpen;
-    panelOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -244,7 +241,7 @@ bool SettingsPanelHandleBack(bool inGame) {
     if (inGame)
         PauseSettingsSet(false);
     else
-        menuSub = PAGE_HOME;
+        CloseMenuPage();
     return true;
 }
 
@@ -600,12 +597,30 @@ static void DrawRow(const SettingsPanelLayout& l, int row) {
     }
 }
 
+// Escape in the settings view: a key capture, the delete mode, then keyboard
+// navigation; false when none was on and the view should close.
+bool SettingsViewEscape() {
+    if (SettingsCapturingKey()) {
+        SettingsCancelCapture();
+        return true;
+    }
+    if (SettingsDeleteMode()) {
+        SettingsCancelDelete();
+        return true;
+    }
+    if (PageNavOn()) {
+        PageNavExit();
+        return true;
+    }
+    return false;
+}
+
 // Draws the panel and takes its input; saves at the end of a frame that changed a setting.
 void DrawSettingsPanel(float t, bool inGame) {
     int W = ScreenW(), H = ScreenH();
-    DrawSubPanel(MenuPageTitle(PAGE_SETTINGS), MenuPageColor(PAGE_SETTINGS), t, W, H);
-    bool fresh = panelJustOpened;
-    panelJustOpened = false;
+    DrawPageFrame(PAGE_SETTINGS, t, W, H);
+    bool fresh = !PageClicksAllowed(opening);
+    opening.justOpened = false;  // a second pass of the same frame takes input
     if (!fresh && SettingsPanelHandleBack(inGame)) return;
 
     SettingsPanelHandleWheel();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "challenges/challenge_layouts.h"
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/world.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "challenges/challenge_layouts.h"
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"
