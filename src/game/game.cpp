@@ -44,13 +44,11 @@
 #include "secrets/locks.h"
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
-#include "ui/challenge_page.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
-#include "ui/tutorial.h"
 #include "core/tiles.h"
 #include "core/sound_ids.h"
 
@@ -70,7 +68,6 @@ void GameResetForTests() {
     ResetSettingsToDefaults();
     ResetMenuState();
     ResetPauseState();
-    ResetSettingsPanel();
     RawInputReset();
     ClockReset();
     ResetStats();

@@ -11,7 +11,6 @@
 #include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
-#include "ui/menu.h"
 #include "ui/settings_panel.h"
 
 bool pauseSettingsOpen = false;

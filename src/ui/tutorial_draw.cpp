@@ -18,7 +18,7 @@
 #include "floors/floor_draw.h"
 #include "input/actions.h"
 #include "secrets/locks.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/tutorial.h"
 
 // Paper and ink of the book.
