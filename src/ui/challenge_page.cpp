@@ -5,7 +5,7 @@
 #include "challenges/challenges.h"
 #include "input/actions.h"
 #include "ui/challenge_menu.h"
-#include "ui/menu.h"
+#include "ui/menu.h"  // the gate the page hands a run to
 
 // Draws the frame and the menu; the menu's requests to leave keyboard
 // navigation and to start a run are carried out here.
@@ -13,20 +13,20 @@ void DrawChallengePage(float t, int width, int height) {
     DrawPageFrame(PAGE_CHALLENGES, t, width, height);
     ChallengeDrawMenu(PagePanelRect(width, height), t);
     // Tab and the arrows belong to the seed field while it has the keyboard.
-    if (ChallengeMenuTakeNavExit() || ChallengeEditingSeed()) MenuNavExit();
+    if (ChallengeMenuTakeNavExit() || ChallengeEditingSeed()) PageNavExit();
     ChallengePageStartPlay();
 }
 
 // Leaves the page for the gate animation once a run has been requested.
 void ChallengePageStartPlay() {
     if (!ChallengeTakePlayRequest()) return;
-    menuSub = PAGE_HOME;
-    MenuNavExit();
+    CloseMenuPage();
+    PageNavExit();
     MenuPlayBegin();
 }
 
 // Opening the page leaves keyboard navigation (Tab switches its tabs).
-void ChallengePageOpened() { MenuNavExit(); }
+void ChallengePageOpened() { PageNavExit(); }
 
 // True while the custom seed field has the keyboard.
 bool ChallengePageTyping() { return ChallengeEditingSeed(); }
