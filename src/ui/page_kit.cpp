@@ -165,6 +165,11 @@ void PageTextCentered(const char* s, float cx, float y, int size, Color col) {
     DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
 }
 
+// A text centred in a rectangle (its middle taken in whole pixels) with its top at y.
+void PageTextCenteredIn(Rectangle r, const char* s, float y, int size, Color col) {
+    DrawText(s, (int)(r.x + r.width / 2) - MeasureText(s, size) / 2, (int)y, size, col);
+}
+
 // The largest font size from `size` down to `minSize` at which the text fits
 // `width`, trying at most `tries` sizes.
 int PageFitText(const char* s, int size, int minSize, float width, int tries) {

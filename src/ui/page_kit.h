@@ -83,6 +83,8 @@ bool PageLeftClick(const PageOpening& o);
 // ---- Text ----------------------------------------------------------------------------
 // A text centred on x with its top at y.
 void PageTextCentered(const char* s, float cx, float y, int size, Color col);
+// A text centred in a rectangle (its middle taken in whole pixels) with its top at y.
+void PageTextCenteredIn(Rectangle r, const char* s, float y, int size, Color col);
 // The largest font size from `size` down to `minSize` at which the text fits
 // `width`, trying at most `tries` sizes (a null text keeps `size`).
 int PageFitText(const char* s, int size, int minSize, float width, int tries = PAGE_FIT_TRIES);

@@ -384,11 +384,6 @@ bool SettingsPanelHandleRows(const SettingsPanelLayout& l, float t, bool) {
 
 static Rectangle Rect(int x, int y, int w, int h) { return {(float)x, (float)y, (float)w, (float)h}; }
 
-// Text centred horizontally in a rectangle at a fixed y.
-static void TextCentredIn(Rectangle r, const char* text, float y, int size, Color c) {
-    DrawText(text, (int)(r.x + r.width / 2) - MeasureText(text, size) / 2, (int)y, size, c);
-}
-
 // The slider's track, filled part and knob.
 static void DrawSlider(Rectangle r, float value, float min, float max, Color accent) {
     DrawRectangleRounded(r, 0.5f, 6, {20, 16, 32, 200});
@@ -413,7 +408,7 @@ static void DrawToggleBox(Rectangle r, bool onLook, Color accent, const char* te
         DrawRectangleRounded(r, 0.35f, 8, {18, 14, 28, 200});
         DrawRectangleRoundedLines(r, 0.35f, 8, {55, 48, 82, 140});
     }
-    TextCentredIn(r, text, r.y + r.height / 2 - 8, 16, textColour);
+    PageTextCenteredIn(r, text, r.y + r.height / 2 - 8, 16, textColour);
 }
 
 // A toggle showing a flag.
@@ -426,7 +421,7 @@ static void DrawActionButton(Rectangle r, const char* label, Color accent, bool 
     bool hovered = enabled && PointInRect(RawMousePos(), r);
     DrawRectangleRounded(r, 0.25f, 6, hovered ? Color{46, 34, 27, 235} : Color{24, 19, 29, 220});
     DrawRectangleRoundedLines(r, 0.25f, 6, hovered ? accent : WithAlpha(accent, 120));
-    TextCentredIn(r, label, r.y + (r.height - 12) / 2, 12,
+    PageTextCenteredIn(r, label, r.y + (r.height - 12) / 2, 12,
                   hovered ? Color{255, 225, 195, 255} : Color{210, 175, 145, 230});
 }
 
@@ -434,7 +429,7 @@ static void DrawActionButton(Rectangle r, const char* label, Color accent, bool 
 static void DrawChoice(Rectangle r, const char* label, bool selected, int size) {
     DrawRectangleRounded(r, 0.35f, 6, selected ? Color{12, 24, 50, 230} : Color{14, 18, 22, 180});
     DrawRectangleRoundedLines(r, 0.35f, 6, selected ? Color{80, 150, 255, 220} : Color{50, 80, 160, 140});
-    TextCentredIn(r, label, r.y + (r.height - size) / 2, size,
+    PageTextCenteredIn(r, label, r.y + (r.height - size) / 2, size,
                   selected ? Color{120, 180, 255, 255} : Color{70, 90, 150, 200});
 }
 
