@@ -11,8 +11,6 @@ set(FLOORS game ui actors secrets floors progress challenges audio input diag co
 
 set(KNOWN_CROSSINGS
   "floors/floor_draw.cpp -> secrets"       # the floor's tiles include locked objects, keys and artifacts, whose pictures are the secrets' own
-  "challenges/challenge_menu.cpp -> floors" # the challenge page previews a layout; the page moves to ui/
-  "challenges/challenge_menu.cpp -> ui"     # the challenge page reads its selection; the page moves to ui/
 )
 
 file(GLOB_RECURSE sources RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)

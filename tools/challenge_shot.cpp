@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"

@@ -48,6 +48,9 @@ int distMap[CHALLENGE_H][CHALLENGE_W];
 unsigned char safeRoute[CHALLENGE_H][CHALLENGE_W];
 int startX = 1, startY = 1;
 char preview[CHALLENGE_H][CHALLENGE_W];
+int previewPick = -1;
+unsigned previewSeed = 0;
+int previewStartX = 0, previewStartY = 0;
 
 static unsigned rng = 1;  // layout random source (xorshift32)
 
@@ -62,11 +65,30 @@ void ResetChallengeLayouts() {
     memset(distMap, 0xFF, sizeof distMap);
     memset(safeRoute, 0, sizeof safeRoute);
     memset(preview, TILE_WALL, sizeof preview);
+    previewPick = -1;
+    previewSeed = 0;
+    previewStartX = previewStartY = 0;
     startX = startY = 1;
     rng = 1;
 }
 
 unsigned ChallengeLayoutRng() { return rng; }
+
+// ---- Preview ------------------------------------------------------------------------
+
+// Rebuilds the preview from the first level of challenge pick on seed.
+void ChallengeUpdatePreview(int pick, unsigned seed) {
+    if (previewPick == pick && previewSeed == seed) return;
+    BuildTopology(pick, seed, 1);
+    memcpy(preview, tiles, sizeof preview);
+    previewStartX = startX;
+    previewStartY = startY;
+    previewPick = pick;
+    previewSeed = seed;
+}
+
+// Makes the next preview update rebuild.
+void ResetChallengePreview() { previewPick = -1; }
 
 // ---- Random source and digging primitives ---------------------------------------------
 

@@ -28,6 +28,9 @@ extern int distMap[CHALLENGE_H][CHALLENGE_W];              // steps from the sta
 extern unsigned char safeRoute[CHALLENGE_H][CHALLENGE_W];  // 1 on the route start -> key -> treasure
 extern int startX, startY;                                 // start tile of the layout
 extern char preview[CHALLENGE_H][CHALLENGE_W];             // a layout copied for the menu's preview
+extern int previewPick;                                    // challenge whose layout is in preview, -1 rebuild
+extern unsigned previewSeed;                               // seed of that preview
+extern int previewStartX, previewStartY;                   // start tile of the preview's layout
 
 // ---- Layouts ------------------------------------------------------------------------
 // Builds the layout of a challenge for a seed and stage into tiles and sets the start.
@@ -37,6 +40,12 @@ void Distances();
 // Marks a shortest path (x0, y0) -> (x1, y1) in safeRoute; 0 when the target
 // cannot be reached. prevX/prevY receive the target's predecessor when given.
 int MarkSafePath(int x0, int y0, int x1, int y1, int* prevX, int* prevY);
+
+// ---- Preview ------------------------------------------------------------------------
+// Rebuilds the preview when the pick or the seed of the next challenge run changed.
+void ChallengeUpdatePreview(int pick, unsigned seed);
+// Makes the next preview update rebuild.
+void ResetChallengePreview();
 
 // ---- Challenge floors ---------------------------------------------------------------
 // Builds a challenge level into map: layout, start, key and the locked treasure chest.

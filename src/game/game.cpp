@@ -46,7 +46,6 @@
 #include "secrets/locks.h"
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
-#include "ui/challenge_page.h"
 #include "ui/challenge_select.h"
 #include "ui/run_strip.h"
 #include "ui/debug_panel.h"
@@ -54,7 +53,6 @@
 #include "ui/menu.h"
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
-#include "ui/tutorial.h"
 #include "core/tiles.h"
 #include "core/sound_ids.h"
 
@@ -74,7 +72,6 @@ void GameResetForTests() {
     ResetSettingsToDefaults();
     ResetMenuState();
     ResetPauseState();
-    ResetSettingsPanel();
     RawInputReset();
     ClockReset();
     ResetStats();
@@ -232,18 +229,13 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
 
 // ---- Game flow ------------------------------------------------------------------------
 
-// Closes the open menu page, resetting the scroll of the stats and shop pages.
-void GameCloseMenuPage() {
-    if (menuSub == PAGE_STATS) statScroll = 0;
-    if (menuSub == PAGE_SHOP) upgScroll = 0;
-    menuSub = PAGE_HOME;
-}
+// Closes the open menu page (the page's own closing step first).
+void GameCloseMenuPage() { CloseMenuPage(); }
 
 // Opens the page of a home target (the gate has no page).
 static void OpenMenuTarget(int target) {
-    if (target == MT_TUTORIAL) TutorialBookReset();
     menuSub = MenuTargetPage(target);
-    if (target == MT_CHALLENGES) MenuNavExit();
+    MenuPageOpened(menuSub);
 }
 
 // Starts a run from the home menu once the gate animation has finished.
@@ -291,14 +283,7 @@ static void UpdateMenuState(float dt) {
     UpdateMenuNav();
 
     if (RawKeyPressed(KEY_ESCAPE)) {
-        if (menuSub == PAGE_SETTINGS && SettingsCapturingKey()) {
-            SettingsCancelCapture();
-            return;
-        }
-        if (menuSub == PAGE_SETTINGS && SettingsDeleteMode()) {
-            SettingsCancelDelete();
-            return;
-        }
+        if (menuSub == PAGE_SETTINGS && SettingsViewEscape()) return;
         if (MenuNavIsOn()) {
             MenuNavExit();
             return;
@@ -309,8 +294,7 @@ static void UpdateMenuState(float dt) {
         }
     }
 
-    if (menuSub != PAGE_HOME && !SettingsCapturingKey() &&
-        !(menuSub == PAGE_CHALLENGES && ChallengeEditingSeed()) && ActionPressed(ACT_BACK_TO_MENU))
+    if (menuSub != PAGE_HOME && !SettingsCapturingKey() && !MenuPageTyping(menuSub) && ActionPressed(ACT_BACK_TO_MENU))
         GameCloseMenuPage();
 
     int a = MenuNavActivatePressed();
@@ -350,10 +334,7 @@ static void UpdateMenuState(float dt) {
         }
     }
 
-    if (menuSub == PAGE_CHALLENGES && ActionPressedKey(ACT_NEXT_ROUND)) {
-        ChallengeHandleMenuConfirm();
-        ChallengePageStartPlay();
-    }
+    UpdateMenuPage(menuSub);
 
     if (menuSub == PAGE_HOME && MenuPlayShouldStart()) GameStartRunFromMenu();
 }
@@ -517,16 +498,7 @@ static void BackToMenuFromPause() {
 static void UpdatePauseState(float dt) {
     if (PauseSettingsOpen()) {
         UpdateMenuNav();
-        if (RawKeyPressed(KEY_ESCAPE)) {
-            if (SettingsCapturingKey())
-                SettingsCancelCapture();
-            else if (SettingsDeleteMode())
-                SettingsCancelDelete();
-            else if (MenuNavIsOn())
-                MenuNavExit();
-            else
-                PauseSettingsSet(false);
-        }
+        if (RawKeyPressed(KEY_ESCAPE) && !SettingsViewEscape()) PauseSettingsSet(false);
         if (MenuNavActivatePressed() == -2) PauseSettingsSet(false);
         if (!SettingsCapturingKey() && ActionPressed(ACT_BACK_TO_MENU)) PauseSettingsSet(false);
     } else if (PauseLeaveConfirmOpen()) {
@@ -620,8 +592,8 @@ void GameFrameUpdate() {
         case GS_CLEARED: UpdateOverlayState(dt); break;
         default: break;
     }
-    // The tutorial book's animation runs for every frame its page is drawn.
-    if (gs == GS_MENU && menuSub == PAGE_TUTORIAL) TutorialBookAnimate(dt);
+    // A page's animation (the tutorial book's) runs for every frame it is drawn.
+    if (gs == GS_MENU) AnimateMenuPage(menuSub, dt);
 }
 
 // Draws the frame for the current state (needs a window). The world's tile

@@ -2,7 +2,7 @@
 // of the run the challenge page asked for, and a finished challenge's records.
 #include "game/run.h"
 
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/run_state.h"
 #include "core/world.h"

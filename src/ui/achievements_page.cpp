@@ -9,25 +9,21 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "progress/achievements.h"
-#include "ui/menu.h"
 #include "ui/page_kit.h"
 
 int advScroll = 0;
 
-static bool pageOpen = false;        // the page was open on the previous menu frame
-static bool pageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 // Puts the page state back to start-up values.
 void ResetAchievementsPage() {
     advScroll = 0;
-    pageOpen = false;
-    pageJustOpened = false;
+    opening = {};
 }
 
 // Told every menu frame whether the page is open.
 void SetAchievementsPageOpen(bool open) {
-    pageJustOpened = open && !pageOpen;
-    pageOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // ---- Layout -------------------------------------------------------------------------
@@ -114,7 +110,7 @@ void AchievementsPageHandleScroll(const AchievementsPageLayout& l) {
 // This frame's page input: the claim click, then scrolling.
 void AchievementsPageHandleInput(const AchievementsPageLayout& l) {
     advScroll = PageClampScroll(advScroll, AchievementsMaxScroll(l));
-    if (pageJustOpened) return;
+    if (!PageClicksAllowed(opening)) return;
     AchievementsPageHandleClick(l);
     AchievementsPageHandleScroll(l);
 }

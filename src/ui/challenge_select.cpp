@@ -7,12 +7,13 @@
 
 #include <cstring>
 
-#include "challenges/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
 #include "core/run_state.h"
 #include "core/world_types.h"
+#include "floors/challenge_layouts.h"
+#include "ui/challenge_menu.h"
 
 int menuTab = 0;
 int menuPick = 0;

@@ -8,19 +8,8 @@
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
-#include "ui/achievements_page.h"
-#include "ui/shop_page.h"
-#include "ui/stats_page.h"
-#include "ui/updates_page.h"
-#include "ui/soundtrack_page.h"
-#include "ui/tutorial.h"
-
-const char* const MENU_TITLE = "UMBRAFELL";
-const char* const MENU_VERSION = "v1.7";
 
 int menuSub = PAGE_HOME;
-int statScroll = 0;
-int upgScroll = 0;
 float menuEnter = -1.0f;
 bool menuEnterFire = false;
 bool menuWooshSfxPlayed = false;
@@ -28,18 +17,11 @@ bool menuWooshSfxPlayed = false;
 // Puts the menu state back to start-up values.
 void ResetMenuState() {
     menuSub = PAGE_HOME;
-    statScroll = 0;
-    upgScroll = 0;
     menuEnter = -1.0f;
     menuEnterFire = false;
     menuWooshSfxPlayed = false;
     ResetMenuNav();
-    ResetShopPage();
-    ResetStatsPage();
-    ResetAchievementsPage();
-    ResetUpdatesPage();
-    ResetSoundtrackPage();
-    TutorialBookReset();
+    ResetMenuPages();
 }
 
 // ---- Page model -------------------------------------------------------------------
@@ -49,51 +31,10 @@ static const int TARGET_PAGE[MT_COUNT] = {PAGE_SETTINGS, PAGE_SOUNDTRACK,   PAGE
                                           PAGE_SHOP,     PAGE_ACHIEVEMENTS, PAGE_CHALLENGES};
 static_assert(sizeof TARGET_PAGE / sizeof TARGET_PAGE[0] == MT_COUNT, "one page per home target");
 
-static const char* const PAGE_TITLE[PAGE_COUNT] = {
-    "",     "TUTORIAL", "STATS",           "SHOP",
-    "ACHIEVEMENTS", "UPCOMING...", "SETTINGS", "SOUNDTRACK SHOP", "CHALLENGES / SEEDED RUNS"};
-static_assert(sizeof PAGE_TITLE / sizeof PAGE_TITLE[0] == PAGE_COUNT, "one title per page");
-
-static const Color PAGE_COLOR[PAGE_COUNT] = {
-    {215, 205, 245, 255},  // home
-    {235, 205, 140, 255},  // tutorial: parchment gold
-    {120, 200, 255, 255},  // stats: cold blue
-    {255, 205, 90, 255},   // shop: coin gold
-    {255, 160, 80, 255},   // achievements: amber
-    {150, 235, 200, 255},  // updates: mint
-    {180, 160, 255, 255},  // settings
-    {235, 130, 220, 255},  // soundtrack shop: orchid
-    {255, 110, 100, 255},  // challenges: ember red
-};
-static_assert(sizeof PAGE_COLOR / sizeof PAGE_COLOR[0] == PAGE_COUNT, "one colour per page");
-
 // The page a home target opens, or -1 for the gate.
 int MenuTargetPage(int target) { return (target >= 0 && target < MT_COUNT) ? TARGET_PAGE[target] : -1; }
 
-// Title of a menu page ("" for the home page and unknown pages).
-const char* MenuPageTitle(int page) { return (page > 0 && page < PAGE_COUNT) ? PAGE_TITLE[page] : ""; }
-
-// Accent colour of a menu page's frame.
-Color MenuPageColor(int page) { return (page >= 0 && page < PAGE_COUNT) ? PAGE_COLOR[page] : PAGE_COLOR[0]; }
-
 // ---- Scale and layout -------------------------------------------------------------
-
-// The screen size and the layout scale: fit 1280x720, never below 0.45.
-UiScale MakeUI() {
-    UiScale ui;
-    ui.w = ScreenW();
-    ui.h = ScreenH();
-    float sy = (float)ui.h / 720.0f, sx = (float)ui.w / 1280.0f;
-    ui.scale = sy < sx ? sy : sx;
-    if (ui.scale < 0.45f) ui.scale = 0.45f;
-    return ui;
-}
-
-// A design size in whole screen pixels, rounded.
-int MenuPx(const UiScale& ui, float v) { return (int)(0.5f + ui.scale * v); }
-
-// A design size in screen pixels.
-float MenuPxf(const UiScale& ui, float v) { return ui.scale * v; }
 
 // Right edge of the icon row (settings, music, tutorial, update).
 static float IconRowRight(const UiScale& ui) { return MenuPxf(ui, 344.0f); }
@@ -181,17 +122,6 @@ int HomeTargetAt(Vector2 m, const MainMenuRects& rects) {
     return -1;
 }
 
-// The frame of every page, in screen pixels (unscaled).
-Rectangle PagePanelRect(int width, int height) {
-    return {32.0f, 32.0f, (float)(width - 64), (float)(height - 64)};
-}
-
-// The page frame's "<  BACK" button, in screen pixels (unscaled).
-Rectangle PageBackButtonRect(int width, int height) {
-    Rectangle panel = PagePanelRect(width, height);
-    return {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
-}
-
 // ---- Play animation -----------------------------------------------------------------
 
 // Starts the gate animation, or the run at once when the animation is skipped.
@@ -230,21 +160,6 @@ bool MenuPlayShouldStart() {
     bool fire = menuEnterFire;
     menuEnterFire = false;
     return fire;
-}
-
-// x limited to 0..1.
-static float Clamp01(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
-
-// 1 - (1 - x)^4 on 0..1: fast start, soft landing.
-float EaseOutQuart(float x) {
-    float u = 1.0f - Clamp01(x);
-    return 1.0f - u * u * u * u;
-}
-
-// x^2 on 0..1: slow start.
-float EaseInQuad(float x) {
-    x = Clamp01(x);
-    return x * x;
 }
 
 // How far a door leaf opening at `start` seconds stands open, 0..1.

@@ -1,8 +1,11 @@
 // Home menu: pages, the responsive layout and its hit rectangles, keyboard
-// navigation, the gate's play animation and the drawing helpers every page uses.
+// navigation and the gate's play animation. The kit pages are built from is ui/page_kit.h.
 #pragma once
 
 #include <raylib.h>
+
+#include "ui/page_kit.h"
+#include "ui/page_table.h"
 
 // Home-page targets, the indices of MainMenuRects and of MenuNavActivatePressed.
 enum MenuTarget {
@@ -18,28 +21,8 @@ enum MenuTarget {
     MT_COUNT = 9,
 };
 
-// Menu pages held in menuSub.
-enum MenuPage {
-    PAGE_HOME = 0,
-    PAGE_TUTORIAL = 1,
-    PAGE_STATS = 2,
-    PAGE_SHOP = 3,
-    PAGE_ACHIEVEMENTS = 4,
-    PAGE_UPDATES = 5,
-    PAGE_SETTINGS = 6,
-    PAGE_SOUNDTRACK = 7,
-    PAGE_CHALLENGES = 8,
-    PAGE_COUNT = 9,
-};
-
 struct MainMenuRects {
     Rectangle r[MT_COUNT];
-};
-
-// Screen size and the layout scale of the menu screens.
-struct UiScale {
-    int w, h;
-    float scale;
 };
 
 // The home menu's glyph kinds (DrawMenuGlyph).
@@ -54,12 +37,7 @@ enum MenuGlyph {
 // Measures a text at a font size in pixels (MeasureText, or a stand-in in tests).
 typedef int (*MenuMeasureFn)(const char* text, int size);
 
-extern const char* const MENU_TITLE;    // "UMBRAFELL"
-extern const char* const MENU_VERSION;  // "v1.7"
-
 extern int menuSub;
-extern int statScroll;
-extern int upgScroll;
 extern float menuEnter;
 extern bool menuEnterFire;
 extern bool menuWooshSfxPlayed;
@@ -68,23 +46,12 @@ extern bool menuWooshSfxPlayed;
 extern bool menuNavOn;
 extern int menuNavFocus;
 extern int subNavFocus;
-// Page selections keyboard navigation can set: shop tab (0 skins, 1 upgrades,
-// 2 perks) and the soundtrack shop column (0 home menu, 1 gameplay).
-extern int shopTab;
-extern int musicShopContext;
 
 // ---- Page model -------------------------------------------------------------------
 // The page a home target opens, or -1 for the gate.
 int MenuTargetPage(int target);
-// Title of a menu page ("" for the home page).
-const char* MenuPageTitle(int page);
-// Accent colour of a menu page's frame.
-Color MenuPageColor(int page);
 
 // ---- Scale and layout -------------------------------------------------------------
-UiScale MakeUI();
-int MenuPx(const UiScale& ui, float v);
-float MenuPxf(const UiScale& ui, float v);
 // Title font size that fits between the icon row and the version label.
 int MenuTitleFitSize(const UiScale& ui, MenuMeasureFn measure);
 // Top of the title text at a font size.
@@ -97,10 +64,6 @@ void GetMainMenuRectsWith(MainMenuRects* out, const UiScale& ui, MenuMeasureFn m
 void GetMainMenuRects(MainMenuRects* out);
 // The home target under point m: the targets in click order (the gate last), -1 for none.
 int HomeTargetAt(Vector2 m, const MainMenuRects& rects);
-// The frame of every page, in screen pixels (unscaled).
-Rectangle PagePanelRect(int width, int height);
-// The page frame's "<  BACK" button, in screen pixels (unscaled).
-Rectangle PageBackButtonRect(int width, int height);
 
 // ---- Keyboard navigation --------------------------------------------------------
 void UpdateMenuNav();
@@ -118,8 +81,6 @@ void MenuPlayBegin();
 bool MenuPlayBusy();
 bool MenuPlayShouldStart();
 void UpdateMenuPlayAnim(float dt);
-float EaseOutQuart(float x);
-float EaseInQuad(float x);
 float DoorOpenK();
 float DoorOpenKSide(int side);
 float DoorRushK();
@@ -129,9 +90,6 @@ float DoorOverlayK();
 void DrawMenu(float t);
 void DrawMenuBG(float t, int width, int height, Rectangle gateRect);
 void DrawDungeonGate(Rectangle rect, float t, bool hovered);
-Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
-void DrawMenuFocusRing(Rectangle rect, Color colour, float t);
-void DrawCornerAccents(Rectangle rect, Color colour, float size);
 Color PlayAccent(float t);
 // A home-menu glyph centred on (x, y) at a size (about half its height); the
 // challenge glyph is chosen by variant modulo 6: crossed swords, target, flag,

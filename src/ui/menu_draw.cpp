@@ -6,41 +6,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "challenges/challenge_menu.h"
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
-#include "ui/achievements_page.h"
-#include "ui/challenge_page.h"
 #include "ui/menu.h"
-#include "ui/settings_panel.h"
-#include "ui/shop_page.h"
-#include "ui/soundtrack_page.h"
-#include "ui/stats_page.h"
-#include "ui/tutorial.h"
-#include "ui/updates_page.h"
 
-// ---- Small drawing helpers ----------------------------------------------------------
-
-
-// A text centred on x at y.
-static void TextCentered(const char* s, float cx, float y, int size, Color col) {
-    DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
-}
-
-// The largest font size from `size` down to `minSize` at which the text fits `width`.
-static int FitText(const char* s, int size, int minSize, float width) {
-    for (int tries = 0; tries < 100 && size > minSize; tries++) {
-        if (MeasureText(s, size) <= width) break;
-        size--;
-    }
-    return size;
-}
-
-// ---- Shared helpers of every menu page ----------------------------------------------
+// ---- Home screen helpers -------------------------------------------------------------
 
 // The accent of the gate: treasure, enemy, portal, ghost walk and player
 // colours in turn, one full cycle every 1/0.55 s, blended between neighbours.
@@ -52,38 +26,6 @@ Color PlayAccent(float t) {
     int i = (int)p;
     if (i > 4) i = 4;
     return ColorLerp(cycle[i], cycle[(i + 1) % 5], p - (float)i);
-}
-
-// Four L-shaped marks on the corners of a rectangle.
-void DrawCornerAccents(Rectangle r, Color colour, float size) {
-    float th = size > 14.0f ? 2.0f : 1.0f;
-    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
-    DrawRectangleRec({x0, y0, size, th}, colour);
-    DrawRectangleRec({x0, y0, th, size}, colour);
-    DrawRectangleRec({x1 - size, y0, size, th}, colour);
-    DrawRectangleRec({x1 - th, y0, th, size}, colour);
-    DrawRectangleRec({x0, y1 - th, size, th}, colour);
-    DrawRectangleRec({x0, y1 - size, th, size}, colour);
-    DrawRectangleRec({x1 - size, y1 - th, size, th}, colour);
-    DrawRectangleRec({x1 - th, y1 - size, th, size}, colour);
-}
-
-// The keyboard focus: a breathing rounded outline just outside the rectangle
-// with bright corner marks.
-void DrawMenuFocusRing(Rectangle r, Color colour, float t) {
-    float pulse = 0.5f + 0.5f * sinf(t * 6.0f);
-    float grow = 3.0f + 2.0f * pulse;
-    Rectangle o = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
-    float minSide = o.width < o.height ? o.width : o.height;
-    float round = minSide > 0.0f ? 16.0f / minSide : 0.2f;
-    if (round > 1.0f) round = 1.0f;
-    DrawRectangleRoundedLinesEx({o.x - 3, o.y - 3, o.width + 6, o.height + 6}, round, 8, 4.0f,
-                                ScaleAlpha(colour, 0.16f + 0.10f * pulse));
-    DrawRectangleRoundedLinesEx(o, round, 8, 2.0f, ScaleAlpha(colour, 0.70f + 0.30f * pulse));
-    float corner = minSide * 0.22f;
-    if (corner > 22.0f) corner = 22.0f;
-    if (corner < 6.0f) corner = 6.0f;
-    DrawCornerAccents({o.x - 4, o.y - 4, o.width + 8, o.height + 8}, WHITE, corner);
 }
 
 // Near-black backdrop with a slowly breathing grid of dark violet squares and
@@ -117,46 +59,6 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
     DrawRectangleGradientH(0, 0, (int)vw, height, {0, 0, 0, 130}, {0, 0, 0, 0});
     DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, {0, 0, 0, 0}, {0, 0, 0, 130});
     if (cut) DrawRectangleRec(gate, {9, 7, 14, 255});
-}
-
-// The frame of every menu page: a rounded panel, the title with a shadow over a
-// separator, corner accents and the "<  BACK" button. Returns the button.
-Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height) {
-    Rectangle panel = PagePanelRect(width, height);
-    Rectangle back = PageBackButtonRect(width, height);
-    float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
-    if (round > 1.0f) round = 1.0f;
-
-    DrawRectangleRounded({panel.x + 6, panel.y + 10, panel.width, panel.height}, round, 10, {0, 0, 0, 120});
-    DrawRectangleRounded(panel, round, 10, {13, 10, 22, 242});
-    DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
-                           ScaleAlpha(colour, 0.10f), {0, 0, 0, 0});
-    DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, ScaleAlpha(colour, 0.55f));
-    DrawRectangleRoundedLinesEx({panel.x + 5, panel.y + 5, panel.width - 10, panel.height - 10}, round, 10, 1.0f,
-                                {255, 255, 255, 14});
-    DrawCornerAccents({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, ScaleAlpha(colour, 0.85f),
-                      22.0f);
-
-    const char* text = title ? title : "";
-    int tw = MeasureText(text, 26);
-    float tx = width / 2 - tw / 2, ty = panel.y + 18;
-    DrawText(text, (int)tx + 2, (int)ty + 3, 26, {0, 0, 0, 190});
-    DrawText(text, (int)tx, (int)ty, 26, colour);
-    float sepY = panel.y + 58;
-    DrawRectangleGradientH((int)panel.x + 24, (int)sepY, (int)(panel.width / 2) - 24, 2, {0, 0, 0, 0},
-                           ScaleAlpha(colour, 0.6f));
-    DrawRectangleGradientH((int)(panel.x + panel.width / 2), (int)sepY, (int)(panel.width / 2) - 24, 2,
-                           ScaleAlpha(colour, 0.6f), {0, 0, 0, 0});
-    Vector2 dia = {panel.x + panel.width / 2, sepY + 1};
-    DrawPoly(dia, 4, 5.0f, 0.0f, colour);
-
-    bool focused = MenuNavIsOn() && subNavFocus == 0;
-    bool hot = PointInRect(RawMousePos(), back) || focused;
-    DrawRectangleRounded(back, 0.3f, 8, hot ? Shade(colour, 0.30f) : Color{22, 18, 34, 245});
-    DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : ScaleAlpha(colour, 0.55f));
-    TextCentered("<  BACK", back.x + back.width / 2, back.y + 10, 20, hot ? WHITE : Color{205, 198, 225, 255});
-    if (focused) DrawMenuFocusRing(back, colour, t);
-    return back;
 }
 
 // ---- Icon row -------------------------------------------------------------------------
@@ -282,7 +184,7 @@ static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& 
     int labelSize = MenuPx(ui, 30.0f);
     float pad = MenuPxf(ui, 24.0f);
     float chevronW = MenuPxf(ui, 26.0f);
-    labelSize = FitText(CARD_LABEL[target], labelSize, 8, r.width - 2 * pad - chevronW);
+    labelSize = PageFitText(CARD_LABEL[target], labelSize, 8, r.width - 2 * pad - chevronW);
     float labelY = r.y + r.height - pad - labelSize;
     float glyphArea = labelY - r.y - pad;
     float gs = fminf(r.width * 0.22f, glyphArea * 0.36f);
@@ -393,18 +295,11 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
     }
 }
 
-// Draws the whole menu for the current page. The soundtrack shop learns whether
-// its page is open and the achievement skins are checked first, every frame.
+// Draws the whole menu for the current page. Every page learns whether it is
+// open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
     CheckAchievementSkinUnlocks();
-    SetSoundtrackPageOpen(menuSub == PAGE_SOUNDTRACK);
-    SetShopPageOpen(menuSub == PAGE_SHOP);
-    SetStatsPageOpen(menuSub == PAGE_STATS);
-    SetAchievementsPageOpen(menuSub == PAGE_ACHIEVEMENTS);
-    SetUpdatesPageOpen(menuSub == PAGE_UPDATES);
-    SetChallengePageOpen(menuSub == PAGE_CHALLENGES);
-    SetSettingsPanelOpen(menuSub == PAGE_SETTINGS);
-    SetTutorialPageOpen(menuSub == PAGE_TUTORIAL);
+    MenuPagesSetOpen(menuSub);
     UiScale ui = MakeUI();
     if (menuSub == PAGE_HOME) {
         MainMenuRects r;
@@ -414,25 +309,7 @@ void DrawMenu(float t) {
         DrawHomeScreen(ui, r, t);
     } else {
         DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
-        // Pages draw their content inside this frame as they are built.
-        if (menuSub == PAGE_SHOP)
-            DrawShopPage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_STATS)
-            DrawStatsPage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_ACHIEVEMENTS)
-            DrawAchievementsPage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_UPDATES)
-            DrawUpdatesPage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_CHALLENGES)
-            DrawChallengePage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_SOUNDTRACK)
-            DrawSoundtrackPage(t, ui.w, ui.h);
-        else if (menuSub == PAGE_SETTINGS)
-            DrawSettingsPanel(t, false);
-        else if (menuSub == PAGE_TUTORIAL)
-            DrawTutorialScreen(t);
-        else
-            DrawSubPanel(MenuPageTitle(menuSub), MenuPageColor(menuSub), t, ui.w, ui.h);
+        DrawMenuPage(menuSub, t, ui.w, ui.h);
     }
     float fade = DoorOverlayK();
     if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, ClampU8(255.0f * fade)});

@@ -11,8 +11,6 @@
 bool menuNavOn = false;
 int menuNavFocus = MT_PLAY;
 int subNavFocus = 0;
-int shopTab = 0;
-int musicShopContext = 0;
 
 static const int NO_PAGE = -1000;  // lastSub before the first frame: no page matches
 static int lastSub = NO_PAGE;
@@ -33,18 +31,11 @@ static const int HOME_NAV[MT_COUNT][4] = {
 };
 static_assert(sizeof HOME_NAV / sizeof HOME_NAV[0] == MT_COUNT, "one row per home target");
 
-// Focus entries per page, the back button first: the shop adds its three tabs,
-// the soundtrack shop its two columns.
-static const int SUB_NAV_COUNT[PAGE_COUNT] = {0, 1, 1, 4, 1, 1, 1, 3, 1};
-static_assert(sizeof SUB_NAV_COUNT / sizeof SUB_NAV_COUNT[0] == PAGE_COUNT, "one count per page");
-
 // Puts the navigation state back to start-up values.
 void ResetMenuNav() {
     menuNavOn = false;
     menuNavFocus = MT_PLAY;
     subNavFocus = 0;
-    shopTab = 0;
-    musicShopContext = 0;
     lastSub = NO_PAGE;
     menuNavMouse = {0.0f, 0.0f};
     menuNavLockMouse = false;
@@ -57,7 +48,7 @@ bool MenuNavIsOn() { return menuNavOn; }
 void MenuNavExit() { menuNavOn = false; }
 
 // Focus entries of the open page; 0 on the home screen.
-int SubNavCount() { return (menuSub > 0 && menuSub < PAGE_COUNT) ? SUB_NAV_COUNT[menuSub] : 0; }
+int SubNavCount() { return MenuPageNavCount(menuSub); }
 
 // v wrapped into 0..n-1.
 static int Wrap(int v, int n) { return ((v % n) + n) % n; }
@@ -149,12 +140,7 @@ int MenuNavActivatePressed() {
     bool pausePanel = PauseSettingsOpen();
     if (!pausePanel && menuSub == PAGE_HOME) return menuNavFocus;
     if (subNavFocus == 0) return -2;
-    if (!pausePanel && menuSub == PAGE_SHOP && subNavFocus >= 1 && subNavFocus <= 3) {
-        shopTab = subNavFocus - 1;
-        upgScroll = 0;
-    } else if (!pausePanel && menuSub == PAGE_SOUNDTRACK && subNavFocus >= 1 && subNavFocus <= 2) {
-        musicShopContext = subNavFocus - 1;
-    }
+    if (!pausePanel) MenuPageActivate(menuSub, subNavFocus);
     return -1;
 }
 

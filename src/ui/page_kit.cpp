@@ -1,13 +1,162 @@
-// Small pieces the menu pages share.
+// The kit every menu page is built from.
 #include "ui/page_kit.h"
 
 #include <cmath>
 #include <cstring>
 
 #include "core/colours.h"
+#include "core/shapes.h"
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "ui/menu.h"
+
+// ---- Scale ---------------------------------------------------------------------------
+
+// The screen size and the layout scale: fit 1280x720, never below 0.45.
+UiScale MakeUI() {
+    UiScale ui;
+    ui.w = ScreenW();
+    ui.h = ScreenH();
+    float sy = (float)ui.h / 720.0f, sx = (float)ui.w / 1280.0f;
+    ui.scale = sy < sx ? sy : sx;
+    if (ui.scale < 0.45f) ui.scale = 0.45f;
+    return ui;
+}
+
+// A design size in whole screen pixels, rounded.
+int MenuPx(const UiScale& ui, float v) { return (int)(0.5f + ui.scale * v); }
+
+// A design size in screen pixels.
+float MenuPxf(const UiScale& ui, float v) { return ui.scale * v; }
+
+// x limited to 0..1.
+static float Unit(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
+
+// 1 - (1 - x)^4 on 0..1: fast start, soft landing.
+float EaseOutQuart(float x) {
+    float u = 1.0f - Unit(x);
+    return 1.0f - u * u * u * u;
+}
+
+// x^2 on 0..1: slow start.
+float EaseInQuad(float x) {
+    x = Unit(x);
+    return x * x;
+}
+
+// ---- Frame ---------------------------------------------------------------------------
+
+// The frame of every page, in screen pixels (unscaled).
+Rectangle PagePanelRect(int width, int height) {
+    return {32.0f, 32.0f, (float)(width - 64), (float)(height - 64)};
+}
+
+// The page frame's "<  BACK" button, in screen pixels (unscaled).
+Rectangle PageBackButtonRect(int width, int height) {
+    Rectangle panel = PagePanelRect(width, height);
+    return {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
+}
+
+// The frame of every menu page: a rounded panel, the title with a shadow over a
+// separator, corner accents and the "<  BACK" button. Returns the button.
+Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height) {
+    Rectangle panel = PagePanelRect(width, height);
+    Rectangle back = PageBackButtonRect(width, height);
+    float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
+    if (round > 1.0f) round = 1.0f;
+
+    DrawRectangleRounded({panel.x + 6, panel.y + 10, panel.width, panel.height}, round, 10, {0, 0, 0, 120});
+    DrawRectangleRounded(panel, round, 10, {13, 10, 22, 242});
+    DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
+                           ScaleAlpha(colour, 0.10f), {0, 0, 0, 0});
+    DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, ScaleAlpha(colour, 0.55f));
+    DrawRectangleRoundedLinesEx({panel.x + 5, panel.y + 5, panel.width - 10, panel.height - 10}, round, 10, 1.0f,
+                                {255, 255, 255, 14});
+    DrawCornerAccents({panel.x + 8, panel.y + 8, panel.width - 16, panel.height - 16}, ScaleAlpha(colour, 0.85f),
+                      22.0f);
+
+    const char* text = title ? title : "";
+    int tw = MeasureText(text, 26);
+    float tx = width / 2 - tw / 2, ty = panel.y + 18;
+    DrawText(text, (int)tx + 2, (int)ty + 3, 26, {0, 0, 0, 190});
+    DrawText(text, (int)tx, (int)ty, 26, colour);
+    float sepY = panel.y + 58;
+    DrawRectangleGradientH((int)panel.x + 24, (int)sepY, (int)(panel.width / 2) - 24, 2, {0, 0, 0, 0},
+                           ScaleAlpha(colour, 0.6f));
+    DrawRectangleGradientH((int)(panel.x + panel.width / 2), (int)sepY, (int)(panel.width / 2) - 24, 2,
+                           ScaleAlpha(colour, 0.6f), {0, 0, 0, 0});
+    Vector2 dia = {panel.x + panel.width / 2, sepY + 1};
+    DrawPoly(dia, 4, 5.0f, 0.0f, colour);
+
+    bool focused = PageFocused(0);
+    bool hot = PointInRect(RawMousePos(), back) || focused;
+    DrawRectangleRounded(back, 0.3f, 8, hot ? Shade(colour, 0.30f) : Color{22, 18, 34, 245});
+    DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : ScaleAlpha(colour, 0.55f));
+    PageTextCentered("<  BACK", back.x + back.width / 2, back.y + 10, 20, hot ? WHITE : Color{205, 198, 225, 255});
+    if (focused) DrawMenuFocusRing(back, colour, t);
+    return back;
+}
+
+// The frame of a registered page in its own title and colour.
+Rectangle DrawPageFrame(int page, float t, int width, int height) {
+    return DrawSubPanel(MenuPageTitle(page), MenuPageColor(page), t, width, height);
+}
+
+// The keyboard focus: a breathing rounded outline just outside the rectangle
+// with bright corner marks.
+void DrawMenuFocusRing(Rectangle r, Color colour, float t) {
+    float pulse = 0.5f + 0.5f * sinf(t * 6.0f);
+    float grow = 3.0f + 2.0f * pulse;
+    Rectangle o = {r.x - grow, r.y - grow, r.width + 2 * grow, r.height + 2 * grow};
+    float minSide = o.width < o.height ? o.width : o.height;
+    float round = minSide > 0.0f ? 16.0f / minSide : 0.2f;
+    if (round > 1.0f) round = 1.0f;
+    DrawRectangleRoundedLinesEx({o.x - 3, o.y - 3, o.width + 6, o.height + 6}, round, 8, 4.0f,
+                                ScaleAlpha(colour, 0.16f + 0.10f * pulse));
+    DrawRectangleRoundedLinesEx(o, round, 8, 2.0f, ScaleAlpha(colour, 0.70f + 0.30f * pulse));
+    float corner = minSide * 0.22f;
+    if (corner > 22.0f) corner = 22.0f;
+    if (corner < 6.0f) corner = 6.0f;
+    DrawCornerAccents({o.x - 4, o.y - 4, o.width + 8, o.height + 8}, WHITE, corner);
+}
+
+// Four L-shaped marks on the corners of a rectangle.
+void DrawCornerAccents(Rectangle r, Color colour, float size) {
+    float th = size > 14.0f ? 2.0f : 1.0f;
+    float x0 = r.x, y0 = r.y, x1 = r.x + r.width, y1 = r.y + r.height;
+    DrawRectangleRec({x0, y0, size, th}, colour);
+    DrawRectangleRec({x0, y0, th, size}, colour);
+    DrawRectangleRec({x1 - size, y0, size, th}, colour);
+    DrawRectangleRec({x1 - th, y0, th, size}, colour);
+    DrawRectangleRec({x0, y1 - th, size, th}, colour);
+    DrawRectangleRec({x0, y1 - size, th, size}, colour);
+    DrawRectangleRec({x1 - size, y1 - th, size, th}, colour);
+    DrawRectangleRec({x1 - th, y1 - size, th, size}, colour);
+}
+
+// ---- Keyboard focus and the opening click ---------------------------------------------------
+
+// True while keyboard navigation is on.
+bool PageNavOn() { return MenuNavIsOn(); }
+
+// Switches keyboard navigation off.
+void PageNavExit() { MenuNavExit(); }
+
+// True while keyboard navigation is on and the page's focus is on `entry`.
+bool PageFocused(int entry) { return MenuNavIsOn() && subNavFocus == entry; }
+
+// Notes whether the page is open this menu frame; true on the frame that opens it.
+bool PageOpeningStep(PageOpening* o, bool open) {
+    o->justOpened = open && !o->open;
+    o->open = open;
+    return o->justOpened;
+}
+
+// True when the page may take clicks: not on the frame that opened it.
+bool PageClicksAllowed(const PageOpening& o) { return !o.justOpened; }
+
+// True on a left click the page may take this frame.
+bool PageLeftClick(const PageOpening& o) { return !o.justOpened && RawMousePressed(MOUSE_BUTTON_LEFT); }
 
 // ---- Text ----------------------------------------------------------------------------
 
@@ -16,9 +165,16 @@ void PageTextCentered(const char* s, float cx, float y, int size, Color col) {
     DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
 }
 
-// The largest font size from `size` down to `minSize` at which the text fits `width`.
-int PageFitText(const char* s, int size, int minSize, float width) {
-    for (int tries = 0; tries < 100 && size > minSize; tries++) {
+// A text centred in a rectangle (its middle taken in whole pixels) with its top at y.
+void PageTextCenteredIn(Rectangle r, const char* s, float y, int size, Color col) {
+    DrawText(s, (int)(r.x + r.width / 2) - MeasureText(s, size) / 2, (int)y, size, col);
+}
+
+// The largest font size from `size` down to `minSize` at which the text fits
+// `width`, trying at most `tries` sizes.
+int PageFitText(const char* s, int size, int minSize, float width, int tries) {
+    if (!s) return size;
+    for (int i = 0; i < tries && size > minSize; i++) {
         if (MeasureText(s, size) <= width) break;
         size--;
     }

@@ -1,13 +1,27 @@
-// Small pieces the menu pages share: centred and fitted text, word wrapping,
+// The kit every menu page is built from: the layout scale, the page frame with
+// its title, colours and "<  BACK" button, the keyboard focus ring, the guard
+// against the click that opened a page, centred and fitted text, word wrapping,
 // a coin disc, the common list scrolling rule and a thin scroll bar.
 #pragma once
 
 #include <raylib.h>
 
+#include "ui/page_table.h"
+
+inline constexpr const char* MENU_TITLE = "UMBRAFELL";  // the game's name on the home screen and the book
+inline constexpr const char* MENU_VERSION = "v1.7";     // the version shown on the home screen and in reports
+
 constexpr int PAGE_WHEEL_STEP = 40;  // scroll pixels per wheel notch
 constexpr int PAGE_KEY_STEP = 7;     // scroll pixels per frame of a held Up or Down
+constexpr int PAGE_FIT_TRIES = 100;  // font sizes PageFitText tries unless told otherwise
 constexpr int WRAP_MAX_LINES = 16;   // most lines WrapText hands back
 constexpr int WRAP_LINE_CHARS = 160; // longest line WrapText hands back
+
+// Screen size and the layout scale of the menu screens.
+struct UiScale {
+    int w, h;
+    float scale;
+};
 
 // Lines of a wrapped text.
 struct WrappedText {
@@ -16,11 +30,64 @@ struct WrappedText {
     bool cut;  // the text needed more lines than were allowed
 };
 
+// Whether a page was open on the previous menu frame and whether this frame
+// opened it: the click that opens a page belongs to the screen it came from.
+struct PageOpening {
+    bool open;
+    bool justOpened;
+};
+
+// ---- Scale ----------------------------------------------------------------------------
+// The screen size and the layout scale: fit 1280x720, never below 0.45.
+UiScale MakeUI();
+// A design size in whole screen pixels, rounded.
+int MenuPx(const UiScale& ui, float v);
+// A design size in screen pixels.
+float MenuPxf(const UiScale& ui, float v);
+
+// 1 - (1 - x)^4 on 0..1: fast start, soft landing.
+float EaseOutQuart(float x);
+// x^2 on 0..1: slow start.
+float EaseInQuad(float x);
+
+// ---- Frame ----------------------------------------------------------------------------
+// The frame of every page, in screen pixels (unscaled).
+Rectangle PagePanelRect(int width, int height);
+// The page frame's "<  BACK" button, in screen pixels (unscaled).
+Rectangle PageBackButtonRect(int width, int height);
+// The frame of a page: the panel, the title over a separator, corner accents and
+// the "<  BACK" button (focus entry 0). Returns the button.
+Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
+// The frame of a registered page in its own title and colour.
+Rectangle DrawPageFrame(int page, float t, int width, int height);
+// The keyboard focus: a breathing outline just outside a rectangle.
+void DrawMenuFocusRing(Rectangle rect, Color colour, float t);
+// Four L-shaped marks on the corners of a rectangle.
+void DrawCornerAccents(Rectangle rect, Color colour, float size);
+
+// ---- Keyboard focus and the opening click ---------------------------------------------------
+// True while keyboard navigation is on.
+bool PageNavOn();
+// Switches keyboard navigation off.
+void PageNavExit();
+// True while keyboard navigation is on and the page's focus is on `entry` (0 is the back button).
+bool PageFocused(int entry);
+// Told once a menu frame whether the page is open; notes the frame that opens it.
+// True on that frame.
+bool PageOpeningStep(PageOpening* o, bool open);
+// True when the page may take clicks: not on the frame that opened it.
+bool PageClicksAllowed(const PageOpening& o);
+// True on a left click the page may take this frame.
+bool PageLeftClick(const PageOpening& o);
+
 // ---- Text ----------------------------------------------------------------------------
 // A text centred on x with its top at y.
 void PageTextCentered(const char* s, float cx, float y, int size, Color col);
-// The largest font size from `size` down to `minSize` at which the text fits `width`.
-int PageFitText(const char* s, int size, int minSize, float width);
+// A text centred in a rectangle (its middle taken in whole pixels) with its top at y.
+void PageTextCenteredIn(Rectangle r, const char* s, float y, int size, Color col);
+// The largest font size from `size` down to `minSize` at which the text fits
+// `width`, trying at most `tries` sizes (a null text keeps `size`).
+int PageFitText(const char* s, int size, int minSize, float width, int tries = PAGE_FIT_TRIES);
 // Breaks a text into lines no wider than `width` at a font size: at line breaks
 // and between words (a single word too wide keeps a line of its own); at most
 // maxLines lines (and never more than WRAP_MAX_LINES).

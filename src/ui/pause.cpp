@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/settings_panel.h"
 
 bool pauseSettingsOpen = false;
@@ -163,11 +163,6 @@ void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out)
 
 // ---- Drawing ----------------------------------------------------------------------------------
 
-// Draws text centred in a rectangle, at a fixed y.
-static void DrawTextCentredIn(Rectangle r, const char* text, int y, int size, Color c) {
-    DrawText(text, (int)(r.x + r.width / 2) - MeasureText(text, size) / 2, y, size, c);
-}
-
 // Draws one rounded button with its label; textDy is the label's offset from the top.
 static void DrawPauseButtonBox(Rectangle r, int id, const char* label, int textDy) {
     bool hovered = CheckCollisionPointRec(RawMousePos(), r);
@@ -175,7 +170,7 @@ static void DrawPauseButtonBox(Rectangle r, int id, const char* label, int textD
     PauseButtonLook(id, hovered, &fill, &outline);
     DrawRectangleRounded(r, 0.25f, 8, fill);
     DrawRectangleRoundedLines(r, 0.25f, 8, outline);
-    DrawTextCentredIn(r, label, (int)r.y + textDy, 20, {230, 235, 240, 255});
+    PageTextCenteredIn(r, label, (int)r.y + textDy, 20, {230, 235, 240, 255});
 }
 
 // The leave confirmation over the dimmed pause menu.
@@ -185,8 +180,8 @@ static void DrawLeaveConfirm() {
     DrawRectangle(0, 0, ScreenW(), ScreenH(), {0, 0, 0, 140});
     DrawRectangleRounded(panel, 0.08f, 8, {12, 8, 16, 250});
     DrawRectangleRoundedLines(panel, 0.08f, 8, {180, 60, 60, 220});
-    DrawTextCentredIn(panel, "LEAVE THIS RUN?", (int)panel.y + 28, 28, {240, 210, 210, 255});
-    DrawTextCentredIn(panel, "Your current run will be lost.", (int)panel.y + 78, 18, {175, 160, 175, 230});
+    PageTextCenteredIn(panel, "LEAVE THIS RUN?", (int)panel.y + 28, 28, {240, 210, 210, 255});
+    PageTextCenteredIn(panel, "Your current run will be lost.", (int)panel.y + 78, 18, {175, 160, 175, 230});
     DrawLine((int)panel.x + 16, (int)panel.y + 118, (int)(panel.x + panel.width) - 16, (int)panel.y + 118,
              {90, 50, 55, 180});
     DrawPauseButtonBox(cancel, PB_CANCEL, "CANCEL", 10);
@@ -205,11 +200,11 @@ void DrawPauseMenu() {
     GetPauseMenuLayout(&panel, &resume, &settings, &menu);
     DrawRectangleRounded(panel, 0.08f, 8, {10, 8, 18, 240});
     DrawRectangleRoundedLines(panel, 0.08f, 8, pal_w);
-    DrawTextCentredIn(panel, "PAUSED", (int)panel.y + 20, 36, {215, 210, 235, 255});
+    PageTextCenteredIn(panel, "PAUSED", (int)panel.y + 20, 36, {215, 210, 235, 255});
     char keys[24], line[96];
     FormatActionBinds(ACT_PAUSE, keys, sizeof keys);
     snprintf(line, sizeof line, "%s or the pause icon resumes the game", keys);
-    DrawTextCentredIn(panel, line, (int)panel.y + 68, 16, {160, 155, 185, 255});
+    PageTextCenteredIn(panel, line, (int)panel.y + 68, 16, {160, 155, 185, 255});
     DrawLine((int)panel.x + 16, (int)panel.y + 50, (int)(panel.x + panel.width) - 16, (int)panel.y + 50,
              {65, 58, 88, 180});
     DrawPauseButtonBox(resume, PB_RESUME, "RESUME", 8);

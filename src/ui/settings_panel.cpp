@@ -17,7 +17,7 @@
 #include "diag/console.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/pause.h"
 
 int settingsScroll = 0;
@@ -25,8 +25,7 @@ int settingsMaxScroll = 0;
 char diagnosticsStatus[64] = "";
 float diagnosticsStatusUntil = 0.0f;
 
-static bool panelOpen = false;        // the panel was drawn on the previous frame
-static bool panelJustOpened = false;  // this frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 const char* const SETTINGS_LOG_LEVELS[4] = {"ERRORS", "WARNINGS", "INFO", "DEBUG"};
 
@@ -77,14 +76,12 @@ void ResetSettingsPanel() {
     settingsMaxScroll = 0;
     diagnosticsStatus[0] = '\0';
     diagnosticsStatusUntil = 0.0f;
-    panelOpen = false;
-    panelJustOpened = false;
+    opening = {};
 }
 
 // Told every frame whether the panel is open; notes the frame that opens it.
 void SetSettingsPanelOpen(bool open) {
-    panelJustOpened = open && !panelOpen;
-    panelOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // ---- Layout -------------------------------------------------------------------------------
@@ -244,7 +241,7 @@ bool SettingsPanelHandleBack(bool inGame) {
     if (inGame)
         PauseSettingsSet(false);
     else
-        menuSub = PAGE_HOME;
+        CloseMenuPage();
     return true;
 }
 
@@ -387,11 +384,6 @@ bool SettingsPanelHandleRows(const SettingsPanelLayout& l, float t, bool) {
 
 static Rectangle Rect(int x, int y, int w, int h) { return {(float)x, (float)y, (float)w, (float)h}; }
 
-// Text centred horizontally in a rectangle at a fixed y.
-static void TextCentredIn(Rectangle r, const char* text, float y, int size, Color c) {
-    DrawText(text, (int)(r.x + r.width / 2) - MeasureText(text, size) / 2, (int)y, size, c);
-}
-
 // The slider's track, filled part and knob.
 static void DrawSlider(Rectangle r, float value, float min, float max, Color accent) {
     DrawRectangleRounded(r, 0.5f, 6, {20, 16, 32, 200});
@@ -416,7 +408,7 @@ static void DrawToggleBox(Rectangle r, bool onLook, Color accent, const char* te
         DrawRectangleRounded(r, 0.35f, 8, {18, 14, 28, 200});
         DrawRectangleRoundedLines(r, 0.35f, 8, {55, 48, 82, 140});
     }
-    TextCentredIn(r, text, r.y + r.height / 2 - 8, 16, textColour);
+    PageTextCenteredIn(r, text, r.y + r.height / 2 - 8, 16, textColour);
 }
 
 // A toggle showing a flag.
@@ -429,7 +421,7 @@ static void DrawActionButton(Rectangle r, const char* label, Color accent, bool 
     bool hovered = enabled && PointInRect(RawMousePos(), r);
     DrawRectangleRounded(r, 0.25f, 6, hovered ? Color{46, 34, 27, 235} : Color{24, 19, 29, 220});
     DrawRectangleRoundedLines(r, 0.25f, 6, hovered ? accent : WithAlpha(accent, 120));
-    TextCentredIn(r, label, r.y + (r.height - 12) / 2, 12,
+    PageTextCenteredIn(r, label, r.y + (r.height - 12) / 2, 12,
                   hovered ? Color{255, 225, 195, 255} : Color{210, 175, 145, 230});
 }
 
@@ -437,7 +429,7 @@ static void DrawActionButton(Rectangle r, const char* label, Color accent, bool 
 static void DrawChoice(Rectangle r, const char* label, bool selected, int size) {
     DrawRectangleRounded(r, 0.35f, 6, selected ? Color{12, 24, 50, 230} : Color{14, 18, 22, 180});
     DrawRectangleRoundedLines(r, 0.35f, 6, selected ? Color{80, 150, 255, 220} : Color{50, 80, 160, 140});
-    TextCentredIn(r, label, r.y + (r.height - size) / 2, size,
+    PageTextCenteredIn(r, label, r.y + (r.height - size) / 2, size,
                   selected ? Color{120, 180, 255, 255} : Color{70, 90, 150, 200});
 }
 
@@ -600,12 +592,30 @@ static void DrawRow(const SettingsPanelLayout& l, int row) {
     }
 }
 
+// Escape in the settings view: a key capture, the delete mode, then keyboard
+// navigation; false when none was on and the view should close.
+bool SettingsViewEscape() {
+    if (SettingsCapturingKey()) {
+        SettingsCancelCapture();
+        return true;
+    }
+    if (SettingsDeleteMode()) {
+        SettingsCancelDelete();
+        return true;
+    }
+    if (PageNavOn()) {
+        PageNavExit();
+        return true;
+    }
+    return false;
+}
+
 // Draws the panel and takes its input; saves at the end of a frame that changed a setting.
 void DrawSettingsPanel(float t, bool inGame) {
     int W = ScreenW(), H = ScreenH();
-    DrawSubPanel(MenuPageTitle(PAGE_SETTINGS), MenuPageColor(PAGE_SETTINGS), t, W, H);
-    bool fresh = panelJustOpened;
-    panelJustOpened = false;
+    DrawPageFrame(PAGE_SETTINGS, t, W, H);
+    bool fresh = !PageClicksAllowed(opening);
+    opening.justOpened = false;  // a second pass of the same frame takes input
     if (!fresh && SettingsPanelHandleBack(inGame)) return;
 
     SettingsPanelHandleWheel();

@@ -145,5 +145,9 @@ void SettingsSetStatus(const char* text, float t);
 void SetSettingsPanelOpen(bool open);
 // Draws the panel and takes its input; t is the time in seconds.
 void DrawSettingsPanel(float t, bool inGame);
+// Escape in the settings view (menu page or pause): cancels a key capture, else
+// the delete mode, else leaves keyboard navigation; false when none of them was
+// on and the view should close.
+bool SettingsViewEscape();
 // Puts the panel state back to start-up values.
 void ResetSettingsPanel();

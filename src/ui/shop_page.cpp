@@ -15,12 +15,13 @@
 #include "floors/skin_draw.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 
 int skinScroll = 0;
+int upgScroll = 0;
+int shopTab = 0;
 
-static bool shopOpen = false;         // the page was open on the previous menu frame
-static bool shopJustOpened = false;   // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 static const char* const TAB_LABEL[SHOP_TAB_COUNT] = {"SKINS", "UPGRADES", "PERKS"};
 static const Color TAB_COLOR[SHOP_TAB_COUNT] = {
@@ -52,15 +53,24 @@ static const int SCROLLBAR_ROOM = 14;  // right margin of the content kept for t
 // Puts the page state back to start-up values.
 void ResetShopPage() {
     skinScroll = 0;
-    shopOpen = false;
-    shopJustOpened = false;
+    upgScroll = 0;
+    shopTab = 0;
+    opening = {};
+}
+
+// Closing the page scrolls the upgrades and perks back to the top.
+void ShopPageClosed() { upgScroll = 0; }
+
+// Enter on focus entry 1..3 (after the back button) opens that tab at the top.
+void ShopPageActivate(int entry) {
+    if (entry < 1 || entry > SHOP_TAB_COUNT) return;
+    shopTab = entry - 1;
+    upgScroll = 0;
 }
 
 // Told every menu frame whether the page is open; a new visit starts the skins list at the top.
 void SetShopPageOpen(bool open) {
-    shopJustOpened = open && !shopOpen;
-    shopOpen = open;
-    if (shopJustOpened) skinScroll = 0;
+    if (PageOpeningStep(&opening, open)) skinScroll = 0;
 }
 
 // ---- Layout -------------------------------------------------------------------------
@@ -224,7 +234,7 @@ void ShopPageHandleScroll(const ShopPageLayout& l) {
     int* s = TabScroll();
     float wheel = RawMouseWheel();
     if (wheel != 0.0f) *s -= (int)lroundf(wheel * SHOP_WHEEL_STEP);
-    if (!MenuNavIsOn()) {
+    if (!PageNavOn()) {
         if (RawKeyDown(KEY_UP)) *s -= SHOP_KEY_STEP;
         if (RawKeyDown(KEY_DOWN)) *s += SHOP_KEY_STEP;
     }
@@ -235,33 +245,12 @@ void ShopPageHandleScroll(const ShopPageLayout& l) {
 // frame that opened the page takes none: its click belongs to the home screen.
 void ShopPageHandleInput(const ShopPageLayout& l) {
     ClampTabScroll(l);  // the window may have changed size since the last frame
-    if (shopJustOpened) return;
+    if (!PageClicksAllowed(opening)) return;
     if (!ShopPageHandleTabClick(l)) ShopPageHandleBuyClick(l);
     ShopPageHandleScroll(l);
 }
 
 // ---- Drawing helpers ------------------------------------------------------------------
-
-// A text centred on x at y.
-static void TextCentered(const char* s, float cx, float y, int size, Color col) {
-    DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
-}
-
-// The largest font size from `size` down to `minSize` at which the text fits `width`.
-static int FitText(const char* s, int size, int minSize, float width) {
-    for (int tries = 0; tries < 40 && size > minSize; tries++) {
-        if (MeasureText(s, size) <= width) break;
-        size--;
-    }
-    return size;
-}
-
-// A coin: a disc in the coin colour with a darker rim and a highlight.
-static void CoinDisc(Vector2 c, float r, float alpha) {
-    DrawCircleV(c, r, ScaleAlpha(Shade(pal_coin, 0.7f), alpha));
-    DrawCircleV(c, r * 0.78f, ScaleAlpha(pal_coin, alpha));
-    DrawCircleV({c.x - r * 0.3f, c.y - r * 0.3f}, r * 0.28f, ScaleAlpha({255, 245, 170, 255}, alpha * 0.85f));
-}
 
 // How a button looks: live and pressable, live under the mouse, dim (not
 // affordable), or a state label that takes no click.
@@ -290,7 +279,7 @@ static void DrawShopButton(Rectangle r, const char* label, int price, Color acce
     float cy = r.y + r.height / 2.0f;
     bool dim = look == BTN_DISABLED || look == BTN_INERT;
     if (price > 0) {
-        CoinDisc({x + coinR, cy}, coinR, dim ? 0.45f : 1.0f);
+        PageCoinDisc({x + coinR, cy}, coinR, dim ? 0.45f : 1.0f);
         x += coinR * 2.0f + 5.0f;
         DrawText(priceText, (int)x, (int)(cy - priceSize / 2.0f), priceSize,
                  dim ? Color{150, 120, 70, 255} : Color{255, 215, 90, 255});
@@ -335,12 +324,12 @@ static void DrawUpgradeRow(const ShopPageLayout& l, int i) {
 
     float tx = r.x + 24.0f;
     float textW = b.x - tx - 12.0f;
-    DrawText(u.title, (int)tx, (int)r.y + 12, FitText(u.title, 16, 10, textW), accent);
-    DrawText(u.description, (int)tx, (int)r.y + 34, FitText(u.description, 12, 8, textW), {190, 182, 210, 255});
+    DrawText(u.title, (int)tx, (int)r.y + 12, PageFitText(u.title, 16, 10, textW, 40), accent);
+    DrawText(u.description, (int)tx, (int)r.y + 34, PageFitText(u.description, 12, 8, textW, 40), {190, 182, 210, 255});
     char line[64];
     int level = UpgradeLevel(i);
     snprintf(line, sizeof line, "Lv %d/%d  %s", level, u.maxLevel, UpgradeLevelLabel(i));
-    DrawText(line, (int)tx, (int)r.y + 54, FitText(line, 13, 8, textW), {235, 228, 245, 255});
+    DrawText(line, (int)tx, (int)r.y + 54, PageFitText(line, 13, 8, textW, 40), {235, 228, 245, 255});
 
     for (int p = 0; p < u.maxLevel; p++) {
         Vector2 c = {tx + 6.0f + p * 20.0f, r.y + 83.0f};
@@ -371,7 +360,7 @@ static void DrawPerkRow(const ShopPageLayout& l, int i, float t) {
 
     float tx = r.x + 24.0f;
     float textW = b.x - tx - 12.0f;
-    DrawText(p.title, (int)tx, (int)r.y + 22, FitText(p.title, 17, 10, textW),
+    DrawText(p.title, (int)tx, (int)r.y + 22, PageFitText(p.title, 17, 10, textW, 40),
              locked ? Color{150, 140, 170, 255} : accent);
     char req[64];
     const char* desc = p.description;
@@ -379,7 +368,7 @@ static void DrawPerkRow(const ShopPageLayout& l, int i, float t) {
         snprintf(req, sizeof req, "Requires Extra Slot %s first", PerkRequiredSlotName(i));
         desc = req;
     }
-    DrawText(desc, (int)tx, (int)r.y + 50, FitText(desc, 13, 8, textW),
+    DrawText(desc, (int)tx, (int)r.y + 50, PageFitText(desc, 13, 8, textW, 40),
              locked ? Color{215, 140, 140, 255} : Color{190, 182, 210, 255});
 
     if (owned) {
@@ -435,8 +424,8 @@ static void DrawSkinCard(const ShopPageLayout& l, int skin, Color section, float
     DrawSkinPreview(skin, c.x, c.y, 16.0f * k, t);
 
     const char* name = SkinName(skin);
-    int size = FitText(name, (int)(13 * k + 0.5f) < 9 ? 9 : (int)(13 * k + 0.5f), 8, r.width - 8);
-    TextCentered(name, c.x, r.y + 88.0f * k, size, owned ? Color{235, 228, 245, 255} : Color{185, 178, 200, 255});
+    int size = PageFitText(name, (int)(13 * k + 0.5f) < 9 ? 9 : (int)(13 * k + 0.5f), 8, r.width - 8, 40);
+    PageTextCentered(name, c.x, r.y + 88.0f * k, size, owned ? Color{235, 228, 245, 255} : Color{185, 178, 200, 255});
 
     Rectangle b;
     ShopSkinButtonRect(l, skin, skinScroll, &b);
@@ -491,7 +480,7 @@ static void DrawBalance(const ShopPageLayout& l) {
     float right = l.panel.x + l.panel.width - 34.0f;
     float tw = (float)MeasureText(buf, size);
     float y = l.panel.y + 22.0f;
-    CoinDisc({right - tw - 16.0f, y + size / 2.0f}, 10.0f, 1.0f);
+    PageCoinDisc({right - tw - 16.0f, y + size / 2.0f}, 10.0f, 1.0f);
     DrawText(buf, (int)(right - tw) + 1, (int)y + 2, size, {0, 0, 0, 170});
     DrawText(buf, (int)(right - tw), (int)y, size, {255, 215, 90, 255});
 }
@@ -513,10 +502,10 @@ static void DrawTabs(const ShopPageLayout& l, float t) {
             DrawRectangleRounded(r, 0.4f, 8, hot ? Shade(c, 0.28f) : Color{22, 18, 34, 245});
         }
         DrawRectangleRoundedLinesEx(r, 0.4f, 8, open || hot ? 2.0f : 1.5f, open ? Lighten(c, 40, 40, 40) : ScaleAlpha(c, hot ? 0.9f : 0.55f));
-        int size = FitText(TAB_LABEL[i], 18, 10, r.width - 12);
-        TextCentered(TAB_LABEL[i], r.x + r.width / 2, r.y + (r.height - size) / 2, size,
+        int size = PageFitText(TAB_LABEL[i], 18, 10, r.width - 12, 40);
+        PageTextCentered(TAB_LABEL[i], r.x + r.width / 2, r.y + (r.height - size) / 2, size,
                      open ? Color{20, 14, 26, 255} : hot ? WHITE : Color{215, 208, 232, 255});
-        if (MenuNavIsOn() && subNavFocus == i + 1) DrawMenuFocusRing(r, c, t);
+        if (PageFocused(i + 1)) DrawMenuFocusRing(r, c, t);
     }
 }
 
@@ -532,7 +521,7 @@ static void DrawScrollBar(const ShopPageLayout& l, int tab, int scroll) {
 void DrawShopPage(float t, int width, int height) {
     ShopPageLayout l = GetShopPageLayout(width, height);
     ShopPageHandleInput(l);
-    DrawSubPanel(MenuPageTitle(PAGE_SHOP), MenuPageColor(PAGE_SHOP), t, width, height);
+    DrawPageFrame(PAGE_SHOP, t, width, height);
     DrawBalance(l);
     DrawTabs(l, t);
 

@@ -20,6 +20,8 @@ constexpr int SKIN_HEADER_GAP = 8;
 constexpr int SKIN_PER_ROW = 5;
 
 extern int skinScroll;  // scroll offset of the skins tab
+extern int upgScroll;   // scroll offset of the upgrades and perks tabs
+extern int shopTab;     // open tab: 0 skins, 1 upgrades, 2 perks
 
 // Where the page's parts sit for one screen size (screen pixels, like the page frame).
 struct ShopPageLayout {
@@ -70,3 +72,7 @@ void SetShopPageOpen(bool open);
 void DrawShopPage(float t, int width, int height);
 // Puts the page state back to start-up values.
 void ResetShopPage();
+// Closing the page scrolls the upgrades and perks back to the top.
+void ShopPageClosed();
+// Enter on focus entry 1..3 opens that tab at the top.
+void ShopPageActivate(int entry);

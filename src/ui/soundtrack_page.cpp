@@ -18,16 +18,16 @@
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 
 const int SOUNDTRACK_CARD_TRACK[SOUNDTRACK_CARD_COUNT] = {0, 4, 1, 2, 3, 5, 6, 8, 7, SOUNDTRACK_NO_MUSIC};
 static_assert(sizeof SOUNDTRACK_CARD_TRACK / sizeof SOUNDTRACK_CARD_TRACK[0] == SOUNDTRACK_CARD_COUNT,
               "one track per card");
 
 int musicPreviewScrubTrack = -1;
+int musicShopContext = 0;
 
-static bool pageOpen = false;        // the page was open on the previous menu frame
-static bool pageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 static const char* const TAB_LABEL[2] = {"HOME MENU", "GAMEPLAY"};
 static const Color TAB_COLOR[2] = {{235, 130, 220, 255}, {110, 200, 255, 255}};
@@ -49,14 +49,18 @@ static const Color TRACK_ACCENT[MUSIC_TRACK_COUNT + 1] = {
 // Puts the page state back to start-up values.
 void ResetSoundtrackPage() {
     musicPreviewScrubTrack = -1;
-    pageOpen = false;
-    pageJustOpened = false;
+    musicShopContext = 0;
+    opening = {};
+}
+
+// Enter on focus entry 1 or 2 (after the back button) picks that column.
+void SoundtrackPageActivate(int entry) {
+    if (entry >= 1 && entry <= 2) musicShopContext = entry - 1;
 }
 
 // Told every menu frame whether the page is open; the music learns it too.
 void SetSoundtrackPageOpen(bool open) {
-    pageJustOpened = open && !pageOpen;
-    pageOpen = open;
+    PageOpeningStep(&opening, open);
     SetSoundtrackShopOpen(open);
     if (!open) musicPreviewScrubTrack = -1;
 }
@@ -239,7 +243,7 @@ bool SoundtrackHandleCardClick(const SoundtrackLayout& l) {
 }
 
 void SoundtrackPageHandleInput(const SoundtrackLayout& l) {
-    if (pageJustOpened) return;
+    if (!PageClicksAllowed(opening)) return;
     bool changed = false;
     if (SoundtrackHandleResetClick(l)) {
         changed = true;
@@ -251,19 +255,6 @@ void SoundtrackPageHandleInput(const SoundtrackLayout& l) {
 }
 
 // ---- Drawing ------------------------------------------------------------------------------
-
-// The largest size from `size` down to `minSize` at which the text fits `width`.
-static int FitText(const char* s, int size, int minSize, float width) {
-    for (int tries = 0; tries < 40 && size > minSize; tries++) {
-        if (MeasureText(s, size) <= width) break;
-        size--;
-    }
-    return size;
-}
-
-static void TextCentered(const char* s, float cx, float y, int size, Color c) {
-    DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, c);
-}
 
 static bool Hover(Rectangle r) { return PointInRect(RawMousePos(), r); }
 
@@ -453,11 +444,11 @@ static void DrawSoundtrackCard(Rectangle c, int track, float t) {
         int lw = MeasureText("LOCKED", 18);
         float ly = p.art.y + p.art.height / 2 - 9;
         DrawRectangle((int)(p.art.x + p.art.width / 2 - lw / 2 - 10), (int)ly - 5, lw + 20, 28, {0, 0, 0, 160});
-        TextCentered("LOCKED", p.art.x + p.art.width / 2, ly, 18, {235, 225, 245, 255});
+        PageTextCentered("LOCKED", p.art.x + p.art.width / 2, ly, 18, {235, 225, 245, 255});
     }
 
     const char* name = silent ? "NO MUSIC" : GetMusicTrackName(track);
-    int size = FitText(name, 18, 13, c.width - 16);
+    int size = PageFitText(name, 18, 13, c.width - 16, 40);
     DrawText(name, (int)c.x + 8, (int)p.nameY + (18 - size), size, locked ? Color{190, 180, 205, 255} : WHITE);
     char sub[32];
     DrawText(SoundtrackSubtitle(track, sub, sizeof sub), (int)c.x + 8, (int)p.subtitleY, 11,
@@ -509,7 +500,7 @@ static void DrawSoundtrackCard(Rectangle c, int track, float t) {
         CoinDisc({bx + 6, p.button.y + 13}, 6);
         DrawText(label, (int)(bx + 18), (int)p.button.y + 6, 14, ink);
     } else {
-        TextCentered(label, p.button.x + p.button.width / 2, p.button.y + 6, 14, ink);
+        PageTextCentered(label, p.button.x + p.button.width / 2, p.button.y + 6, 14, ink);
     }
 }
 
@@ -530,7 +521,7 @@ void DrawSoundtrackPage(float t, int width, int height) {
     bool hotReset = Hover(l.reset);
     DrawRectangleRounded(l.reset, 0.4f, 8, hotReset ? Shade(colour, 0.4f) : Color{26, 20, 38, 240});
     DrawRectangleRoundedLinesEx(l.reset, 0.4f, 8, 1.0f, ScaleAlpha(colour, hotReset ? 1.0f : 0.6f));
-    TextCentered("RESET DEFAULTS", l.reset.x + l.reset.width / 2, l.reset.y + 8, 13, hotReset ? WHITE : Color{215, 205, 235, 255});
+    PageTextCentered("RESET DEFAULTS", l.reset.x + l.reset.width / 2, l.reset.y + 8, 13, hotReset ? WHITE : Color{215, 205, 235, 255});
 
     // The two tabs.
     for (int i = 0; i < 2; i++) {
@@ -541,11 +532,11 @@ void DrawSoundtrackPage(float t, int width, int height) {
         if (on) DrawRectangleRounded({inner.x - 2, inner.y - 2, inner.width + 4, inner.height + 4}, 0.4f, 8, ScaleAlpha(c, 0.25f));
         DrawRectangleRounded(inner, 0.4f, 8, on ? Shade(c, 0.5f) : hot ? Shade(c, 0.25f) : Color{24, 20, 34, 240});
         DrawRectangleRoundedLinesEx(inner, 0.4f, 8, on ? 2.0f : 1.0f, on ? c : ScaleAlpha(c, 0.5f));
-        TextCentered(TAB_LABEL[i], inner.x + inner.width / 2, inner.y + 8, 16, on ? WHITE : ScaleAlpha(c, 0.9f));
-        if (MenuNavIsOn() && subNavFocus == i + 1) DrawMenuFocusRing(inner, c, t);
+        PageTextCentered(TAB_LABEL[i], inner.x + inner.width / 2, inner.y + 8, 16, on ? WHITE : ScaleAlpha(c, 0.9f));
+        if (PageFocused(i + 1)) DrawMenuFocusRing(inner, c, t);
     }
     const char* hint = musicShopContext == 0 ? "Tracks that take turns on the home screen" : "Tracks that take turns during a run";
-    TextCentered(hint, l.contentX + l.contentW / 2, 150, 12, {170, 160, 195, 255});
+    PageTextCentered(hint, l.contentX + l.contentW / 2, 150, 12, {170, 160, 195, 255});
 
     for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) DrawSoundtrackCard(l.cards[k], SOUNDTRACK_CARD_TRACK[k], t);
 }

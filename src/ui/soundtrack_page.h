@@ -15,6 +15,7 @@ constexpr int SOUNDTRACK_CARDS_TOP = 169;
 extern const int SOUNDTRACK_CARD_TRACK[SOUNDTRACK_CARD_COUNT];
 
 extern int musicPreviewScrubTrack;  // track whose seek bar is being dragged, -1 none
+extern int musicShopContext;        // the column being edited: 0 home menu, 1 gameplay
 
 // Where the page's parts sit for one screen size (screen pixels, like the page frame).
 struct SoundtrackLayout {
@@ -73,3 +74,5 @@ void DrawSoundtrackPage(float t, int width, int height);
 void DrawMusicArtwork(Rectangle r, int track, float t, bool playing);
 // Puts the page state back to start-up values.
 void ResetSoundtrackPage();
+// Enter on focus entry 1 or 2 picks that column.
+void SoundtrackPageActivate(int entry);

@@ -17,26 +17,27 @@
 #include "progress/stats.h"
 #include "secrets/design_library.h"
 #include "ui/artifacts_page.h"
-#include "ui/menu.h"
 #include "ui/page_kit.h"
 
 int expandedStats = 0;
+int statScroll = 0;
 
-static bool pageOpen = false;        // the page was open on the previous menu frame
-static bool pageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 static ChallengeStatsSummary (*challengeSource)() = nullptr;  // null: the challenge records
 
 // Puts the page state back to start-up values.
 void ResetStatsPage() {
     expandedStats = 0;
-    pageOpen = false;
-    pageJustOpened = false;
+    statScroll = 0;
+    opening = {};
 }
+
+// Closing the page scrolls its list back to the top.
+void StatsPageClosed() { statScroll = 0; }
 
 // Told every menu frame whether the page is open.
 void SetStatsPageOpen(bool open) {
-    pageJustOpened = open && !pageOpen;
-    pageOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // Tests: where the challenge summary comes from.
@@ -417,7 +418,7 @@ void StatsPageHandleScroll(const StatsPageLayout& l, const StatsRow* rows, int c
 // This frame's input: the toggle click (which may shorten the page), then scrolling.
 void StatsPageHandleInput(const StatsPageLayout& l, const StatsRow* rows, int count) {
     statScroll = PageClampScroll(statScroll, StatsMaxScroll(l, rows, count));
-    if (!pageJustOpened) StatsPageHandleClick(l, rows, count);
+    if (PageClicksAllowed(opening)) StatsPageHandleClick(l, rows, count);
     StatsPageHandleScroll(l, rows, count);
 }
 

@@ -37,6 +37,7 @@ struct StatsRow {
 };
 
 extern int expandedStats;  // open groups, a bit per group; not saved
+extern int statScroll;     // list scroll offset, pixels
 
 // ---- Rows (pure) -------------------------------------------------------------------------
 // Builds the 150 rows from the current statistics, shop, achievements and
@@ -88,5 +89,7 @@ void SetStatsPageOpen(bool open);
 void DrawStatsPage(float t, int width, int height);
 // Puts the page state back to start-up values.
 void ResetStatsPage();
+// Closing the page scrolls its list back to the top.
+void StatsPageClosed();
 // Tests: where the challenge summary comes from; null goes back to the challenge records.
 void StatsPageSetChallengeSource(ChallengeStatsSummary (*source)());

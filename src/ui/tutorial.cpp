@@ -12,7 +12,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "input/actions.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 
 const TutorialContentsEntry entry[TUT_PAGE_COUNT] = {
     {"I", "HOW TO PLAY", "HOW TO PLAY"},
@@ -49,8 +49,7 @@ float tutContentsScroll = 0.0f;
 bool tutContentsDrag = false;
 float tutContentsDragOffset = 0.0f;
 
-static bool tutPageOpen = false;        // the page was open on the previous menu frame
-static bool tutPageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 
 static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
@@ -67,8 +66,7 @@ void TutorialBookReset() {
     tutContentsScroll = 0.0f;
     tutContentsDrag = false;
     tutContentsDragOffset = 0.0f;
-    tutPageOpen = false;
-    tutPageJustOpened = false;
+    opening = {};
 }
 
 // Opens the closed book at the spread next to the cover it shows.
@@ -243,7 +241,7 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
             tutContentsDrag = false;
         }
     }
-    if (tutPageJustOpened || !RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
+    if (!PageLeftClick(opening)) return false;
 
     Rectangle thumb = TutorialContentsThumb(l);
     Rectangle track = {l.scrollBar.x - 4.0f, l.scrollBar.y, l.scrollBar.width + 8.0f, l.scrollBar.height};
@@ -269,7 +267,7 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
 
 // The "[I]" tab toggles the contents, but only while the book lies fully open.
 bool TutorialHandleTabClick(const TutorialBookLayout& l) {
-    if (tutPageJustOpened || !RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
+    if (!PageLeftClick(opening)) return false;
     if (!TutorialBookFullyOpen() || !PointInRect(RawMousePos(), l.tab)) return false;
     tutContentsOpen = !tutContentsOpen;
     if (!tutContentsOpen) tutContentsDrag = false;
@@ -281,7 +279,7 @@ bool TutorialHandleTabClick(const TutorialBookLayout& l) {
 void TutorialHandlePaging(const TutorialBookLayout& l) {
     bool back = ActionPressedKey(ACT_MENU_LEFT) || RawKeyPressed(KEY_PAGE_UP);
     bool fwd = ActionPressedKey(ACT_MENU_RIGHT) || RawKeyPressed(KEY_PAGE_DOWN);
-    bool click = !tutPageJustOpened && RawMousePressed(MOUSE_BUTTON_LEFT) && !tutContentsDrag;
+    bool click = PageLeftClick(opening) && !tutContentsDrag;
     Vector2 m = RawMousePos();
     if (!tutBookWant) {
         bool hit = click && (PointInRect(m, l.cover) || PointInRect(m, l.coverArrow));
@@ -306,8 +304,7 @@ void TutorialHandleInput(const TutorialBookLayout& l) {
 
 // Told every menu frame whether the page is open.
 void SetTutorialPageOpen(bool open) {
-    tutPageJustOpened = open && !tutPageOpen;
-    tutPageOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // ---- Screen ---------------------------------------------------------------------------------
@@ -434,7 +431,7 @@ static void DrawContentsTab(const TutorialBookLayout& l, float t) {
 // Draws and operates the tutorial page inside the menu's page frame.
 void DrawTutorialScreen(float t) {
     UiScale ui = MakeUI();
-    DrawSubPanel(MenuPageTitle(PAGE_TUTORIAL), MenuPageColor(PAGE_TUTORIAL), t, ui.w, ui.h);
+    DrawPageFrame(PAGE_TUTORIAL, t, ui.w, ui.h);
     TutorialBookLayout l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));
     TutorialHandleInput(l);
     l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));

@@ -187,8 +187,8 @@ void DrawTutorialPageNumber(Rectangle r, int page);
 void BeginTutorialPageClip(Rectangle r);
 // A font size for px pixels: just above 10 or 20 it is 10 or 20, where the font is crisp.
 int TutorialFontSize(float px);
-// Largest font size from size down to minSize at which text fits width.
-int TutorialFitFont(const char* text, int size, int minSize, float width);
+// Font sizes the book tries when it fits a text to a width (PageFitText).
+constexpr int TUTORIAL_FIT_TRIES = 64;
 // Text shrunk to fit width; returns the size used.
 int DrawTutorialTextFit(const char* text, float x, float y, int size, float width, Color c);
 // Text wrapped at spaces to width; returns the height used.

@@ -18,7 +18,7 @@
 #include "floors/floor_draw.h"
 #include "input/actions.h"
 #include "secrets/locks.h"
-#include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/tutorial.h"
 
 // Paper and ink of the book.
@@ -54,18 +54,9 @@ int TutorialFontSize(float px) {
     return f < 6 ? 6 : f;
 }
 
-int TutorialFitFont(const char* text, int size, int minSize, float width) {
-    if (!text) return size;
-    for (int tries = 0; tries < 64 && size > minSize; tries++) {
-        if (MeasureText(text, size) <= width) break;
-        size--;
-    }
-    return size;
-}
-
 int DrawTutorialTextFit(const char* text, float x, float y, int size, float width, Color c) {
     if (!text) return size;
-    int f = TutorialFitFont(text, size, 6, width);
+    int f = PageFitText(text, size, 6, width, TUTORIAL_FIT_TRIES);
     DrawText(text, (int)x, (int)y, f, c);
     return f;
 }
@@ -812,7 +803,7 @@ void DrawTutorialCoverArt(Rectangle r, bool rear, float t) {
     int small = TutorialFontSize(16.0f * s);
     SpacedText("FIELD GUIDE", cx, frame.y + 40.0f * s, small, 6.0f * s, GILT);
     Ornament(cx, frame.y + 72.0f * s, frame.width * 0.6f, s, GILT);
-    int big = TutorialFitFont(MENU_TITLE, (int)(64.0f * s), 10, frame.width - 40.0f * s);
+    int big = PageFitText(MENU_TITLE, (int)(64.0f * s), 10, frame.width - 40.0f * s, TUTORIAL_FIT_TRIES);
     int tw = MeasureText(MENU_TITLE, big);
     float ty = frame.y + 96.0f * s;
     DrawText(MENU_TITLE, (int)(cx - tw / 2 + 3 * s), (int)(ty + 4 * s), big, {30, 10, 14, 200});
@@ -831,7 +822,7 @@ void DrawTutorialCoverArt(Rectangle r, bool rear, float t) {
     DrawCircleV({cx + ew * 0.22f, ey + 6 * s}, 4.0f * s, GILT);
 
     Ornament(cx, frame.y + frame.height - 74.0f * s, frame.width * 0.6f, s, GILT);
-    int ms = TutorialFitFont("KEEP MOVING  /  FIND THE WAY OUT", TutorialFontSize(14.0f * s), 6, frame.width - 30.0f * s);
+    int ms = PageFitText("KEEP MOVING  /  FIND THE WAY OUT", TutorialFontSize(14.0f * s), 6, frame.width - 30.0f * s, TUTORIAL_FIT_TRIES);
     int mw2 = MeasureText("KEEP MOVING  /  FIND THE WAY OUT", ms);
     DrawText("KEEP MOVING  /  FIND THE WAY OUT", (int)(cx - mw2 / 2), (int)(frame.y + frame.height - 56.0f * s), ms,
              TutorialColorA(GILT, 0.9f));

@@ -9,7 +9,6 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "diag/console.h"
-#include "ui/menu.h"
 #include "ui/page_kit.h"
 
 const UpdateLink updateLinks[UPDATE_LINK_COUNT] = {
@@ -36,8 +35,7 @@ const UpdateFeature features[UPDATE_FEATURE_COUNT] = {
 
 int featureScroll = 0;
 
-static bool pageOpen = false;        // the page was open on the previous menu frame
-static bool pageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 static bool (*urlOpener)(const char*) = nullptr;  // null: the system's default handler
 
 static const Color MINT = {150, 235, 200, 255};
@@ -49,14 +47,12 @@ static constexpr float LINK_H = 64.0f;
 // Puts the page state back to start-up values.
 void ResetUpdatesPage() {
     featureScroll = 0;
-    pageOpen = false;
-    pageJustOpened = false;
+    opening = {};
 }
 
 // Told every menu frame whether the page is open.
 void SetUpdatesPageOpen(bool open) {
-    pageJustOpened = open && !pageOpen;
-    pageOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
 // Tests: what opens a link.
@@ -152,7 +148,7 @@ void UpdatesPageHandleScroll(const UpdatesPageLayout& l) {
 // This frame's input: the link click, then scrolling.
 void UpdatesPageHandleInput(const UpdatesPageLayout& l) {
     featureScroll = PageClampScroll(featureScroll, FeatureMaxScroll(l));
-    if (!pageJustOpened) UpdatesPageHandleLinkClick(l);
+    if (PageClicksAllowed(opening)) UpdatesPageHandleLinkClick(l);
     UpdatesPageHandleScroll(l);
 }
 
@@ -242,7 +238,7 @@ static float DrawFeatureCard(const UpdatesPageLayout& l, int i, float y) {
 void DrawUpdatesPage(float t, int width, int height) {
     UpdatesPageLayout l = GetUpdatesPageLayout(width, height);
     UpdatesPageHandleInput(l);
-    DrawSubPanel(MenuPageTitle(PAGE_UPDATES), MenuPageColor(PAGE_UPDATES), t, width, height);
+    DrawPageFrame(PAGE_UPDATES, t, width, height);
     Rectangle area = ContentArea(l);
     if (area.width <= 0.0f || area.height <= 0.0f) return;
     Vector2 m = RawMousePos();

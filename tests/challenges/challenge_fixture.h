@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/run_state.h"

@@ -108,7 +108,7 @@ TEST_F(ChallengeRunTest, TheConfirmKeyWaitsForTheSeedField) {
 TEST_F(ChallengeRunTest, AChallengeRunIsTheMenuPreviewAndCountsAnAttempt) {
     menuPick = 6;
     unsigned seed = ActiveSeed();
-    ChallengeUpdatePreview();
+    ChallengeUpdatePreview(menuPick, ActiveSeed());
     char firstLevel[CHALLENGE_H][CHALLENGE_W];
     memcpy(firstLevel, preview, sizeof preview);
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/calendar.h"
 #include "core/clock.h"

@@ -12,6 +12,8 @@
 #include "ui/hud.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
+#include "ui/shop_page.h"
+#include "ui/stats_page.h"
 
 namespace {
 

@@ -9,6 +9,8 @@
 #include "support/script.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
+#include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The challenge menu page: layout, the input it takes inside the drawing pass,
 // the preview of the next challenge run, and the drawing of both tabs.
-#include "challenges/challenge_menu.h"
+#include "ui/challenge_menu.h"
 
 #include <raylib.h>
 
@@ -16,17 +16,14 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/tiles.h"
+#include "ui/page_kit.h"
 
 int challengeScroll = 0;
 int seededScroll = 0;
 float seededScrollRemainder = 0.0f;
-int previewPick = -1;
-unsigned previewSeed = 0;
 
-static bool pageOpen = false;        // the page was open on the previous menu frame
-static bool pageJustOpened = false;  // this menu frame opened it
+static PageOpening opening = {};  // open last menu frame, opened this one
 static bool navExitRequested = false;
-static int previewStartX = 0, previewStartY = 0;  // start tile of the preview's layout
 
 static const Color TEXT = {243, 238, 228, 255};
 static const Color TEXT_DIM = {160, 157, 178, 255};
@@ -39,11 +36,8 @@ void ResetChallengeMenu() {
     challengeScroll = 0;
     seededScroll = 0;
     seededScrollRemainder = 0.0f;
-    previewPick = -1;
-    previewSeed = 0;
-    previewStartX = previewStartY = 0;
-    pageOpen = false;
-    pageJustOpened = false;
+    ResetChallengePreview();
+    opening = {};
     navExitRequested = false;
 }
 
@@ -109,14 +103,11 @@ int ChallengeCardAt(const ChallengeMenuLayout& l, Vector2 m) {
 
 // Told every menu frame whether the page is open.
 void SetChallengePageOpen(bool open) {
-    pageJustOpened = open && !pageOpen;
-    pageOpen = open;
+    PageOpeningStep(&opening, open);
 }
 
-bool ChallengeMenuClicksAllowed() { return !pageJustOpened; }
+bool ChallengeMenuClicksAllowed() { return PageClicksAllowed(opening); }
 
-// A left click this frame that the page may take.
-static bool PageClick() { return ChallengeMenuClicksAllowed() && RawMousePressed(MOUSE_BUTTON_LEFT); }
 
 bool ChallengeMenuTakeNavExit() {
     bool r = navExitRequested;
@@ -214,7 +205,7 @@ void ChallengeMenuScrollSeeds(const ChallengeMenuLayout& l) {
 
 // A left click on a card selects its challenge and asks for a new preview.
 bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l) {
-    if (!PageClick()) return false;
+    if (!PageLeftClick(opening)) return false;
     int i = ChallengeCardAt(l, RawMousePos());
     if (i < 0) return false;
     menuPick = i;
@@ -222,40 +213,10 @@ bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l) {
     return true;
 }
 
-// ---- Preview ------------------------------------------------------------------------
-
-// Rebuilds the preview from the first level of the next challenge run.
-void ChallengeUpdatePreview() {
-    unsigned seed = ActiveSeed();
-    if (previewPick == menuPick && previewSeed == seed) return;
-    BuildTopology(menuPick, seed, 1);
-    memcpy(preview, tiles, sizeof preview);
-    previewStartX = startX;
-    previewStartY = startY;
-    previewPick = menuPick;
-    previewSeed = seed;
-}
-
-void ResetChallengePreview() { previewPick = -1; }
-
 // ---- Drawing helpers ---------------------------------------------------------------------
 
 // The definition of challenge i; an index out of range gives the first.
 static const ChallengeSpec& Spec(int i) { return specs[i >= 0 && i < CHALLENGE_COUNT ? i : 0]; }
-
-// A text centred on x at y.
-static void TextCentered(const char* s, float cx, float y, int size, Color col) {
-    DrawText(s, (int)(cx - MeasureText(s, size) / 2), (int)y, size, col);
-}
-
-// The largest font size from `size` down to `minSize` at which the text fits `width`.
-static int FitText(const char* s, int size, int minSize, float width) {
-    for (int tries = 0; tries < 100 && size > minSize; tries++) {
-        if (MeasureText(s, size) <= width) break;
-        size--;
-    }
-    return size;
-}
 
 // The page's button: dark fill, brighter when hovered, outlined in the accent
 // while enabled; true on a left click while enabled and hovered.
@@ -267,10 +228,10 @@ static bool Button(Rectangle r, const char* label, Color accent, bool enabled) {
         DrawRectangleRoundedLinesEx(r, 0.18f, 6, 2.0f, accent);
     else
         DrawRectangleRoundedLinesEx(r, 0.18f, 6, 1.0f, {66, 60, 78, 255});
-    int size = FitText(label, 16, 10, r.width - 10.0f);
-    TextCentered(label, r.x + r.width / 2.0f, r.y + (r.height - size) / 2.0f, size,
+    int size = PageFitText(label, 16, 10, r.width - 10.0f);
+    PageTextCentered(label, r.x + r.width / 2.0f, r.y + (r.height - size) / 2.0f, size,
                  enabled ? Color{243, 238, 228, 255} : Color{105, 99, 116, 255});
-    return hot && PageClick();
+    return hot && PageLeftClick(opening);
 }
 
 // The preview: walls and floor in the picked challenge's preview colours, the start light.
@@ -409,9 +370,9 @@ static void DrawCard(const ChallengeMenuLayout& l, int i, int hovered) {
                   s.accent);
 
     float textW = wide ? r.width - 24.0f - em - 24.0f : r.width - 36.0f;
-    int ns = FitText(s.name, 18, 9, textW);
+    int ns = PageFitText(s.name, 18, 9, textW);
     DrawText(s.name, (int)r.x + 24, (int)r.y + 40, ns, TEXT);
-    int ss = FitText(s.subtitle, 12, 8, textW);
+    int ss = PageFitText(s.subtitle, 12, 8, textW);
     DrawText(s.subtitle, (int)r.x + 24, (int)r.y + 64, ss, TEXT_DIM);
 
     const ChallengeStat& c = challengeStats[i];
@@ -423,7 +384,7 @@ static void DrawCard(const ChallengeMenuLayout& l, int i, int hovered) {
         else
             snprintf(best, sizeof best, "--:--");
         snprintf(line, sizeof line, "COMPLETED  %s", best);
-        DrawText(line, (int)r.x + 24, sy, FitText(line, 13, 8, r.width - 36.0f), DONE);
+        DrawText(line, (int)r.x + 24, sy, PageFitText(line, 13, 8, r.width - 36.0f), DONE);
     } else {
         DrawText("NOT COMPLETED", (int)r.x + 24, sy, 13, TEXT_DIM);
     }
@@ -454,7 +415,7 @@ static void DrawCardList(const ChallengeMenuLayout& l) {
 static void StatLine(float x, float valueX, float right, float y, const char* label, const char* value,
                      Color valueCol) {
     DrawText(label, (int)x, (int)y, 14, TEXT_DIM);
-    DrawText(value, (int)valueX, (int)y, FitText(value, 14, 9, right - valueX), valueCol);
+    DrawText(value, (int)valueX, (int)y, PageFitText(value, 14, 9, right - valueX), valueCol);
 }
 
 // "CHALLENGE STATS": status, and either one line each for completions, attempts
@@ -533,7 +494,7 @@ static float DrawTopScores(float x, float y, float w, float maxY, Color accent) 
 static void DrawChallengeDetails(const ChallengeMenuLayout& l) {
     const ChallengeSpec& s = specs[menuPick];
     float x = l.rightX, y = l.top, w = l.rightW;
-    int ts = FitText(s.name, 24, 12, w);
+    int ts = PageFitText(s.name, 24, 12, w);
     DrawText(s.name, (int)x, (int)y, ts, s.accent);
     y += ts + 6.0f;
     DrawText(s.subtitle, (int)x, (int)y, 14, TEXT_DIM);
@@ -614,7 +575,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         int ty = (int)(y + (SEED_ROW_H - 15) / 2);
         for (int j = 0; j < 6; j++) {
             float cw = (j < 5 ? col[j + 1] - col[j] : 1.0f - col[j]) * w - 6.0f;
-            DrawText(buf[j], (int)(x + col[j] * w), ty, FitText(buf[j], 15, 8, cw), j == 0 ? typeCol : TEXT);
+            DrawText(buf[j], (int)(x + col[j] * w), ty, PageFitText(buf[j], 15, 8, cw), j == 0 ? typeCol : TEXT);
         }
     }
     int max = SeedTableMaxScroll(l.visibleRows);
@@ -639,7 +600,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
     float tx = f.x + 14.0f, ty = f.y + (f.height - size) / 2.0f;
     BeginScissorMode((int)f.x + 4, (int)f.y, (int)f.width - 8, (int)f.height);
     if (customSeed[0] == '\0') {
-        DrawText("Enter a number or text seed", (int)tx, (int)ty + 2, FitText("Enter a number or text seed", 16, 9, f.width - 28.0f),
+        DrawText("Enter a number or text seed", (int)tx, (int)ty + 2, PageFitText("Enter a number or text seed", 16, 9, f.width - 28.0f),
                  TEXT_FAINT);
     } else {
         int tw = MeasureText(customSeed, size);
@@ -654,7 +615,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
 // The right panel: the choice of seed, today's date or the custom field, and the start button.
 static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
     float x = l.rightX, y = l.top;
-    DrawText("CHOOSE YOUR SEED", (int)x, (int)y, FitText("CHOOSE YOUR SEED", 21, 12, l.rightW), TEXT);
+    DrawText("CHOOSE YOUR SEED", (int)x, (int)y, PageFitText("CHOOSE YOUR SEED", 21, 12, l.rightW), TEXT);
     if (Button(l.modeButtons[0], seedMode == 0 ? "DAILY  *" : "DAILY", SEED_ACCENT, true)) ChallengeMenuChooseSeedMode(0);
     if (Button(l.modeButtons[1], seedMode == 1 ? "CUSTOM  *" : "CUSTOM", {246, 185, 96, 255}, true))
         ChallengeMenuChooseSeedMode(1);
@@ -669,10 +630,10 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
         snprintf(buf, sizeof buf, "SEED %u", seed);
         DrawText(buf, (int)x, (int)y + 56, 16, TEXT);
         DrawText("The same floors for everyone, all day.", (int)x, (int)y + 84,
-                 FitText("The same floors for everyone, all day.", 13, 8, l.rightW), TEXT_FAINT);
+                 PageFitText("The same floors for everyone, all day.", 13, 8, l.rightW), TEXT_FAINT);
     } else {
         DrawText("YOUR SEED", (int)x, (int)y, 14, TEXT_DIM);
-        if (PageClick() && PointInRect(RawMousePos(), l.field)) ChallengeMenuSetFieldFocus(true);
+        if (PageLeftClick(opening) && PointInRect(RawMousePos(), l.field)) ChallengeMenuSetFieldFocus(true);
         DrawSeedField(l, t);
         float iy = l.field.y + l.field.height + 12.0f;
         if (customSeed[0] != '\0') {
@@ -684,7 +645,7 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             iy += 44.0f;
         }
         const char* hint = customFocus ? "ENTER to confirm   CTRL+DEL to clear" : "Click the field to edit";
-        DrawText(hint, (int)x, (int)iy, FitText(hint, 12, 8, l.rightW), TEXT_FAINT);
+        DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
     if (Button(l.startButton, "START SEEDED RUN  >", SEED_ACCENT, enabled)) StartChallenge();
@@ -706,7 +667,7 @@ void ChallengeDrawMenu(Rectangle content, float t) {
     ChallengeMenuHandleKeys();
     DrawTabs(l);
     if (menuTab == 0) {
-        ChallengeUpdatePreview();
+        ChallengeUpdatePreview(menuPick, ActiveSeed());
         ChallengeMenuScrollList(l);
         ChallengeMenuHandleCardClick(l);
         DrawText("SELECT A CHALLENGE", (int)l.leftX, (int)l.top, 14, TEXT_DIM);

@@ -18,8 +18,6 @@ constexpr int CHALLENGE_MENU_MIN_H = 530;
 extern int challengeScroll;            // card list scroll offset, pixels
 extern int seededScroll;               // first visible row of the seed table
 extern float seededScrollRemainder;    // wheel rows not yet applied
-extern int previewPick;                // challenge whose layout is in preview, -1 rebuild
-extern unsigned previewSeed;           // seed of that preview
 
 // Where the page's parts sit for one content area (screen pixels).
 struct ChallengeMenuLayout {
@@ -72,12 +70,6 @@ void ChallengeMenuScrollSeeds(const ChallengeMenuLayout& l);
 bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l);
 // True once after the page asked to leave keyboard navigation.
 bool ChallengeMenuTakeNavExit();
-
-// ---- Preview ------------------------------------------------------------------------
-// Rebuilds the preview when the pick or the seed of the next challenge run changed.
-void ChallengeUpdatePreview();
-// Makes the next preview update rebuild.
-void ResetChallengePreview();
 
 // ---- Drawing ------------------------------------------------------------------------
 // Draws the page into the content area and takes its input.
