@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "challenges/challenges.h"
 #include "core/world.h"
+#include "progress/purchase_journal.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
@@ -258,8 +259,7 @@ int ClaimAchievementReward(int a) {
     AddCoinsSaturated(&coin_balance, reward);
     AddCoinsSaturated(&global_totcoi, reward);
     StatsRecordUnclassifiedCoins(reward);
-    SaveStats();
-    SaveShop();
+    SaveStatsAndShopTogether();
     return reward;
 }
 

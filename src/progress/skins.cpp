@@ -5,6 +5,7 @@
 
 #include "core/clock.h"
 #include "core/world.h"
+#include "progress/purchase_journal.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 
@@ -86,8 +87,7 @@ bool BuySkin(int skin) {
     if (!SpendCoins(SHOP_CAT_SKINS, SKIN_PRICES[skin])) return false;
     skin_owned[skin] = 1;
     skin_equipped = skin;
-    SaveStats();
-    SaveShop();
+    SaveStatsAndShopTogether();
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include "core/shapes.h"
 #include "core/world.h"
 #include "input/settings_file.h"
+#include "progress/purchase_journal.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "ui/menu.h"
@@ -150,8 +151,7 @@ bool BuySoundtrackTrack(int track) {
     if (!SpendCoins(SHOP_CAT_MUSIC, GetMusicTrackPrice(track))) return false;
     music_owned[track] = 1;
     *SoundtrackEditedMask() |= 1 << track;
-    SaveStats();
-    SaveShop();
+    SaveStatsAndShopTogether();
     return true;
 }
 
