@@ -144,7 +144,9 @@ TEST(RunEdgesTest, AnExecutablePathTooLongToReadStopsWithAClearMessage) {
     for (size_t level = 0; level <= depth; level++) {
         found += access("Debug", F_OK) == 0;
         found += access("saves", F_OK) == 0;
-        if (level < depth) ASSERT_EQ(chdir(part.c_str()), 0);
+        if (level < depth) {
+            ASSERT_EQ(chdir(part.c_str()), 0);
+        }
     }
     EXPECT_EQ(found, 0);
     unlink("umbrafell");

@@ -16,6 +16,7 @@
 #include "core/save_file.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "audio/music.h"
 #include "progress/achievements.h"
 #include "progress/purchase_journal.h"
 #include "progress/shop.h"
