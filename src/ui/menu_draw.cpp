@@ -407,7 +407,7 @@ static void DrawSaveDamageNotice(const UiScale& ui) {
     int size = 16;
     while (size > 10 && MeasureText(text, size) > ui.w - 48) size--;
     int tw = MeasureText(text, size);
-    int x = (ui.w - tw) / 2, y = ui.h - size - 20;
+    int x = (ui.w - tw) / 2, y = ui.h - size - 14;  // in the strip below the cards
     Rectangle box = {(float)(x - 14), (float)(y - 8), (float)(tw + 28), (float)(size + 16)};
     DrawRectangleRounded(box, 0.35f, 6, {34, 14, 12, 235});
     DrawRectangleRoundedLinesEx(box, 0.35f, 6, 1.5f, {255, 170, 70, 255});
