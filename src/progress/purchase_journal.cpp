@@ -74,20 +74,10 @@ bool SaveStatsAndShopTogether() {
 
 // ---- Completing at start-up ----------------------------------------------------------------
 
-// A journal read whole: its serial and where its two parts lie.
-struct Journal {
-    SaveBytes bytes;
-    unsigned serial;
-    size_t start[2];
-    size_t len[2];
-};
-
-// Reads and checks the journal; false when there is none or it is not whole.
-static bool ReadJournal(Journal* j) {
-    char why[128];
-    if (SaveFileReadAll(PURCHASE_JOURNAL_PATH, &j->bytes, why, sizeof why) != SAVE_READ_OK) return false;
-    const char* d = j->bytes.data;
-    size_t n = j->bytes.len;
+// Checks a journal's bytes: the header with a serial above 0 and the closing
+// line whose two parts lie inside the bytes before it.
+bool PurchaseJournalParse(const char* d, size_t n, JournalLayout* out) {
+    if (!d || !out) return false;
     size_t head = strlen(JOURNAL_HEADER);
     bool ok = n > head + 2 && memcmp(d, JOURNAL_HEADER, head) == 0 && d[head] == ' ';
     // The closing line: the last line that starts with "PARTS ".
@@ -103,15 +93,29 @@ static bool ReadJournal(Journal* j) {
     long long v[4] = {0, 0, 0, 0};
     if (ok) {
         ScanFromBuffer(&s, d + head, n - head);
-        ok = ScanUnsigned(&s, &j->serial) && j->serial > 0;
+        ok = ScanUnsigned(&s, &out->serial) && out->serial > 0;
         ScanFromBuffer(&s, d + parts + 6, n - parts - 6);
         for (int k = 0; ok && k < 4; k++) ok = ScanLongLong(&s, &v[k]) && v[k] >= 0 && (size_t)v[k] <= parts;
     }
     for (int k = 0; ok && k < 2; k++) {
-        j->start[k] = (size_t)v[2 * k];
-        j->len[k] = (size_t)v[2 * k + 1];
-        ok = j->start[k] + j->len[k] <= parts;
+        out->start[k] = (size_t)v[2 * k];
+        out->len[k] = (size_t)v[2 * k + 1];
+        ok = out->len[k] <= parts - out->start[k];
     }
+    return ok;
+}
+
+// A journal read whole and checked.
+struct Journal {
+    SaveBytes bytes;
+    JournalLayout at;
+};
+
+// Reads and checks the journal; false when there is none or it is not whole.
+static bool ReadJournal(Journal* j) {
+    char why[128];
+    if (SaveFileReadAll(PURCHASE_JOURNAL_PATH, &j->bytes, why, sizeof why) != SAVE_READ_OK) return false;
+    bool ok = PurchaseJournalParse(j->bytes.data, j->bytes.len, &j->at);
     if (!ok) SaveBytesFree(&j->bytes);
     return ok;
 }
@@ -123,20 +127,20 @@ bool PurchaseJournalNewerPart(int part, unsigned loadedSerial, SaveBytes* out) {
     if (part != JOURNAL_STATS && part != JOURNAL_SHOP) return false;
     Journal j{};
     if (!ReadJournal(&j)) return false;
-    PurchaseSerialSeen(j.serial);
-    if (j.serial <= loadedSerial) {
+    PurchaseSerialSeen(j.at.serial);
+    if (j.at.serial <= loadedSerial) {
         SaveBytesFree(&j.bytes);
         return false;
     }
-    char* copy = (char*)malloc(j.len[part] + 1);
+    char* copy = (char*)malloc(j.at.len[part] + 1);
     if (copy) {
-        memcpy(copy, j.bytes.data + j.start[part], j.len[part]);
-        copy[j.len[part]] = '\0';
+        memcpy(copy, j.bytes.data + j.at.start[part], j.at.len[part]);
+        copy[j.at.len[part]] = '\0';
         out->data = copy;
-        out->len = j.len[part];
+        out->len = j.at.len[part];
     }
     SaveBytesFree(&j.bytes);
-    if (copy) TraceLog(LOG_INFO, "SAVES: completing purchase %u from the journal", j.serial);
+    if (copy) TraceLog(LOG_INFO, "SAVES: completing purchase %u from the journal", j.at.serial);
     return copy != nullptr;
 }
 
@@ -155,10 +159,10 @@ bool PurchaseJournalFinish() {
             TraceLog(LOG_WARNING, "SAVES: the purchase journal was not whole; it is kept as %s", copy);
         return false;
     }
-    PurchaseSerialSeen(j.serial);
+    PurchaseSerialSeen(j.at.serial);
     bool stats = SaveStats();
     bool shop = SaveShop();
     if (stats && shop) SaveFileRemove(PURCHASE_JOURNAL_PATH);
-    TraceLog(LOG_INFO, "SAVES: purchase %u completed at start-up", j.serial);
+    TraceLog(LOG_INFO, "SAVES: purchase %u completed at start-up", j.at.serial);
     return true;
 }

@@ -38,5 +38,14 @@ bool PurchaseJournalNewerPart(int part, unsigned loadedSerial, SaveBytes* out);
 // writes both files and removes the journal. True when there was one to finish.
 bool PurchaseJournalFinish();
 
+// Where the parts of a journal lie in its bytes.
+struct JournalLayout {
+    unsigned serial;  // the purchase it completes (above 0)
+    size_t start[2];  // byte offset of each part (JournalPart)
+    size_t len[2];    // byte length of each part
+};
+// Checks a journal's bytes; false when they are not a whole journal.
+bool PurchaseJournalParse(const char* data, size_t len, JournalLayout* out);
+
 // Forgets the serial (tests).
 void ResetPurchaseJournal();
