@@ -94,7 +94,11 @@ bool GameConsoleInitAt(const char* path) {
 
 // Creates the log file beside the executable and routes the trace log into it.
 void GameConsoleInit() {
-    if (!BuildLogPath()) return;
+    if (!BuildLogPath()) {
+        fprintf(stderr, "Umbrafell: no place for the log file beside the executable (its folder path is too long); "
+                        "running without a log file\n");
+        return;
+    }
     char dir[LOG_PATH_MAX];
     snprintf(dir, sizeof dir, "%s", logPath);
     char* slash = strrchr(dir, '/');

@@ -16,6 +16,7 @@ static const char JOURNAL_HEADER[] = "UPURCHASE 1";
 static const char TRAILER_WORD[] = "TXN";
 
 static unsigned serial = 0;
+static bool statsLooked = false;  // the statistics were loaded (and the journal looked at) in this process
 
 // Serial of the latest purchase or claim.
 unsigned PurchaseSerial() { return serial; }
@@ -26,7 +27,10 @@ void PurchaseSerialSeen(unsigned n) {
 }
 
 // Forgets the serial.
-void ResetPurchaseJournal() { serial = 0; }
+void ResetPurchaseJournal() {
+    serial = 0;
+    statsLooked = false;
+}
 
 // Writes "TXN <serial>" once a purchase was made.
 void PurchaseWriteTrailer(FILE* f) {
@@ -125,6 +129,7 @@ bool PurchaseJournalNewerPart(int part, unsigned loadedSerial, SaveBytes* out) {
     out->data = nullptr;
     out->len = 0;
     if (part != JOURNAL_STATS && part != JOURNAL_SHOP) return false;
+    if (part == JOURNAL_STATS) statsLooked = true;
     Journal j{};
     if (!ReadJournal(&j)) return false;
     PurchaseSerialSeen(j.at.serial);
@@ -160,6 +165,7 @@ bool PurchaseJournalFinish() {
         return false;
     }
     PurchaseSerialSeen(j.at.serial);
+    if (!statsLooked) return false;  // never write statistics that were not loaded
     bool stats = SaveStats();
     bool shop = SaveShop();
     if (stats && shop) SaveFileRemove(PURCHASE_JOURNAL_PATH);
