@@ -613,11 +613,14 @@ struct SeedIndex {
     unsigned mask;  // slot count - 1 (a power of two)
 };
 
-// A table twice as large as the most seeds kept; slots null when there is no memory.
-static SeedIndex SeedIndexMake() {
+// A table at least twice as large as the seeds the text can hold (one per
+// line, at most the most seeds kept); slots null when there is no memory.
+static SeedIndex SeedIndexMake(const char* data, size_t len) {
     SeedIndex x{nullptr, 0};
-    unsigned n = 1;
-    while (n < 2u * (unsigned)SEED_RECORDS_MAX) n <<= 1;
+    unsigned lines = 1;
+    for (size_t i = 0; i < len && lines < (unsigned)SEED_RECORDS_MAX; i++) lines += data[i] == '\n';
+    unsigned n = 16;
+    while (n < 2u * lines) n <<= 1;
     x.slots = (int*)calloc(n, sizeof(int));
     x.mask = x.slots ? n - 1 : 0;
     return x;
@@ -679,7 +682,7 @@ static bool ReadRecordsText(const char* data, size_t len) {
         (version != 1 && version != 2))
         return false;
     bool damaged = false;
-    SeedIndex index = SeedIndexMake();
+    SeedIndex index = SeedIndexMake(data, len);
     // Every pass consumes at least the tag byte, so the loop ends with the input.
     for (;;) {
         int tag = NextNonBlank(&s);
