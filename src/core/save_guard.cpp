@@ -13,13 +13,8 @@
 #include "core/save_file.h"
 
 #ifdef _WIN32
-#define WIN32_LEAN_AND_MEAN
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
 #include <sys/stat.h>
 #include <sys/types.h>
-#include <windows.h>
 #else
 #include <sys/stat.h>
 #include <unistd.h>
@@ -127,7 +122,8 @@ SaveReadResult SaveFileReadAll(const char* path, SaveBytes* out, char* why, size
 // True when something (even a dangling link) is at path.
 static bool Taken(const char* path) {
 #ifdef _WIN32
-    return GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
+    struct _stat64 st;
+    return _stat64(path, &st) == 0;
 #else
     struct stat st;
     return lstat(path, &st) == 0;
@@ -137,7 +133,7 @@ static bool Taken(const char* path) {
 // Moves from to the free name to, never replacing a file there.
 static bool MoveToFreeName(const char* from, const char* to) {
 #ifdef _WIN32
-    return MoveFileExA(from, to, MOVEFILE_WRITE_THROUGH) != 0;
+    return rename(from, to) == 0;  // the C runtime's rename never replaces a file
 #else
     if (link(from, to) == 0) {
         if (unlink(from) == 0) return true;
