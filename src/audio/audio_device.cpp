@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/asset_file.h"
 #include "core/clock.h"
 
 static bool ValidStream(int s) { return s >= 0 && s < AUDIO_STREAM_SLOTS; }
@@ -30,6 +31,9 @@ static void RlMaster(float v) { SetMasterVolume(v); }
 static bool RlLoadStream(int s, const char* path) {
     if (!ValidStream(s)) return false;
     if (rlMusicLoaded[s]) UnloadMusicStream(rlMusic[s]);
+    rlMusicLoaded[s] = false;
+    rlMusic[s] = Music{};
+    if (!AssetFileUsable(path)) return false;
     rlMusic[s] = LoadMusicStream(path);
     rlMusicLoaded[s] = IsMusicValid(rlMusic[s]);
     return rlMusicLoaded[s];
@@ -72,6 +76,13 @@ static void RlSeek(int s, float t) {
 static bool RlLoadSound(int s, const char* path, unsigned* frames, unsigned* rate) {
     if (!ValidSound(s)) return false;
     if (rlSoundLoaded[s]) UnloadSound(rlSound[s]);
+    rlSoundLoaded[s] = false;
+    rlSound[s] = Sound{};
+    if (!AssetFileUsable(path)) {
+        if (frames) *frames = 0;
+        if (rate) *rate = 0;
+        return false;
+    }
     rlSound[s] = LoadSound(path);
     rlSoundLoaded[s] = IsSoundValid(rlSound[s]);
     if (frames) *frames = rlSoundLoaded[s] ? rlSound[s].frameCount : 0;
@@ -210,7 +221,7 @@ static bool StLoadSound(int s, const char* path, unsigned* frames, unsigned* rat
     SteppedSound& d = stSound[s];
     d = SteppedSound{};
     snprintf(d.path, sizeof d.path, "%s", path ? path : "");
-    d.loaded = stOpen && path && FileExists(path);
+    d.loaded = stOpen && path && AssetFileUsable(path);
     d.frames = d.loaded ? stFrames[s] : 0;
     d.rate = d.loaded ? stRate[s] : 0;
     d.volume = 1.0f;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "audio/audio_device.h"
+#include "core/asset_file.h"
 #include "core/settings.h"
 
 const char* const SFX_PATHS[SFX_COUNT] = {
@@ -63,12 +64,12 @@ static bool FindSfxFile(const char* stem, char* out, size_t size) {
     for (const char* ext : SFX_EXTENSIONS) {
         char name[384];
         snprintf(name, sizeof name, "%s.%s", stem, ext);
-        if (FileExists(name)) {
+        if (AssetFileUsable(name)) {
             snprintf(out, size, "%s", name);
             return true;
         }
         snprintf(out, size, "%s%s", GetApplicationDirectory(), name);
-        if (FileExists(out)) return true;
+        if (AssetFileUsable(out)) return true;
     }
     return false;
 }

@@ -13,6 +13,7 @@
 #include "core/clock.h"
 #include "core/run_state.h"
 #include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/world.h"
 
 const char* const CHALLENGE_PATH = "Debug/saves/umbrafell_challenges.txt";
@@ -23,7 +24,6 @@ SeedScore* seedScores = nullptr;
 int seedProgressCount = 0;
 int seedProgressCapacity = 0;
 
-static constexpr size_t FILE_READ_LIMIT = 8u << 20;  // bytes of the records file read at most
 
 // Adds n to *v, saturating at INT_MAX (and at 0 from below).
 static void AddSat(int* v, int n) {
@@ -243,9 +243,9 @@ SeedScore* FindSeedScore(unsigned seed) {
 
 // The record of a seed, appended zeroed when missing (the array starts at 16
 // and doubles up to SEED_RECORDS_MAX); null when it cannot grow.
-SeedScore* GetSeedScore(unsigned seed) {
-    SeedScore* r = FindSeedScore(seed);
-    if (r) return r;
+// Appends a zeroed record for a seed known to be missing; null when the array cannot grow.
+static SeedScore* AppendSeedScore(unsigned seed) {
+    SeedScore* r;
     if (seedProgressCount >= seedProgressCapacity) {
         int cap = seedProgressCapacity > 0 ? seedProgressCapacity * 2 : 16;
         if (cap > SEED_RECORDS_MAX) cap = SEED_RECORDS_MAX;
@@ -259,6 +259,11 @@ SeedScore* GetSeedScore(unsigned seed) {
     memset(r, 0, sizeof *r);
     r->seed = seed;
     return r;
+}
+
+SeedScore* GetSeedScore(unsigned seed) {
+    SeedScore* r = FindSeedScore(seed);
+    return r ? r : AppendSeedScore(seed);
 }
 
 // A run of a seed begins: its sources and attempts grow; saves.
@@ -350,7 +355,7 @@ static bool WriteChallengeFile(FILE* f, void*) {
 // Writes the records file, but never before the records were loaded.
 bool SaveChallengeData() {
     if (!recordsLoaded) return false;
-    return SaveFileAtomic(CHALLENGE_PATH, WriteChallengeFile, nullptr);
+    return SaveFileAtomicWithBackup(CHALLENGE_PATH, WriteChallengeFile, nullptr);
 }
 
 // Skips white space; the next byte, or -1 at the end.
@@ -401,11 +406,16 @@ static void SortChallengeRecords(ChallengeStat& c) {
 }
 
 // A "C" line: index, attempts, completions, count and the results. False when
-// the four numbers are not there (the load ends).
-static bool ReadChallengeLine(TextScan* s, int version, size_t lineEnd) {
+// the four numbers are not there (the load ends). *damaged is set when the
+// line is not one the game writes.
+static bool ReadChallengeLine(TextScan* s, int version, size_t lineEnd, bool* damaged) {
     int idx, attempts, completions, count;
-    if (!ScanInt(s, &idx) || !ScanInt(s, &attempts) || !ScanInt(s, &completions) || !ScanInt(s, &count)) return false;
+    if (!ScanInt(s, &idx) || !ScanInt(s, &attempts) || !ScanInt(s, &completions) || !ScanInt(s, &count)) {
+        *damaged = true;
+        return false;
+    }
     if (idx < 0 || idx >= CHALLENGE_COUNT || count < 0 || count > CHALLENGE_RECORDS) {
+        *damaged = true;
         SkipLine(s, lineEnd);
         return true;
     }
@@ -413,21 +423,61 @@ static bool ReadChallengeLine(TextScan* s, int version, size_t lineEnd) {
     c.attempts = NonNegative(attempts);
     c.completions = NonNegative(completions);
     c.count = ReadChallengeRecords(s, version, count, c.records);
+    if (c.count < count) *damaged = true;
     SortChallengeRecords(c);
     return true;
 }
 
-// An "S" line: a seed's record, overwritten whole; a short line is skipped.
-static void ReadSeedLine(TextScan* s, size_t lineEnd) {
+// Seeds already read during one load, by hash, so each "S" line finds its
+// record in constant time (a file of N seeds loads in time linear in N).
+struct SeedIndex {
+    int* slots;     // index + 1 into seedScores, 0 = empty
+    unsigned mask;  // slot count - 1 (a power of two)
+};
+
+// A table at least twice as large as the seeds the text can hold (one per
+// line, at most the most seeds kept); slots null when there is no memory.
+static SeedIndex SeedIndexMake(const char* data, size_t len) {
+    SeedIndex x{nullptr, 0};
+    unsigned lines = 1;
+    for (size_t i = 0; i < len && lines < (unsigned)SEED_RECORDS_MAX; i++) lines += data[i] == '\n';
+    unsigned n = 16;
+    while (n < 2u * lines) n <<= 1;
+    x.slots = (int*)calloc(n, sizeof(int));
+    x.mask = x.slots ? n - 1 : 0;
+    return x;
+}
+
+// Slot of a seed: its own, or the empty one where it goes.
+static unsigned SeedIndexSlot(const SeedIndex* x, unsigned seed) {
+    unsigned h = (seed * 2654435761u) & x->mask;
+    // Linear probing in a table never more than half full: ends at the seed or an empty slot.
+    while (x->slots[h] != 0 && seedScores[x->slots[h] - 1].seed != seed) h = (h + 1) & x->mask;
+    return h;
+}
+
+// The record of a seed during a load, appended when new; null when the array cannot grow.
+static SeedScore* SeedIndexGet(SeedIndex* x, unsigned seed) {
+    if (!x->slots) return GetSeedScore(seed);
+    unsigned h = SeedIndexSlot(x, seed);
+    if (x->slots[h] != 0) return &seedScores[x->slots[h] - 1];
+    SeedScore* r = AppendSeedScore(seed);
+    if (r) x->slots[h] = seedProgressCount;
+    return r;
+}
+
+// An "S" line: a seed's record, overwritten whole; a short line is skipped (and is damage).
+static void ReadSeedLine(TextScan* s, size_t lineEnd, SeedIndex* index, bool* damaged) {
     unsigned seed, sources, attempts;
     int v[5];
     bool ok = ScanUnsigned(s, &seed) && ScanUnsigned(s, &sources) && ScanUnsigned(s, &attempts);
     for (int j = 0; ok && j < 5; j++) ok = ScanInt(s, &v[j]);
     if (!ok) {
+        *damaged = true;
         SkipLine(s, lineEnd);
         return;
     }
-    SeedScore* r = GetSeedScore(seed);
+    SeedScore* r = SeedIndexGet(index, seed);
     if (!r) return;
     r->sources = sources & 3u;
     r->attempts = attempts;
@@ -439,17 +489,22 @@ static void ReadSeedLine(TextScan* s, size_t lineEnd) {
 }
 
 // Reads the records from a file's bytes: the header "UCHAL 1" or "UCHAL 2",
-// then tagged lines; anything malformed is skipped as far as it goes.
-void ChallengeLoadFromBuffer(const char* data, size_t len) {
+// then tagged lines; anything malformed is skipped as far as it goes. False
+// when the text is not what the game writes (a foreign or damaged file); an
+// empty file is no damage.
+static bool ReadRecordsText(const char* data, size_t len) {
     recordsLoaded = true;
     ClearRecords();
     TextScan s;
     ScanFromBuffer(&s, data, len);
+    if (ScanAtEnd(&s)) return true;
     char word[16];
     int version = 0;
     if (!ScanWord(&s, word, sizeof word) || strcmp(word, "UCHAL") != 0 || !ScanInt(&s, &version) ||
         (version != 1 && version != 2))
-        return;
+        return false;
+    bool damaged = false;
+    SeedIndex index = SeedIndexMake(data, len);
     // Every pass consumes at least the tag byte, so the loop ends with the input.
     for (;;) {
         int tag = NextNonBlank(&s);
@@ -457,39 +512,34 @@ void ChallengeLoadFromBuffer(const char* data, size_t len) {
         size_t lineEnd = LineEnd(&s, s.pos);
         s.pos++;
         if (tag == 'C') {
-            if (!ReadChallengeLine(&s, version, lineEnd)) break;
+            if (!ReadChallengeLine(&s, version, lineEnd, &damaged)) break;
         } else if (tag == 'S') {
-            ReadSeedLine(&s, lineEnd);
+            ReadSeedLine(&s, lineEnd, &index, &damaged);
         } else {
+            damaged = true;
             SkipLine(&s, lineEnd);
         }
     }
+    free(index.slots);
     SortSeedScores();
+    return !damaged;
 }
 
-// Loads the records file once per process; a missing or unreadable file leaves empty records.
+// Reads the records from a file's bytes (same rules as the file).
+void ChallengeLoadFromBuffer(const char* data, size_t len) { ReadRecordsText(data, len); }
+
+// Parses the records file's bytes; false when they are damaged.
+static bool ParseRecordsBytes(const char* data, size_t len, void*) { return ReadRecordsText(data, len); }
+
+// Empties the records before a backup is read.
+static void ResetRecords(void*) { ClearRecords(); }
+
+// Loads the records file once per process; a missing file leaves empty
+// records. A file that cannot be read or is damaged is kept aside (never
+// written over) and its backup read instead.
 void ChallengeLoadData() {
     if (recordsLoaded) return;
     recordsLoaded = true;
     ClearRecords();
-    FILE* f = SaveFileOpenRead(CHALLENGE_PATH);
-    if (!f) return;
-    size_t cap = 64 * 1024, len = 0;
-    char* buf = (char*)malloc(cap);
-    // Reads in chunks, growing the buffer up to the read limit.
-    while (buf) {
-        if (len == cap) {
-            if (cap >= FILE_READ_LIMIT) break;
-            char* grown = (char*)realloc(buf, cap * 2);
-            if (!grown) break;
-            buf = grown;
-            cap *= 2;
-        }
-        size_t n = fread(buf + len, 1, cap - len, f);
-        len += n;
-        if (n == 0) break;
-    }
-    fclose(f);
-    if (buf) ChallengeLoadFromBuffer(buf, len);
-    free(buf);
+    SaveFileLoad(CHALLENGE_PATH, ParseRecordsBytes, ResetRecords, nullptr);
 }

@@ -73,7 +73,12 @@ static void SyncFolderOf(const char* path) {
 }
 
 static int exitAfterStep = SAVE_STEP_NONE;
+static int exitAtStepCount = 0;
 static int saveFailures = 0;
+
+static constexpr int PROTECTED_MAX = 8;
+static char protectedPaths[PROTECTED_MAX][512];
+static int protectedCount = 0;
 
 // Saves that failed since start-up or the last reset.
 int SaveFileFailures() { return saveFailures; }
@@ -82,12 +87,33 @@ void SaveFileResetFailures() { saveFailures = 0; }
 // Tests only: every later save ends the process right after this step.
 void SaveFileExitAfterStepForTests(int step) { exitAfterStep = step; }
 
+// Tests only: the process ends at the n-th step reached from now on.
+void SaveFileExitAtStepCountForTests(int n) { exitAtStepCount = n > 0 ? n : 0; }
+
 // Ends the process here when a crash-point test asked for this step.
 static void CrashPoint(int step) {
-    if (exitAfterStep == step) {
+    bool counted = exitAtStepCount > 0 && --exitAtStepCount == 0;
+    if (exitAfterStep == step || counted) {
         fflush(nullptr);
         _exit(0);
     }
+}
+
+// Refuses every later save to path; null clears the list.
+void SaveFileProtect(const char* path) {
+    if (!path) {
+        protectedCount = 0;
+        return;
+    }
+    if (protectedCount >= PROTECTED_MAX || strlen(path) >= sizeof protectedPaths[0]) return;
+    snprintf(protectedPaths[protectedCount++], sizeof protectedPaths[0], "%s", path);
+}
+
+// True when saves to path are refused.
+static bool IsProtected(const char* path) {
+    for (int i = 0; i < protectedCount; i++)
+        if (strcmp(protectedPaths[i], path) == 0) return true;
+    return false;
 }
 
 // Creates the temporary file fresh: a file left at its name (by a crash, or a
@@ -112,7 +138,7 @@ bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
     signal(SIGXFSZ, SIG_IGN);
 #endif
     char tmp[4096];
-    if (!write || !SaveFileTempName(path, tmp, sizeof tmp)) {
+    if (!write || !SaveFileTempName(path, tmp, sizeof tmp) || IsProtected(path)) {
         saveFailures++;
         return false;
     }
@@ -137,6 +163,37 @@ bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
     SyncFolderOf(path);
     CrashPoint(SAVE_STEP_RENAMED);
     return true;
+}
+
+// Name of the backup kept beside path ("<path>.bak"); false if it does not fit.
+bool SaveFileBackupName(const char* path, char* out, size_t cap) {
+    if (!path || !out || cap == 0 || path[0] == '\0') return false;
+    int n = snprintf(out, cap, "%s.bak", path);
+    return n > 0 && (size_t)n < cap;
+}
+
+// Writes path, then (once it is whole) the same content as its backup.
+bool SaveFileAtomicWithBackup(const char* path, SaveWriter write, void* user) {
+    if (!SaveFileAtomic(path, write, user)) return false;
+    char bak[4096];
+    if (SaveFileBackupName(path, bak, sizeof bak)) SaveFileAtomic(bak, write, user);
+    return true;
+}
+
+// Removes a file the game wrote; true when it is gone.
+bool SaveFileRemove(const char* path) {
+    if (!path || !path[0]) return false;
+    bool gone = remove(path) == 0;
+    if (!gone) {
+        FILE* f = SaveFileOpenRead(path);
+        gone = f == nullptr;
+        if (f) fclose(f);
+    }
+    if (gone) {
+        SyncFolderOf(path);
+        CrashPoint(SAVE_STEP_REMOVED);
+    }
+    return gone;
 }
 
 // Opens a save file for reading only when it is a regular file, never blocking.
@@ -324,3 +381,6 @@ bool ScanWord(TextScan* s, char* out, size_t cap) {
     out[n] = '\0';
     return true;
 }
+
+// Skips white space; true when the input has ended.
+bool ScanAtEnd(TextScan* s) { return !ScanSkipSpace(s); }

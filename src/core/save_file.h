@@ -20,11 +20,30 @@ bool SaveFileAtomic(const char* path, SaveWriter write, void* user);
 bool SaveFileText(const char* path, const char* text, size_t len);
 // Name of the temporary file used for path ("<path>.tmp"); false if it does not fit.
 bool SaveFileTempName(const char* path, char* out, size_t cap);
+// Writes path as SaveFileAtomic does and, once that succeeded, the same content
+// again as its backup "<path>.bak": the last version known to be whole.
+bool SaveFileAtomicWithBackup(const char* path, SaveWriter write, void* user);
+// Name of the backup kept beside path ("<path>.bak"); false if it does not fit.
+bool SaveFileBackupName(const char* path, char* out, size_t cap);
+// Removes a file the game wrote (a finished journal); true when it is gone.
+bool SaveFileRemove(const char* path);
+// Refuses every later save to path (a damaged file that could not be moved
+// aside must never be overwritten); null clears the list (tests).
+void SaveFileProtect(const char* path);
 
 // The steps of a save, in order (for crash-point tests).
-enum SaveStep { SAVE_STEP_NONE = 0, SAVE_STEP_WRITTEN = 1, SAVE_STEP_SYNCED = 2, SAVE_STEP_RENAMED = 3 };
+enum SaveStep {
+    SAVE_STEP_NONE = 0,
+    SAVE_STEP_WRITTEN = 1,
+    SAVE_STEP_SYNCED = 2,
+    SAVE_STEP_RENAMED = 3,
+    SAVE_STEP_REMOVED = 4  // a file removed by SaveFileRemove
+};
 // Tests only: every later save ends the process (_exit(0)) right after this step.
 void SaveFileExitAfterStepForTests(int step);
+// Tests only: the process ends (_exit(0)) at the n-th step reached from now on,
+// counting every step of every save and removal; 0 switches it off.
+void SaveFileExitAtStepCountForTests(int n);
 // Saves that failed since start-up (or the last reset), for the soak and tests.
 int SaveFileFailures();
 void SaveFileResetFailures();
@@ -61,3 +80,6 @@ bool ScanLongLong(TextScan* s, long long* out);
 bool ScanDouble(TextScan* s, double* out);
 // Reads one word of at most cap - 1 characters (a longer word is split).
 bool ScanWord(TextScan* s, char* out, size_t cap);
+// Skips white space; true when nothing but white space was left (a failed read
+// there met the end of the input, not a stray byte).
+bool ScanAtEnd(TextScan* s);

@@ -31,10 +31,11 @@ bool BuildLogPathFor(const char* exeDir, char* out, int outLen) {
     return true;
 }
 
-// Composes logPath from the executable's folder.
+// Composes logPath from the executable's folder (none when that cannot be found).
 bool BuildLogPath() {
     logPath[0] = '\0';
-    if (!BuildLogPathFor(GetApplicationDirectory(), logPath, LOG_PATH_MAX)) {
+    char exeDir[8192];
+    if (!PlatformExecutableFolder(exeDir, sizeof exeDir) || !BuildLogPathFor(exeDir, logPath, LOG_PATH_MAX)) {
         logPath[0] = '\0';
         return false;
     }
@@ -72,12 +73,18 @@ void WriteLog(const void* bytes, size_t n) {
 }
 
 // Creates the log at a path anew, replacing the log of the previous start, and
-// routes raylib's trace log into it.
+// routes raylib's trace log into it. Only a regular file is used, and opening
+// never blocks; otherwise the game runs without a log file and says so on
+// standard error.
 bool GameConsoleInitAt(const char* path) {
     if (!path || !*path || strlen(path) >= (size_t)LOG_PATH_MAX) return false;
     if (logFile) fclose(logFile);
-    logFile = fopen(path, "wb");
-    if (!logFile) return false;
+    logFile = PlatformCreateLog(path);
+    if (!logFile) {
+        fprintf(stderr, "Umbrafell: cannot write the log file '%s' (not a regular file, or not writable); "
+                        "running without a log file\n", path);
+        return false;
+    }
     PlatformKeepFileToSelf(logFile);
     snprintf(logPath, sizeof logPath, "%s", path);
     SetTraceLogCallback(GameTraceLog);
@@ -87,7 +94,11 @@ bool GameConsoleInitAt(const char* path) {
 
 // Creates the log file beside the executable and routes the trace log into it.
 void GameConsoleInit() {
-    if (!BuildLogPath()) return;
+    if (!BuildLogPath()) {
+        fprintf(stderr, "Umbrafell: no place for the log file beside the executable (its folder path is too long); "
+                        "running without a log file\n");
+        return;
+    }
     char dir[LOG_PATH_MAX];
     snprintf(dir, sizeof dir, "%s", logPath);
     char* slash = strrchr(dir, '/');

@@ -44,6 +44,20 @@ bool PlatformMakeDir(const char* path) {
     return rc == 0 || errno == EEXIST;
 }
 
+// Folder of the running executable, ending in a separator.
+bool PlatformExecutableFolder(char* out, size_t cap) {
+    if (!PlatformExecutablePath(out, cap)) return false;
+    char* slash = strrchr(out, '/');
+    char* back = strrchr(out, '\\');
+    if (back && (!slash || back > slash)) slash = back;
+    if (!slash) {
+        out[0] = '\0';
+        return false;
+    }
+    slash[1] = '\0';
+    return true;
+}
+
 #ifndef _WIN32
 extern char** environ;
 
@@ -65,6 +79,37 @@ bool PlatformExecutablePath(char* out, size_t cap) {
     }
     out[n] = '\0';
     return true;
+}
+
+// Creates or empties the log file: non-blocking, close-on-exec, regular files only.
+FILE* PlatformCreateLog(const char* path) {
+    if (!path || !*path) return nullptr;
+    // O_NONBLOCK: a FIFO with no reader fails at once instead of waiting forever.
+    int fd = open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+        close(fd);
+        return nullptr;
+    }
+    int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    FILE* f = fdopen(fd, "wb");
+    if (!f) close(fd);
+    return f;
+}
+
+// Routes SIGHUP, SIGTERM and SIGINT to onQuit; ignores SIGXFSZ.
+void PlatformInstallQuitSignals(void (*onQuit)(int)) {
+    struct sigaction sa;
+    memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onQuit;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGHUP, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    signal(SIGXFSZ, SIG_IGN);
 }
 
 // Marks the file close-on-exec, so started processes do not inherit it.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 // Name of the system in the PC description ("Linux", "Windows").
 extern const char* const PLATFORM_NAME;
@@ -13,8 +14,19 @@ extern const char* const PLATFORM_NAME;
 unsigned long PlatformProcessId();
 // Creates a folder (one level); true when it exists afterwards.
 bool PlatformMakeDir(const char* path);
-// Full path of the running executable; false when it does not fit.
+// Full path of the running executable; false when it does not fit or cannot be read.
 bool PlatformExecutablePath(char* out, size_t cap);
+// Folder of the running executable, ending in a separator; false when the
+// executable's path cannot be found (the game then must not guess one).
+bool PlatformExecutableFolder(char* out, size_t cap);
+// Creates (or empties) the log file at path for writing, never blocking and
+// only when what is there is a regular file; null otherwise (a FIFO, a
+// folder, a device, no permission).
+FILE* PlatformCreateLog(const char* path);
+// Routes the signals that end a program from outside (closing the terminal,
+// SIGTERM, Ctrl+C) to onQuit, so the game shuts down in order; a file-size
+// limit (SIGXFSZ) fails writes instead of ending the game.
+void PlatformInstallQuitSignals(void (*onQuit)(int));
 // Keeps a file this process opened out of the processes it starts.
 void PlatformKeepFileToSelf(void* cFile);
 // Sleeps for ms milliseconds.

@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <io.h>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 
@@ -29,6 +32,27 @@ bool PlatformExecutablePath(char* out, size_t cap) {
         return false;
     }
     return true;
+}
+
+// Creates or empties the log file, only when it is (or becomes) a regular file.
+FILE* PlatformCreateLog(const char* path) {
+    if (!path || !*path) return nullptr;
+    DWORD attrs = GetFileAttributesA(path);
+    if (attrs != INVALID_FILE_ATTRIBUTES && (attrs & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE))) return nullptr;
+    FILE* f = fopen(path, "wb");
+    if (!f) return nullptr;
+    if (GetFileType((HANDLE)_get_osfhandle(_fileno(f))) != FILE_TYPE_DISK) {
+        fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+// Routes Ctrl+C and termination requests to onQuit (Windows has no SIGHUP or SIGXFSZ).
+void PlatformInstallQuitSignals(void (*onQuit)(int)) {
+    signal(SIGINT, onQuit);
+    signal(SIGTERM, onQuit);
+    signal(SIGBREAK, onQuit);
 }
 
 // Files are not inherited: CreateProcessA is called without handle inheritance.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/asset_file.h"
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "progress/skins.h"
@@ -616,11 +617,11 @@ bool LoadSkinPicture(int skin) {
     skinPictureChecked[i] = true;
     const char* path = SKIN_PICTURE_PATHS[i];
     char alt[1024];
-    if (!FileExists(path) && skin != 36) {
+    if (!AssetFileUsable(path) && skin != 36) {
         snprintf(alt, sizeof alt, "%s%s", GetApplicationDirectory(), path);
         path = alt;
     }
-    if (!FileExists(path)) {
+    if (!AssetFileUsable(path)) {
         TraceLog(LOG_WARNING, "SKINS: picture %s not found", SKIN_PICTURE_PATHS[i]);
         return false;
     }

@@ -27,11 +27,14 @@
 #include "core/clock.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
+#include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/settings.h"
 #include "core/shapes.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
+#include "diag/platform.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -40,6 +43,7 @@
 #include "input/actions.h"
 #include "input/settings_file.h"
 #include "progress/coins.h"
+#include "progress/purchase_journal.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -86,6 +90,9 @@ void GameResetForTests() {
     ResetSfx();
     ResetDebugRoomPanel();
     ResetWorldDrawing();
+    ResetPurchaseJournal();
+    SaveDamageNoticeReset();
+    SaveFileProtect(nullptr);
     quitRequested = 0;
 }
 
@@ -125,19 +132,11 @@ static bool EnterByParts(const char* path) {
 }
 #endif
 
-// The folder of the running executable, ending in a separator.
+// The folder of the running executable, ending in a separator; null when its
+// path cannot be found (then no folder is guessed).
 static const char* ExecutableFolder() {
-#ifdef _WIN32
-    return GetApplicationDirectory();
-#else
-    static char dir[PATH_MAX + 2];
-    ssize_t n = readlink("/proc/self/exe", dir, sizeof dir - 1);
-    if (n <= 0 || (size_t)n >= sizeof dir - 1) return GetApplicationDirectory();
-    dir[n] = '\0';
-    char* slash = strrchr(dir, '/');
-    if (slash) slash[1] = '\0';
-    return dir;
-#endif
+    static char dir[16384];
+    return PlatformExecutableFolder(dir, sizeof dir) ? dir : nullptr;
 }
 
 // Moves to the parent of exeDir; false with a clear message logged when it cannot.
@@ -171,8 +170,20 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = 0;
         return false;
     }
-    // The working directory is the parent of the executable's folder.
-    if (!GameEnterFolder(ExecutableFolder())) {
+    // From here on closing the terminal, SIGTERM and Ctrl+C end the game
+    // through its shut-down, and a file-size limit never kills it.
+    PlatformInstallQuitSignals(OnQuitSignal);
+    // The working directory is the parent of the executable's folder. When the
+    // executable's own path cannot be found the game stops rather than guess
+    // a folder and write saves and logs outside its own.
+    const char* exeDir = ExecutableFolder();
+    if (!exeDir) {
+        fprintf(stderr, "Umbrafell: cannot find the path of the game's own executable (is the folder path too "
+                        "long?); exiting without writing anything\n");
+        *exitCode = 1;
+        return false;
+    }
+    if (!GameEnterFolder(exeDir)) {
         *exitCode = 1;
         return false;
     }
@@ -652,8 +663,6 @@ void GameShutdown() {
 int GameMain(int argc, char** argv) {
     int exitCode = 0;
     if (!GameStartup(argc, argv, &exitCode)) return exitCode;
-    std::signal(SIGTERM, OnQuitSignal);
-    std::signal(SIGINT, OnQuitSignal);
     while (!WindowShouldClose() && !GameQuitRequested()) {
         RawInputPoll();
         ClockBeginFrame(GetFrameTime(), GetTime());

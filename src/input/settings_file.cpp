@@ -10,6 +10,7 @@
 
 #include "core/palette.h"
 #include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/settings.h"
 #include "core/window.h"
 #include "input/actions.h"
@@ -134,20 +135,24 @@ static bool ParseReal(const char** p, float* out) {
 struct SettingsLine {
     float real[SETTINGS_LINE_FIELDS];
     int whole[SETTINGS_LINE_FIELDS];
-    int n;  // fields converted; reading stops at the first one that fails
+    int n;       // fields converted; reading stops at the first one that fails
+    bool stray;  // something other than blanks follows the fields read (a damaged line)
 };
 
 // Reads the settings line field by field with the types of the layout.
 static void ParseSettingsLine(const char* line, SettingsLine* out) {
     out->n = 0;
+    out->stray = false;
     const char* p = line;
     for (int k = 0; k < SETTINGS_LINE_FIELDS; k++) {
         out->real[k] = 0.0f;
         out->whole[k] = 0;
         bool ok = LINE_FIELDS[k].real ? ParseReal(&p, &out->real[k]) : ParseWhole(&p, &out->whole[k]);
-        if (!ok) return;
+        if (!ok) break;
         out->n = k + 1;
     }
+    for (; *p; p++)
+        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n') out->stray = true;
 }
 
 // ---- Loading the settings file ------------------------------------------------------------
@@ -231,16 +236,18 @@ static void ReadWindowLine(TextScan* s) {
 }
 
 // The whole load: settings line, bindings, window line, then the palette.
-static void LoadSettingsFrom(TextSource* src) {
+// False when there was no readable settings line.
+static bool LoadSettingsFrom(TextSource* src) {
     ResetKeybindsToDefault();
     char line[SETTINGS_LINE_MAX + 1];
     SettingsLine l;
     l.n = 0;
+    l.stray = false;
     if (ReadLine(src, line, sizeof line) > 0) ParseSettingsLine(line, &l);
     // A missing, empty or unreadable settings line counts as no file.
     if (l.n <= 0) {
         ApplyColorblindMode();
-        return;
+        return false;
     }
     const int v = l.n > VERSION_FIELD ? l.whole[VERSION_FIELD] : 0;
     const bool current = l.n > VERSION_FIELD && v >= OLDEST_CURRENT_LAYOUT && v <= SETTINGS_LAYOUT_VERSION;
@@ -267,21 +274,34 @@ static void LoadSettingsFrom(TextSource* src) {
         ApplyLegacyMusicMasks(l);
     }
     ApplyColorblindMode();
+    return !l.stray;
 }
 
 // Reads the settings file into the globals, the bindings and the window state.
 void LoadSettings() { LoadSettingsFile(SETTINGS_PATH); }
 
-// LoadSettings from another path; false when the file cannot be opened.
+// Parses a settings file's bytes; false when they hold text but no readable
+// settings line (a damaged file; an empty one is no damage).
+static bool ParseSettingsBytes(const char* data, size_t len, void*) {
+    TextSource src = {nullptr, data ? data : "", data ? len : 0, 0};
+    if (LoadSettingsFrom(&src)) return true;
+    for (size_t i = 0; i < len; i++)
+        if (data[i] != ' ' && data[i] != '\t' && data[i] != '\r' && data[i] != '\n') return false;
+    return true;
+}
+
+// Puts the settings back to their defaults before a backup is read.
+static void ResetSettingsFile(void*) { ResetSettingsToDefaults(); }
+
+// LoadSettings from another path; false when there is no file. A file that
+// cannot be read or is damaged is kept aside and its backup read instead.
 bool LoadSettingsFile(const char* path) {
-    FILE* f = SaveFileOpenRead(path);
-    if (!f) {
+    SaveLoadResult r = SaveFileLoad(path, ParseSettingsBytes, ResetSettingsFile, nullptr);
+    if (r == SAVE_LOAD_MISSING) {
         ResetKeybindsToDefault();
         ApplyColorblindMode();
         return false;
     }
-    LoadSettingsFromStream(f);
-    fclose(f);
     return true;
 }
 
@@ -329,7 +349,7 @@ bool WriteSettingsFile(FILE* f, void*) {
 // SaveSettings to another path, with the window state captured first.
 bool SaveSettingsTo(const char* path) {
     CaptureWindowState();
-    return SaveFileAtomic(path, WriteSettingsFile, nullptr);
+    return SaveFileAtomicWithBackup(path, WriteSettingsFile, nullptr);
 }
 
 // Writes the settings file; a failed write is silent.

@@ -6,7 +6,9 @@
 #include "audio/music.h"
 #include "core/save_file.h"
 #include "core/world.h"
+#include "core/save_guard.h"
 #include "progress/achievements.h"
+#include "progress/purchase_journal.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
 
@@ -69,11 +71,9 @@ bool SpendCoins(int category, int price) {
     return true;
 }
 
-// Both files after a purchase: the balance lives in the stats file, the good in the shop file.
-void SaveAfterPurchase() {
-    SaveStats();
-    SaveShop();
-}
+// Both files after a purchase, as one step: the balance lives in the stats
+// file, the good in the shop file.
+void SaveAfterPurchase() { SaveStatsAndShopTogether(); }
 
 // ---- Upgrades ------------------------------------------------------------------------
 
@@ -181,8 +181,8 @@ static int* const LEVEL_FIELDS[9] = {&spd_level, &shd_level,  &wlk_level,   &swd
 // Largest value of each of those fields.
 static const int LEVEL_MAX[9] = {5, 5, 5, 3, 5, 5, PERK_SLOT_ROWS, 1, 1};
 
-// Writes the whole shop file.
-static bool WriteShop(FILE* f, void*) {
+// Writes the whole shop file (then the purchase trailer).
+bool WriteShopText(FILE* f, void*) {
     fprintf(f, "%d", skin_equipped);
     for (int* v : LEVEL_FIELDS) fprintf(f, " %d", *v);
     fprintf(f, " %d", SKIN_COUNT);
@@ -195,11 +195,12 @@ static bool WriteShop(FILE* f, void*) {
     fprintf(f, "\n%d\n", MUSIC_TRACK_COUNT);
     for (int m : music_owned) fprintf(f, "%d ", m ? 1 : 0);
     fprintf(f, "\n");
+    PurchaseWriteTrailer(f);
     return true;
 }
 
 // Writes the shop file to a path.
-bool SaveShopTo(const char* path) { return SaveFileAtomic(path, WriteShop, nullptr); }
+bool SaveShopTo(const char* path) { return SaveFileAtomicWithBackup(path, WriteShopText, nullptr); }
 
 // Writes the shop file; a failure is silent and keeps the values in memory.
 bool SaveShop() { return SaveShopTo(SHOP_PATH); }
@@ -222,64 +223,81 @@ static void ClampShopValues() {
 // Reads one shop file's fields over the current values. Counts come from the
 // file; every loop also ends at the first number that cannot be read, so a
 // count larger than the file costs nothing. A missing number leaves its value.
-static void ReadShop(TextScan* s) {
+// False when a read met a stray byte instead of the end (a damaged file).
+static bool ReadShop(TextScan* s, unsigned* serial) {
     int v = 0;
-    if (!ScanInt(s, &v)) return;
+    *serial = 0;
+    if (!ScanInt(s, &v)) return ScanAtEnd(s);
     skin_equipped = v;
     for (int* field : LEVEL_FIELDS) {
-        if (!ScanInt(s, &v)) return;
+        if (!ScanInt(s, &v)) return ScanAtEnd(s);
         *field = v;
     }
     int skins = 0;
-    if (!ScanInt(s, &skins)) return;
+    if (!ScanInt(s, &skins)) return ScanAtEnd(s);
     for (int i = 0; i < skins; i++) {
-        if (!ScanInt(s, &v)) return;
+        if (!ScanInt(s, &v)) return ScanAtEnd(s);
         if (i < SKIN_COUNT) skin_owned[i] = v;
     }
     int rows = 0;
-    if (!ScanInt(s, &rows)) return;
+    if (!ScanInt(s, &rows)) return ScanAtEnd(s);
     for (int a = 0; a < rows; a++) {
         for (int t = 0; t < ACH_TIERS; t++) {
-            if (!ScanInt(s, &v)) return;
+            if (!ScanInt(s, &v)) return ScanAtEnd(s);
             if (a < ACH_COUNT) ach_claimed[a][t] = v;
         }
     }
     int tracks = 0;
-    if (!ScanInt(s, &tracks)) return;
+    if (!ScanInt(s, &tracks)) return ScanAtEnd(s);
     for (int i = 0; i < tracks; i++) {
-        if (!ScanInt(s, &v)) return;
+        if (!ScanInt(s, &v)) return ScanAtEnd(s);
         if (i < MUSIC_TRACK_COUNT) music_owned[i] = v != 0;
     }
+    *serial = PurchaseReadTrailer(s);
+    return true;
 }
 
 // Reads a scanned shop file, then applies the ranges and the free goods. A
-// skin the file equips without owning it is taken off: only owned skins are worn.
-static void ReadShopAndSettle(TextScan* s) {
-    if (s) ReadShop(s);
+// skin the file equips without owning it is taken off: only owned skins are
+// worn. False when the text is damaged.
+static bool ReadShopAndSettle(TextScan* s, unsigned* serial) {
+    bool ok = true;
+    if (s) ok = ReadShop(s, serial);
     ClampShopValues();
     GrantFreeGoods();
     if (!skin_owned[skin_equipped]) skin_equipped = 0;
+    return ok;
 }
 
-// Reads one shop file over the current values; true when the file opened.
-bool LoadShopFile(const char* path) {
-    FILE* f = SaveFileOpenRead(path);
-    if (!f) {
-        ReadShopAndSettle(nullptr);
-        return false;
-    }
+static unsigned shopFileSerial = 0;  // purchase serial of the file last parsed
+
+// Parses a shop file's bytes over the current values; false when damaged.
+static bool ParseShopBytes(const char* data, size_t len, void*) {
     TextScan s;
-    ScanFromFile(&s, f);
-    ReadShopAndSettle(&s);
-    fclose(f);
-    return true;
+    ScanFromBuffer(&s, data, len);
+    bool ok = ReadShopAndSettle(&s, &shopFileSerial);
+    PurchaseSerialSeen(shopFileSerial);
+    return ok;
+}
+
+// Puts the shop back to its defaults before a backup is read.
+static void ResetShopValues(void*) { ResetShop(); }
+
+// Reads one shop file over the current values; true when the file was there.
+// A damaged file is kept aside (never overwritten) and its backup read instead.
+bool LoadShopFile(const char* path) {
+    shopFileSerial = 0;
+    SaveLoadResult r = SaveFileLoad(path, ParseShopBytes, ResetShopValues, nullptr);
+    if (r == SAVE_LOAD_MISSING) ReadShopAndSettle(nullptr, &shopFileSerial);
+    return r != SAVE_LOAD_MISSING;
 }
 
 // Reads a shop file's text from memory.
 void LoadShopFromBuffer(const char* data, size_t len) {
     TextScan s;
     ScanFromBuffer(&s, data, len);
-    ReadShopAndSettle(&s);
+    unsigned serial = 0;
+    ReadShopAndSettle(&s, &serial);
 }
 
 // Everything the merge of the two locations combines.
@@ -303,6 +321,12 @@ void LoadShop() {
         for (int t = 0; t < ACH_TIERS; t++) older.claims[a][t] = ach_claimed[a][t];
 
     LoadShopFile(SHOP_PATH);
+    SaveBytes newer{};
+    if (PurchaseJournalNewerPart(JOURNAL_SHOP, shopFileSerial, &newer)) {
+        ResetShop();
+        ParseShopBytes(newer.data, newer.len, nullptr);
+        SaveBytesFree(&newer);
+    }
     for (int i = 0; i < 9; i++)
         if (older.levels[i] > *LEVEL_FIELDS[i]) *LEVEL_FIELDS[i] = older.levels[i];
     for (int i = 0; i < SKIN_COUNT; i++)
@@ -313,4 +337,5 @@ void LoadShop() {
         for (int t = 0; t < ACH_TIERS; t++)
             if (older.claims[a][t]) ach_claimed[a][t] = 1;
     SaveShop();
+    PurchaseJournalFinish();
 }

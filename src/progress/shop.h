@@ -4,6 +4,8 @@
 // soundtrack tracks).
 #pragma once
 
+#include <stdio.h>
+
 #include <stddef.h>
 
 // Item upgrade levels: Speed, Shield, Ghost Walk, Gold Touch and Bomb 0..5, Sword 0..3.
@@ -95,6 +97,8 @@ void LoadShop();
 bool SaveShop();
 // Writes the shop file to another path (tools and tests).
 bool SaveShopTo(const char* path);
+// Writes the whole shop file's text into f (the purchase journal carries it too).
+bool WriteShopText(FILE* f, void* user);
 
 // ---- Reset ---------------------------------------------------------------------------
 // Puts every level, perk, skin, claim and track flag back to start-up values.

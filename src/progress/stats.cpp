@@ -12,8 +12,10 @@
 #include "core/collection.h"
 #include "core/run_state.h"
 #include "core/save_file.h"
+#include "core/save_guard.h"
 #include "core/tiles.h"
 #include "core/world.h"
+#include "progress/purchase_journal.h"
 
 int hs_round = 0, hs_trs = 0, hs_coi = 0, hs_kills = 0, hs_coi_round = 0;
 int global_totcoi = 0;
@@ -450,8 +452,8 @@ static void WriteTotals(FILE* f, const ModeTotals& m) {
     fprintf(f, "%d %d %d %d %d\n", m.games, m.rounds, m.coins, m.kills, m.treasures);
 }
 
-// Writes the whole stats file (lines 1..24) into f.
-static bool WriteStats(FILE* f, void*) {
+// Writes the whole stats file (lines 1..24, then the purchase trailer) into f.
+bool WriteStatsText(FILE* f, void*) {
     for (const StatsLine& line : STATS_LINES) {
         for (int i = 0; i < line.count; i++) fprintf(f, "%d%c", *line.fields[i], i + 1 < line.count ? ' ' : '\n');
     }
@@ -486,11 +488,12 @@ static bool WriteStats(FILE* f, void*) {
     fprintf(f, "%d %d %d\n", b.dailyStreak, b.bestDailyStreak, b.lastDailyDate);
     fprintf(f, "%d\n", deathRoundCount);
     for (int i = 0; i < deathRoundCount; i++) fprintf(f, "%d %d\n", deathRounds[i].round, deathRounds[i].deaths);
+    PurchaseWriteTrailer(f);
     return true;
 }
 
 // Writes the stats file to another path.
-bool SaveStatsTo(const char* path) { return SaveFileAtomic(path, WriteStats, nullptr); }
+bool SaveStatsTo(const char* path) { return SaveFileAtomicWithBackup(path, WriteStatsText, nullptr); }
 
 // Writes the stats file; a failure is silent and keeps the values in memory.
 bool SaveStats() { return SaveStatsTo(STATS_PATH); }
@@ -606,12 +609,23 @@ static bool ReadRunStats(TextScan* s, int version, StatsBreakdown* b, DeathRound
     return true;
 }
 
-// Reads a whole stats file: lifetime lines, artifacts, lock mask, then RUNSTATS.
-static void ReadStats(TextScan* s) {
+// One read of a number that failed: damage when something other than the end was met.
+static bool StrayText(TextScan* s) { return !ScanAtEnd(s); }
+
+// Reads a whole stats file: lifetime lines, artifacts, lock mask, then
+// RUNSTATS and the purchase trailer. False when the text is damaged (a stray
+// byte where a number belongs, a broken section); what could be read is kept.
+// A file that simply ends early is an older layout, not damage.
+static bool ReadStats(TextScan* s, unsigned* serial) {
+    bool damaged = false;
+    *serial = 0;
     // Lifetime lines: whatever is read is kept; a short file leaves the rest.
     for (const StatsLine& line : STATS_LINES) {
         for (int i = 0; i < line.count; i++) {
-            if (!ScanInt(s, line.fields[i])) break;
+            if (!ScanInt(s, line.fields[i])) {
+                damaged = damaged || StrayText(s);
+                break;
+            }
         }
     }
     if (hs_unbeaten < 0) hs_unbeaten = 0;
@@ -620,16 +634,22 @@ static void ReadStats(TextScan* s) {
     for (int i = 0; i < ARTIFACT_FLAGS; i++) {
         int v = 0;
         if (ScanInt(s, &v)) artifactOwned[i] = (v == 1);
+        else damaged = damaged || StrayText(s);
     }
     unsigned mask = 0;
     if (ScanUnsigned(s, &mask)) lockedObjectDiscoveredMask = mask & 0xFFFFu;
+    else damaged = damaged || StrayText(s);
 
+    if (ScanAtEnd(s)) {  // the oldest layout ends here
+        SeedUnclassifiedFromLifetime();
+        return !damaged;
+    }
     char word[24];
     int version = 0;
     bool tagged = ScanWord(s, word, sizeof word) && ScanInt(s, &version);
     if (!tagged || strcmp(word, "RUNSTATS") != 0 || version < 1 || version > 4) {
         SeedUnclassifiedFromLifetime();
-        return;
+        return false;
     }
 
     StatsBreakdown b{};
@@ -637,7 +657,7 @@ static void ReadStats(TextScan* s) {
     int count = 0;
     if (!ReadRunStats(s, version, &b, &hist, &count)) {
         SeedUnclassifiedFromLifetime();
-        return;
+        return false;
     }
     statsBreakdown = b;
     if (version == 4) {
@@ -646,24 +666,57 @@ static void ReadStats(TextScan* s) {
         deathRoundCount = count;
         deathRoundCapacity = count;
     }
+    *serial = PurchaseReadTrailer(s);
+    return !damaged;
 }
 
-// Reads the stats file; false (nothing changed) when it is missing.
-bool LoadStats() {
-    FILE* f = SaveFileOpenRead(STATS_PATH);
-    if (!f) return false;
+// Puts every value the stats file holds back to zero.
+static void ResetStatsFileValues(void*) {
+    for (const StatsLine& line : STATS_LINES) {
+        for (int i = 0; i < line.count; i++) *line.fields[i] = 0;
+    }
+    statsBreakdown = StatsBreakdown{};
+    free(deathRounds);
+    deathRounds = nullptr;
+    deathRoundCount = 0;
+    deathRoundCapacity = 0;
+    for (int i = 0; i < ARTIFACT_FLAGS; i++) artifactOwned[i] = false;
+    lockedObjectDiscoveredMask = 0;
+}
+
+static unsigned statsFileSerial = 0;  // purchase serial of the file last parsed
+
+// Parses a stats file's bytes; false when they are damaged.
+static bool ParseStatsBytes(const char* data, size_t len, void*) {
     TextScan s;
-    ScanFromFile(&s, f);
-    ReadStats(&s);
-    fclose(f);
-    return true;
+    ScanFromBuffer(&s, data, len);
+    bool ok = ReadStats(&s, &statsFileSerial);
+    PurchaseSerialSeen(statsFileSerial);
+    return ok;
+}
+
+// Reads the stats file; false (nothing changed) when it is missing. A damaged
+// file is kept aside and its backup read instead; a purchase a crash cut
+// short is completed from its journal.
+bool LoadStats() {
+    statsFileSerial = 0;
+    SaveLoadResult r = SaveFileLoad(STATS_PATH, ParseStatsBytes, ResetStatsFileValues, nullptr);
+    SaveBytes newer{};
+    if (PurchaseJournalNewerPart(JOURNAL_STATS, statsFileSerial, &newer)) {
+        ResetStatsFileValues(nullptr);
+        ParseStatsBytes(newer.data, newer.len, nullptr);
+        SaveBytesFree(&newer);
+        return true;
+    }
+    return r != SAVE_LOAD_MISSING;
 }
 
 // Reads a stats file's text from memory.
 void LoadStatsFromBuffer(const char* data, size_t len) {
     TextScan s;
     ScanFromBuffer(&s, data, len);
-    ReadStats(&s);
+    unsigned serial = 0;
+    ReadStats(&s, &serial);
 }
 
 // Records a death once, closes the round, raises the bests, saves.
@@ -685,16 +738,7 @@ void UpdateAndSaveStats() {
 
 // Puts every statistic and the rest of the stats file's contents back to start-up values.
 void ResetStats() {
-    for (const StatsLine& line : STATS_LINES) {
-        for (int i = 0; i < line.count; i++) *line.fields[i] = 0;
-    }
-    statsBreakdown = StatsBreakdown{};
-    free(deathRounds);
-    deathRounds = nullptr;
-    deathRoundCount = 0;
-    deathRoundCapacity = 0;
-    for (int i = 0; i < ARTIFACT_FLAGS; i++) artifactOwned[i] = false;
-    lockedObjectDiscoveredMask = 0;
+    ResetStatsFileValues(nullptr);
     mainRunActive = false;
     bossTiming = false;
     deathRecorded = false;

@@ -3,6 +3,8 @@
 // coin balance, the artifact collection and the discovered locks).
 #pragma once
 
+#include <stdio.h>
+
 #include <stddef.h>
 
 // Totals of one run kind, in file order.
@@ -133,6 +135,8 @@ void LoadStatsFromBuffer(const char* data, size_t len);
 bool SaveStats();
 // Writes the stats file to another path (tools and benchmarks).
 bool SaveStatsTo(const char* path);
+// Writes the whole stats file's text into f (the purchase journal carries it too).
+bool WriteStatsText(FILE* f, void* user);
 // Records a death once per run, closes the round, raises the bests, saves.
 void UpdateAndSaveStats();
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/asset_file.h"
 #include "core/save_file.h"
 #include "secrets/locks.h"
 #include "core/tiles.h"
@@ -253,7 +254,7 @@ static void RequireArtifactPictures() {
         if (!artifactPlayable[a]) continue;
         char path[96];
         snprintf(path, sizeof path, "assets/design_library/artifact_%02d.png", a);
-        if (!FileExists(path)) artifactPlayable[a] = false;
+        if (!AssetFileUsable(path)) artifactPlayable[a] = false;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "secrets/artifacts.h"
+#include "core/asset_file.h"
 #include "secrets/design_library.h"
 #include "core/save_file.h"
 #include "secrets/locks.h"
@@ -34,7 +35,7 @@ static void ReleaseSlot(DesignTexture* slot) {
 
 // Loads the picture at path into an empty slot with point filtering; true when loaded.
 static bool LoadSlotFrom(DesignTexture* slot, const char* path) {
-    if (!FileExists(path)) return false;
+    if (!AssetFileUsable(path)) return false;
     *slot = LoadTexture(path);
     if (slot->id == 0) {
         *slot = DesignTexture{};

@@ -9,6 +9,7 @@
 #include "core/colours.h"
 #include "core/particles.h"
 #include "core/raw_input.h"
+#include "core/save_guard.h"
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
@@ -295,6 +296,26 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
     }
 }
 
+// One line at the foot of the home screen while a save could not be read at
+// start-up, telling where its copy is kept; it goes for good once the player
+// leaves the home screen (opens a page or starts a run).
+static void DrawSaveDamageNotice(const UiScale& ui) {
+    const char* text = SaveDamageNotice();
+    if (!text) return;
+    if (menuSub != PAGE_HOME || MenuPlayBusy()) {
+        SaveDamageNoticeDismiss();
+        return;
+    }
+    int size = 16;
+    while (size > 10 && MeasureText(text, size) > ui.w - 48) size--;
+    int tw = MeasureText(text, size);
+    int x = (ui.w - tw) / 2, y = ui.h - size - 14;  // in the strip below the cards
+    Rectangle box = {(float)(x - 14), (float)(y - 8), (float)(tw + 28), (float)(size + 16)};
+    DrawRectangleRounded(box, 0.35f, 6, {34, 14, 12, 235});
+    DrawRectangleRoundedLinesEx(box, 0.35f, 6, 1.5f, {255, 170, 70, 255});
+    DrawText(text, x, y, size, {255, 214, 150, 255});
+}
+
 // Draws the whole menu for the current page. Every page learns whether it is
 // open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
@@ -311,6 +332,7 @@ void DrawMenu(float t) {
         DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
         DrawMenuPage(menuSub, t, ui.w, ui.h);
     }
+    DrawSaveDamageNotice(ui);
     float fade = DoorOverlayK();
     if (fade > 0.0f) DrawRectangle(0, 0, ui.w, ui.h, {0, 0, 0, ClampU8(255.0f * fade)});
 }

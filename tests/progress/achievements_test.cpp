@@ -299,6 +299,7 @@ TEST_F(AchievementsTest, ADamagedShopFileNeverLetsATierBeClaimedTwice) {
         global_games_played = 60;
         ASSERT_TRUE(SaveStats());
         ASSERT_TRUE(SaveFileText(SHOP_PATH, text.data(), text.size()));
+        remove((std::string(SHOP_PATH) + ".bak").c_str());  // no backup: the file itself is read
         Restart();
         EXPECT_EQ(AchievementClaimableTier(0, Progress(0)), c.claimable);
         int before = coin_balance;
@@ -314,9 +315,9 @@ TEST_F(AchievementsTest, ADamagedShopFileNeverLetsATierBeClaimedTwice) {
 }
 
 TEST_F(AchievementsTest, AClaimOnDiskIsAlwaysPaidWhereverTheClaimDies) {
-    // The claim saves the statistics (the coins) first and the shop (the claim
-    // flag) second, so at every point a process can die, a claim that reached
-    // the disk has its coins on the disk too.
+    // The claim writes its journal, then the statistics (the coins), then the
+    // shop (the claim flag); a start that finds the journal completes it, so a
+    // claim is on the disk with its coins or not at all.
     global_games_played = 25;  // Veteran tier 0
     coin_balance = 5;
     ASSERT_TRUE(SaveStats());
@@ -329,9 +330,9 @@ TEST_F(AchievementsTest, AClaimOnDiskIsAlwaysPaidWhereverTheClaimDies) {
         int claimed;
     } cases[] = {
         {"killed writing the statistics", [] { LimitFileSize(64); }, 5, 0},
-        {"died between the statistics and the shop",
+        {"died between the statistics and the shop (the restart completes the claim)",
          [shopTmp] { std::filesystem::create_directory(shopTmp); },  // the shop save cannot start
-         55, 0},
+         55, 1},
         {"both files written", [] {}, 55, 1},
     };
     const std::string stats0 = ReadWholeFile(STATS_PATH), shop0 = ReadWholeFile(SHOP_PATH);
