@@ -31,7 +31,7 @@ void BM_ChallengeRecordsLoad(benchmark::State& state) {
     int n = (int)state.range(0);
     std::string text = RecordsText(n);
     for (auto _ : state) {
-        ResetChallenges();
+        ResetChallengeRecords();
         ChallengeLoadFromBuffer(text.data(), text.size());
         benchmark::DoNotOptimize(seedProgressCount);
     }

@@ -22,7 +22,7 @@ TEST(SeedRecordsLoadTest, AFullFileKeepsOneRecordPerSeedAndTheLastLineOfEach) {
     for (int i = 0; i < SEED_RECORDS_MAX; i++) text += SeedLine((unsigned)i << 15, 1 + i % 50);
     for (int i = 0; i < 100; i++) text += SeedLine((unsigned)i << 15, 99);  // later lines of the same seeds
     text += SeedLine(7u, 5);                                                // one seed too many
-    ResetChallenges();
+    ResetChallengeRecords();
     ChallengeLoadFromBuffer(text.data(), text.size());
     ASSERT_EQ(seedProgressCount, SEED_RECORDS_MAX);
     for (int i = 0; i < SEED_RECORDS_MAX; i += 997) {
@@ -33,7 +33,7 @@ TEST(SeedRecordsLoadTest, AFullFileKeepsOneRecordPerSeedAndTheLastLineOfEach) {
     EXPECT_EQ(FindSeedScore(7u), nullptr);
     // Sorted best first: the overwritten round-99 records lead.
     EXPECT_EQ(seedScores[0].bestRound, 99);
-    ResetChallenges();
+    ResetChallengeRecords();
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ std::vector<SaveKind> Kinds() {
          },
          [] { SaveChallengeData(); },
          [] {
-             ResetChallenges();
+             ResetChallengeRecords();
              ChallengeLoadData();
          },
          [] { return challengeStats[3].attempts; }},
