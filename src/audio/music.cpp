@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "audio/audio_device.h"
+#include "core/asset_path.h"
 #include "core/settings.h"
 
 const char* const MUSIC_NAMES[MUSIC_TRACK_COUNT] = {
@@ -216,8 +217,8 @@ void InitGameAudio() {
     }
     for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
         char path[512];
-        if (FileExists(MUSIC_PATHS[i]))
-            snprintf(path, sizeof path, "%s", MUSIC_PATHS[i]);
+        if (FileExists(AssetFile(MUSIC_PATHS[i])))
+            snprintf(path, sizeof path, "%s", AssetFile(MUSIC_PATHS[i]));
         else
             snprintf(path, sizeof path, "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
         gLoaded[i] = a.loadStream(i, path);

@@ -30,7 +30,9 @@
 #include "core/shapes.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "diag/command_line.h"
 #include "diag/console.h"
+#include "diag/data_dirs.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -170,12 +172,19 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = 0;
         return false;
     }
+    int handled = HandleCommandLine(argc, argv);  // --help, --version, a bad option
+    if (handled >= 0) {
+        *exitCode = handled;
+        return false;
+    }
     // The working directory is the parent of the executable's folder.
     if (!GameEnterFolder(ExecutableFolder())) {
         *exitCode = 1;
         return false;
     }
+    GameFoldersStart(ExecutableFolder());  // beside the game, or the player's own folders
     GameConsoleInit();
+    GameFoldersLog();
     if (!DirectoryExists("Debug/saves")) {
         MakeDirectory("Debug/saves");
     }
@@ -258,6 +267,7 @@ void GameStartRunFromMenu() {
     GenRound();
     gs = GS_PLAY;
     StatsInc(&global_games_played);
+    TraceLog(LOG_INFO, "GAME: run started (kind %d, seed %u)", kind, run_seed);
     if (kind == RUN_SEEDED) ChallengeSaveSeedRunProgress();
     MenuNavExit();
 }

@@ -15,6 +15,7 @@
 #include "progress/achievements.h"
 #include "ui/achievements_page.h"
 #include "ui/challenge_page.h"
+#include "ui/home_notice.h"
 #include "ui/menu.h"
 #include "ui/settings_panel.h"
 #include "ui/shop_page.h"
@@ -391,6 +392,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
         Color ring = menuNavFocus == MT_PLAY ? PlayAccent(t) : Color{235, 225, 255, 255};
         DrawMenuFocusRing(r.r[menuNavFocus], ring, t);
     }
+    DrawHomeNotice(ui, t);
 }
 
 // Draws the whole menu for the current page. The soundtrack shop learns whether
