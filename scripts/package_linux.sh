@@ -128,7 +128,9 @@ while read -r soname; do
     OPENED+=("$pkg")
 done < <(strings "$D/usr/games/umbrafell" | grep -E '^lib(X11|Xrandr|Xinerama|Xcursor|Xi|GL|GLX)\.so\.[0-9]+$' | sort -u)
 ((${#OPENED[@]})) || die "the binary names none of the X11 and GL libraries it opens"
-DEPENDS="$LINKED, $(printf '%s\n' "${OPENED[@]}" | sort -u | paste -sd, - | sed 's/,/, /g')"
+# One entry per package: a linked library's versioned entry wins over the bare name.
+DEPENDS="$( { echo "$LINKED" | sed 's/, */\n/g'; printf '%s\n' "${OPENED[@]}"; } \
+    | awk '{name = $1} !(name in seen) {seen[name] = 1; print}' | paste -sd, - | sed 's/,/, /g')"
 
 INSTALLED_SIZE="$(du -sk --apparent-size "$D/usr" | cut -f1)"
 mkdir -p "$D/DEBIAN"

@@ -69,7 +69,7 @@ note "package contents:"
 dpkg-deb --contents "$DEB" | awk '{print "  " $1, $6}' | grep -v '/assets/.*/' || true
 dpkg-deb --field "$DEB" Package Version Depends Recommends | sed 's/^/  /'
 
-lintian --no-tag-display-limit --allow-root "$DEB" >"$WORK/lintian.txt" 2>&1 || true
+lintian --tag-display-limit 0 --allow-root "$DEB" >"$WORK/lintian.txt" 2>&1 || true
 note "lintian:"
 sed 's/^/  /' "$WORK/lintian.txt"
 check "lintian reports no errors" bash -c "! grep -q '^E: ' '$WORK/lintian.txt'"
@@ -93,19 +93,15 @@ note "ldd usr/games/umbrafell:"
 ldd "$EXTRACT/usr/games/umbrafell" | sed 's/^/  /'
 only_system_libs() {
     ! ldd "$EXTRACT/usr/games/umbrafell" | awk '{print $1}' \
-        | grep -vE '^(linux-vdso|/lib64/ld-linux|libc|libm|libstdc\+\+|libgcc_s|libX|libGL|libxcb|libbsd|libmd)'
+        | grep -vE '^(linux-vdso|/lib64/ld-linux|libc|libm|libstdc\+\+|libgcc_s|libX|libGL|libOpenGL|libEGL|libxcb|libbsd|libmd)\.'
 }
 check "the binary links only the run-time, X11 and GL" only_system_libs
 
 # ---- The player and the screen -------------------------------------------------------------
 # A non-root player: uid/gid 65534 when this runs as root, else the caller.
-as_player() {
-    if [[ "$(id -u)" -eq 0 ]]; then
-        setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"
-    else
-        "$@"
-    fi
-}
+PLAYER=()
+[[ "$(id -u)" -eq 0 ]] && PLAYER=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+as_player() { "${PLAYER[@]}" "$@"; }
 new_home() {  # a fresh home folder the player owns
     local h="$WORK/$1"
     mkdir -p "$h"
@@ -134,7 +130,8 @@ wait_for() {
 # optionally opens the gate and walks, then closes it and checks the shut-down.
 play() {
     local exe="$1" home="$2" log="$3" walk="${4:-}"
-    as_player env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$exe" >"$WORK/game.out" 2>&1 &
+    # Started directly (not through a function) so that $! is the game itself.
+    "${PLAYER[@]}" env -i HOME="$home" DISPLAY="$DISPLAY" PATH=/usr/bin:/bin "$exe" >"$WORK/game.out" 2>&1 &
     GAME_PID=$!
     if ! wait_for "$log" 60 "GAME: 30 frames drawn"; then
         note "the game did not draw (log $log):"; cat "$log" "$WORK/game.out" 2>/dev/null | sed 's/^/  /'
@@ -145,9 +142,11 @@ play() {
         win="$(xdotool search --sync --onlyvisible --name '^Umbrafell$' | head -n 1)"
         xdotool windowfocus --sync "$win" 2>/dev/null || true
         sleep 0.5
-        for key in Tab Return; do xdotool keydown "$key"; sleep 0.15; xdotool keyup "$key"; sleep 0.3; done
+        # Keys are held for several frames: the software renderer draws slowly.
+        xdotool keydown Return; sleep 0.7; xdotool keyup Return
         wait_for "$log" 20 "GAME: run started" || { note "no run started"; return 1; }
-        for key in d s a w d d s; do xdotool keydown "$key"; sleep 0.3; xdotool keyup "$key"; done
+        sleep 2  # the gate opens
+        for key in d s a w d d s; do xdotool keydown "$key"; sleep 0.5; xdotool keyup "$key"; done
     fi
     kill -TERM "$GAME_PID"
     local code=0

@@ -49,7 +49,9 @@ TEST(CommandLineTest, EachCommandLineRunsPrintsOrRefuses) {
         ParseCommandLine((int)argv.size(), argv.data(), &cl);
         EXPECT_EQ(cl.outcome, c.outcome);
         for (const std::string& piece : c.says) EXPECT_NE(std::string(cl.text).find(piece), std::string::npos) << cl.text;
-        if (c.outcome == CL_RUN) EXPECT_EQ(cl.text[0], '\0');
+        if (c.outcome == CL_RUN) {
+            EXPECT_EQ(cl.text[0], '\0');
+        }
     }
 }
 

@@ -16,13 +16,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Run {
+struct ExeRun {
     int code = -1;
     std::string out, err;
 };
 
 // Runs the executable with args; its output and error output are captured in files.
-Run RunExe(const fs::path& exe, const std::vector<std::string>& args, const fs::path& dir) {
+ExeRun RunExe(const fs::path& exe, const std::vector<std::string>& args, const fs::path& dir) {
     fs::path outFile = dir / "out.txt", errFile = dir / "err.txt";
     fflush(nullptr);
     pid_t pid = fork();
@@ -38,7 +38,7 @@ Run RunExe(const fs::path& exe, const std::vector<std::string>& args, const fs::
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
-    Run r;
+    ExeRun r;
     r.code = WaitExit(pid, 30.0);
     r.out = ReadText(outFile);
     r.err = ReadText(errFile);
@@ -60,9 +60,11 @@ TEST(CommandLineE2ETest, HelpVersionAndABadOptionPrintAndExitWithoutStartingTheG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args[0]);
-        Run r = RunExe(tree.Exe(), c.args, tree.Root());
+        ExeRun r = RunExe(tree.Exe(), c.args, tree.Root());
         EXPECT_EQ(r.code, c.code) << r.out << r.err;
-        if (*c.out) EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        if (*c.out) {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+        }
         if (*c.err) {
             EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
             EXPECT_NE(r.err.find("Usage: umbrafell"), std::string::npos) << r.err;
