@@ -93,7 +93,7 @@ note "ldd usr/games/umbrafell:"
 ldd "$EXTRACT/usr/games/umbrafell" | sed 's/^/  /'
 only_system_libs() {
     ! ldd "$EXTRACT/usr/games/umbrafell" | awk '{print $1}' \
-        | grep -vE '^(linux-vdso|/lib64/ld-linux|libc|libm|libstdc\+\+|libgcc_s|libX|libGL|libOpenGL|libEGL|libxcb|libbsd|libmd)\.'
+        | grep -vE '^(linux-vdso\.so|/lib64/ld-linux-x86-64\.so|lib(c|m|stdc\+\+|gcc_s|X11|Xau|Xdmcp|xcb|GL|GLX|GLdispatch|OpenGL|EGL|bsd|md)\.so)'
 }
 check "the binary links only the run-time, X11 and GL" only_system_libs
 
