@@ -6,23 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "core/icon.h"
-
-// Creates a folder and its parents.
-static bool MakeFolders(const std::string& path) {
-    for (size_t i = 1; i <= path.size(); i++) {
-        if (i == path.size() || path[i] == '/') {
-            std::string part = path.substr(0, i);
-            struct stat st;
-            if (stat(part.c_str(), &st) != 0 && mkdir(part.c_str(), 0755) != 0) return false;
-        }
-    }
-    return true;
-}
 
 // Writes one PNG per size; exit code 1 when one cannot be written.
 int main(int argc, char** argv) {
@@ -42,7 +29,9 @@ int main(int argc, char** argv) {
         std::string dir = std::string(argv[1]) + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::string path = dir + "/umbrafell.png";
         Image img = GenGameIconImage(size);
-        bool ok = MakeFolders(dir) && ExportImage(img, path.c_str());
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        bool ok = !ec && ExportImage(img, path.c_str());
         UnloadImage(img);
         if (!ok) {
             fprintf(stderr, "game_icon: cannot write %s\n", path.c_str());
