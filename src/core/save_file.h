@@ -25,6 +25,10 @@ bool SaveFileTempName(const char* path, char* out, size_t cap);
 enum SaveStep { SAVE_STEP_NONE = 0, SAVE_STEP_WRITTEN = 1, SAVE_STEP_SYNCED = 2, SAVE_STEP_RENAMED = 3 };
 // Tests only: every later save ends the process (_exit(0)) right after this step.
 void SaveFileExitAfterStepForTests(int step);
+// Turns every save off (false) or on again: a game without a save folder writes nothing.
+void SaveFilesSetEnabled(bool on);
+// False while saves are off.
+bool SaveFilesEnabled();
 // Saves that failed since start-up (or the last reset), for the soak and tests.
 int SaveFileFailures();
 void SaveFileResetFailures();

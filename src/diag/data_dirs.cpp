@@ -21,6 +21,7 @@
 #include <cstring>
 
 #include "core/asset_path.h"
+#include "core/save_file.h"
 
 static const char* const INSTALLED_DATA = "share/games/umbrafell/";  // beside the bin folder's parent
 static const char* const APP_FOLDER = "umbrafell/";
@@ -213,6 +214,7 @@ const GameFolders& GameFoldersStart(const char* exeDir) {
             snprintf(chosen.saveDir, sizeof chosen.saveDir, "%s", chosen.assetDir);
         }
         if (chosen.mode == FOLDERS_NO_SAVES) {
+            SaveFilesSetEnabled(false);  // even where the data folder could be written (root)
             ChangeDirectory(chosen.saveDir);
             fprintf(stderr, "Umbrafell: %s. The game runs without saving.\n", chosen.problem);
         }
@@ -249,4 +251,5 @@ void GameFoldersResetForTests() {
     chosen = GameFolders{};
     chosenDone = false;
     SetAssetFolder(nullptr);
+    SaveFilesSetEnabled(true);
 }

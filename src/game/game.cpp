@@ -25,6 +25,7 @@
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/particles.h"
+#include "core/save_file.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
@@ -185,7 +186,7 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
     GameFoldersStart(ExecutableFolder());  // beside the game, or the player's own folders
     GameConsoleInit();
     GameFoldersLog();
-    if (!DirectoryExists("Debug/saves")) {
+    if (SaveFilesEnabled() && !DirectoryExists("Debug/saves")) {
         MakeDirectory("Debug/saves");
     }
     SetRandomSeed((unsigned)time(nullptr));

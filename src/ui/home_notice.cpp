@@ -1,33 +1,32 @@
-// The home screen's one-time notice: shown for the first seconds the home
-// screen is on show after start-up, then never again until the next start.
+// The home screen's one-time notice: shown for the first home-screen frames
+// after start-up, then never again until the next start.
 #include "ui/home_notice.h"
 
 #include <raylib.h>
 
 #include "diag/data_dirs.h"
 
-static float noticeStart = -1.0f;
+static int noticeFrames = 0;
 
-// The notice to show now, null when there is none or it has been shown.
-const char* HomeNoticeText(float t) {
+// The notice to show on this frame, null when there is none or it has been shown.
+const char* HomeNoticeNextFrame() {
     const char* text = GameFoldersNotice();
-    if (!text) return nullptr;
-    if (noticeStart < 0.0f) noticeStart = t;
-    return t - noticeStart < HOME_NOTICE_SECONDS ? text : nullptr;
+    if (!text || noticeFrames >= HOME_NOTICE_FRAMES) return nullptr;
+    noticeFrames++;
+    return text;
 }
 
-// Opacity of the notice at time t: 1, fading to 0 over its last second.
-float HomeNoticeAlpha(float t) {
-    if (noticeStart < 0.0f) return 1.0f;
-    float left = HOME_NOTICE_SECONDS - (t - noticeStart);
-    return left >= 1.0f ? 1.0f : left <= 0.0f ? 0.0f : left;
+// Opacity on the frame just counted: 1, fading to 0 over the last 60 frames.
+float HomeNoticeAlpha() {
+    int left = HOME_NOTICE_FRAMES - noticeFrames;
+    return left >= 60 ? 1.0f : left / 60.0f;
 }
 
 // Draws the notice in a dark red strip above the bottom edge.
-void DrawHomeNotice(const UiScale& ui, float t) {
-    const char* text = HomeNoticeText(t);
+void DrawHomeNotice(const UiScale& ui) {
+    const char* text = HomeNoticeNextFrame();
     if (!text) return;
-    float a = HomeNoticeAlpha(t);
+    float a = HomeNoticeAlpha();
     int size = MenuPx(ui, 18.0f);
     int w = MeasureText(text, size);
     float pad = MenuPxf(ui, 12.0f);
@@ -38,4 +37,4 @@ void DrawHomeNotice(const UiScale& ui, float t) {
 }
 
 // Tests: the notice may show again.
-void ResetHomeNotice() { noticeStart = -1.0f; }
+void ResetHomeNotice() { noticeFrames = 0; }

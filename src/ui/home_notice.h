@@ -3,15 +3,16 @@
 
 #include "ui/menu.h"
 
-// How long the notice stays, in seconds of home screen, the last second fading.
-constexpr float HOME_NOTICE_SECONDS = 10.0f;
+// How long the notice stays: home-screen frames (ten seconds at 60 frames a
+// second), the last 60 fading.
+constexpr int HOME_NOTICE_FRAMES = 600;
 
-// The notice to show now, null when there is none or it has been shown;
-// counts the home screen's time from the first call.
-const char* HomeNoticeText(float t);
-// Opacity of the notice at time t (1, fading to 0 over its last second).
-float HomeNoticeAlpha(float t);
+// The notice to show on this home-screen frame, null when there is none or it
+// has been shown; each call counts one frame.
+const char* HomeNoticeNextFrame();
+// Opacity of the notice on the frame just counted (1, fading to 0 at the end).
+float HomeNoticeAlpha();
 // Draws the notice when there is one (the home screen calls it every frame).
-void DrawHomeNotice(const UiScale& ui, float t);
+void DrawHomeNotice(const UiScale& ui);
 // Tests: the notice may show again.
 void ResetHomeNotice();

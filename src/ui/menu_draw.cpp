@@ -392,7 +392,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
         Color ring = menuNavFocus == MT_PLAY ? PlayAccent(t) : Color{235, 225, 255, 255};
         DrawMenuFocusRing(r.r[menuNavFocus], ring, t);
     }
-    DrawHomeNotice(ui, t);
+    DrawHomeNotice(ui);
 }
 
 // Draws the whole menu for the current page. The soundtrack shop learns whether

@@ -13,8 +13,10 @@
 #include <string>
 
 #include "core/asset_path.h"
+#include "core/save_file.h"
 #include "diag/console.h"
 #include "support/temp_dir.h"
+#include "ui/home_notice.h"
 
 namespace fs = std::filesystem;
 
@@ -236,6 +238,7 @@ TEST_F(GameFoldersStartTest, AnInstalledGameEntersThePlayersFolderAndReadsAssets
     ASSERT_TRUE(BuildLogPath());
     EXPECT_EQ(std::string(logPath), root + "state/umbrafell/umbrafell_console.log");
     EXPECT_EQ(GameFoldersNotice(), nullptr);
+    EXPECT_EQ(HomeNoticeNextFrame(), nullptr);
     // The choice is made once.
     EXPECT_EQ(&GameFoldersStart("/elsewhere/"), &g);
 }
@@ -252,6 +255,21 @@ TEST_F(GameFoldersStartTest, WithoutASaveFolderTheHomeScreenGetsANotice) {
     EXPECT_EQ(fs::current_path().string() + "/", root + "usr/share/games/umbrafell/");
     ASSERT_NE(GameFoldersNotice(), nullptr);
     EXPECT_NE(std::string(GameFoldersNotice()).find("SAVING IS OFF"), std::string::npos);
+    // The home screen shows it for its first frames only, fading at the end.
+    ResetHomeNotice();
+    for (int frame = 0; frame < HOME_NOTICE_FRAMES; frame++) {
+        ASSERT_NE(HomeNoticeNextFrame(), nullptr) << frame;
+        if (frame == 0) EXPECT_EQ(HomeNoticeAlpha(), 1.0f);
+    }
+    EXPECT_EQ(HomeNoticeAlpha(), 0.0f);
+    EXPECT_EQ(HomeNoticeNextFrame(), nullptr);
+    ResetHomeNotice();
+    // Nothing is written, even where the folder could be (as root it can).
+    EXPECT_FALSE(SaveFilesEnabled());
+    EXPECT_FALSE(SaveFileText("umbrafell_stats.txt", "x", 1));
+    EXPECT_FALSE(fs::exists(root + "usr/share/games/umbrafell/umbrafell_stats.txt"));
+    GameFoldersResetForTests();
+    EXPECT_TRUE(SaveFilesEnabled());
 }
 
 TEST_F(GameFoldersStartTest, AWritableTreeLeavesTheWorkingDirectoryAndAssetsAlone) {
