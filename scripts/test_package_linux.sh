@@ -76,7 +76,7 @@ check "lintian reports no errors" bash -c "! grep -q '^E: ' '$WORK/lintian.txt'"
 # Every warning must be one the README explains.
 unexplained() {
     local tag
-    for tag in $(sed -n 's/^W: [^ ]* [^ ]*: \([^ ]*\).*/\1/p' "$WORK/lintian.txt" | sort -u); do
+    for tag in $(sed -n 's/^W: [^ ]*: \([^ ]*\).*/\1/p' "$WORK/lintian.txt" | sort -u); do
         grep -q "\`$tag\`" "$ROOT/README.md" || { echo "  warning not explained in README.md: $tag"; return 1; }
     done
 }
