@@ -75,6 +75,7 @@ strip --strip-unneeded --remove-section=.comment --remove-section=.note "$STRIPP
 # Copies the assets with plain permissions (folders 755, files 644).
 copy_assets() {
     cp -r "$ASSETS" "$1"
+    find "$1" -name .keep -delete   # the repository's placeholder, no asset
     find "$1" -type d -exec chmod 755 {} +
     find "$1" -type f -exec chmod 644 {} +
 }
