@@ -30,7 +30,7 @@ void DrawHomeNotice(const UiScale& ui) {
     int size = MenuPx(ui, 18.0f);
     int w = MeasureText(text, size);
     float pad = MenuPxf(ui, 12.0f);
-    Rectangle box = {ui.w / 2.0f - w / 2.0f - pad, ui.h - MenuPxf(ui, 60.0f), w + 2 * pad, size + pad};
+    Rectangle box = {ui.w / 2.0f - w / 2.0f - pad, ui.h - MenuPxf(ui, 40.0f), w + 2 * pad, size + pad};
     DrawRectangleRounded(box, 0.4f, 8, {70, 14, 20, (unsigned char)(230 * a)});
     DrawRectangleRoundedLinesEx(box, 0.4f, 8, 1.5f, {255, 120, 110, (unsigned char)(220 * a)});
     DrawText(text, (int)(box.x + pad), (int)(box.y + pad / 2), size, {255, 225, 215, (unsigned char)(255 * a)});

@@ -259,7 +259,9 @@ TEST_F(GameFoldersStartTest, WithoutASaveFolderTheHomeScreenGetsANotice) {
     ResetHomeNotice();
     for (int frame = 0; frame < HOME_NOTICE_FRAMES; frame++) {
         ASSERT_NE(HomeNoticeNextFrame(), nullptr) << frame;
-        if (frame == 0) EXPECT_EQ(HomeNoticeAlpha(), 1.0f);
+        if (frame == 0) {
+            EXPECT_EQ(HomeNoticeAlpha(), 1.0f);
+        }
     }
     EXPECT_EQ(HomeNoticeAlpha(), 0.0f);
     EXPECT_EQ(HomeNoticeNextFrame(), nullptr);
