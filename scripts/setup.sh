@@ -3,8 +3,9 @@
 #   1. the Debian packages a fresh machine lacks (compiler, CMake, X11/GL
 #      headers, Xvfb, Mesa software GL, GoogleTest/GoogleMock, Google
 #      Benchmark, lame, ImageMagick for screenshots, clang with libFuzzer and
-#      the sanitizer run-times for the fuzz targets), installed only when
-#      missing;
+#      the sanitizer run-times for the fuzz targets, fakeroot, lintian and
+#      desktop-file-utils and xdotool for the Linux packages and their test),
+#      installed only when missing;
 #   2. GLFW 3.4 (X11 only, static) and raylib 6.0 (desktop, static), built from
 #      Debian's own source packages of the newer suites, which are fetched with
 #      `apt-get source` through a private apt configuration (own sources list,
@@ -74,6 +75,7 @@ SYSTEM_PKGS=(
     lame imagemagick
     clang libclang-rt-dev
     ccache
+    fakeroot lintian desktop-file-utils xdotool
 )
 
 # Prints the packages of the list that are not installed.

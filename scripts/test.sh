@@ -4,7 +4,9 @@
 # window tests get a real X server with Mesa's software OpenGL. Extra arguments
 # go to ctest (e.g. -R Floor). After a full run (no arguments) the fuzz
 # targets run for a short while each (scripts/fuzz.sh, 20 s per target);
-# UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them.
+# UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them. Before them, the Linux
+# packages are made and tested (scripts/test_package_linux.sh) when dpkg-deb is
+# installed; UMBRAFELL_PACKAGE_TEST=0 skips that.
 # Exit code: ctest's, or the fuzz run's when ctest passed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -16,6 +18,12 @@ if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
 else
     echo "No display found: running the tests under Xvfb."
     xvfb-run -a -s "-screen 0 1280x720x24" "${CTEST[@]}"
+fi
+
+# The Linux packages, made and checked as a player gets them (README, "Linux
+# packages"); UMBRAFELL_PACKAGE_TEST=0 skips them.
+if (($# == 0)) && [[ "${UMBRAFELL_PACKAGE_TEST:-1}" != 0 ]] && command -v dpkg-deb >/dev/null; then
+    bash scripts/test_package_linux.sh
 fi
 
 FUZZ_SECONDS="${UMBRAFELL_FUZZ_SECONDS:-20}"

@@ -8,6 +8,7 @@
 
 #include "audio/audio_device.h"
 #include "core/asset_file.h"
+#include "core/asset_path.h"
 #include "core/settings.h"
 
 const char* const MUSIC_NAMES[MUSIC_TRACK_COUNT] = {
@@ -217,8 +218,8 @@ void InitGameAudio() {
     }
     for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
         char path[512];
-        if (AssetFileUsable(MUSIC_PATHS[i]))
-            snprintf(path, sizeof path, "%s", MUSIC_PATHS[i]);
+        if (AssetFileUsable(AssetFile(MUSIC_PATHS[i])))
+            snprintf(path, sizeof path, "%s", AssetFile(MUSIC_PATHS[i]));
         else
             snprintf(path, sizeof path, "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
         gLoaded[i] = a.loadStream(i, path);

@@ -8,6 +8,7 @@
 
 #include "audio/audio_device.h"
 #include "core/asset_file.h"
+#include "core/asset_path.h"
 #include "core/settings.h"
 
 const char* const SFX_PATHS[SFX_COUNT] = {
@@ -63,7 +64,7 @@ void ResetSfx() {
 static bool FindSfxFile(const char* stem, char* out, size_t size) {
     for (const char* ext : SFX_EXTENSIONS) {
         char name[384];
-        snprintf(name, sizeof name, "%s.%s", stem, ext);
+        snprintf(name, sizeof name, "%s.%s", AssetFile(stem), ext);
         if (AssetFileUsable(name)) {
             snprintf(out, size, "%s", name);
             return true;

@@ -75,6 +75,12 @@ static void SyncFolderOf(const char* path) {
 static int exitAfterStep = SAVE_STEP_NONE;
 static int exitAtStepCount = 0;
 static int saveFailures = 0;
+static bool savesOff = false;
+
+// Turns every save off or on again.
+void SaveFilesSetEnabled(bool on) { savesOff = !on; }
+// False while saves are off.
+bool SaveFilesEnabled() { return !savesOff; }
 
 static constexpr int PROTECTED_MAX = 8;
 static char protectedPaths[PROTECTED_MAX][512];
@@ -133,6 +139,7 @@ static FILE* CreateTemp(const char* tmp) {
 
 // Writes path through a temporary file in the same folder, then renames it over path.
 bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
+    if (savesOff) return false;  // on purpose: not counted as a failure
 #ifndef _WIN32
     // A file-size limit must fail the write, not kill the game.
     signal(SIGXFSZ, SIG_IGN);

@@ -44,6 +44,10 @@ void SaveFileExitAfterStepForTests(int step);
 // Tests only: the process ends (_exit(0)) at the n-th step reached from now on,
 // counting every step of every save and removal; 0 switches it off.
 void SaveFileExitAtStepCountForTests(int n);
+// Turns every save off (false) or on again: a game without a save folder writes nothing.
+void SaveFilesSetEnabled(bool on);
+// False while saves are off.
+bool SaveFilesEnabled();
 // Saves that failed since start-up (or the last reset), for the soak and tests.
 int SaveFileFailures();
 void SaveFileResetFailures();

@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "diag/data_dirs.h"
 #include "diag/platform.h"
 
 char logPath[LOG_PATH_MAX];
 static FILE* logFile = nullptr;
 
 static const char* const LOG_NAME = "saves/umbrafell_console.log";
+static const char* const LOG_FILE_NAME = "umbrafell_console.log";  // in the player's state folder
 static const char* const VIEWER_SWITCH = "--console-viewer";
 static const char* const CONSOLE_TITLE = "Umbrafell - Windows Console";
 static const char* const VIEWER_HEADER = "Umbrafell diagnostics\r\nClose this window to hide the console.\r\n\r\n";
@@ -31,9 +33,17 @@ bool BuildLogPathFor(const char* exeDir, char* out, int outLen) {
     return true;
 }
 
-// Composes logPath from the executable's folder (none when that cannot be found).
+// Composes logPath: beside the executable, or in the player's state folder
+// when the game keeps its files there (none when neither can be found).
 bool BuildLogPath() {
     logPath[0] = '\0';
+    const GameFolders* folders = GameFoldersChosen();
+    if (folders && folders->mode != FOLDERS_BESIDE) {
+        int n = snprintf(logPath, sizeof logPath, "%s%s", folders->logDir, LOG_FILE_NAME);
+        bool ok = folders->logDir[0] && n > 0 && n < LOG_PATH_MAX;
+        if (!ok) logPath[0] = '\0';
+        return ok;
+    }
     char exeDir[8192];
     if (!PlatformExecutableFolder(exeDir, sizeof exeDir) || !BuildLogPathFor(exeDir, logPath, LOG_PATH_MAX)) {
         logPath[0] = '\0';
@@ -152,6 +162,14 @@ bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
     if (argc < 2 || !argv || !argv[1] || strcmp(argv[1], VIEWER_SWITCH) != 0) return false;
     if (argc < 3 || !argv[2]) return true;
     unsigned long pid = strtoul(argv[2], nullptr, 10);
+    char exe[LOG_PATH_MAX + 64];
+    if (PlatformExecutablePath(exe, sizeof exe)) {  // the game's log is where the game chose
+        char* slash = strrchr(exe, '/');
+        char* back = strrchr(exe, '\\');
+        if (back && (!slash || back > slash)) slash = back;
+        if (slash) slash[1] = '\0';
+        GameFoldersStart(exe);
+    }
     if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(CONSOLE_TITLE)) FollowLogWhileGameRuns();
     PlatformReleaseParent();
     return true;

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "core/asset_file.h"
+#include "core/asset_path.h"
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "progress/skins.h"
@@ -615,7 +616,7 @@ bool LoadSkinPicture(int skin) {
     if (skinPictureChecked[i]) return skinPictures[i].id != 0;
     if (!IsWindowReady()) return false;  // no GPU to hold it yet; look again later
     skinPictureChecked[i] = true;
-    const char* path = SKIN_PICTURE_PATHS[i];
+    const char* path = AssetFile(SKIN_PICTURE_PATHS[i]);
     char alt[1024];
     if (!AssetFileUsable(path) && skin != 36) {
         snprintf(alt, sizeof alt, "%s%s", GetApplicationDirectory(), path);

@@ -26,6 +26,7 @@
 #include "core/calendar.h"
 #include "core/clock.h"
 #include "core/particles.h"
+#include "core/save_file.h"
 #include "core/raw_input.h"
 #include "core/save_file.h"
 #include "core/save_guard.h"
@@ -33,8 +34,10 @@
 #include "core/shapes.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "diag/command_line.h"
 #include "diag/console.h"
 #include "diag/platform.h"
+#include "diag/data_dirs.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -170,6 +173,11 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = 0;
         return false;
     }
+    int handled = HandleCommandLine(argc, argv);  // --help, --version, a bad option
+    if (handled >= 0) {
+        *exitCode = handled;
+        return false;
+    }
     // From here on closing the terminal, SIGTERM and Ctrl+C end the game
     // through its shut-down, and a file-size limit never kills it.
     PlatformInstallQuitSignals(OnQuitSignal);
@@ -187,8 +195,10 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = 1;
         return false;
     }
+    GameFoldersStart(exeDir);  // beside the game, or the player's own folders
     GameConsoleInit();
-    if (!DirectoryExists("Debug/saves")) {
+    GameFoldersLog();
+    if (SaveFilesEnabled() && !DirectoryExists("Debug/saves")) {
         MakeDirectory("Debug/saves");
     }
     SetRandomSeed((unsigned)time(nullptr));

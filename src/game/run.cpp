@@ -2,6 +2,8 @@
 // of the run the challenge page asked for, and a finished challenge's records.
 #include "game/run.h"
 
+#include <raylib.h>
+
 #include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
 #include "core/run_state.h"
@@ -27,6 +29,7 @@ void StartRun(int kind, bool freshSeed, bool restart) {
     StatsRunStarted();
     GenRound();
     gs = GS_PLAY;
+    TraceLog(LOG_INFO, "GAME: run started (kind %d, seed %u)", kind, run_seed);
 }
 
 // ---- The challenge page's run ---------------------------------------------------------

@@ -415,6 +415,7 @@ void LoadDebugRoomSettings() {
 
 // Writes the chances file, creating Debug and Debug/saves when they are missing.
 void SaveDebugRoomSettings() {
+    if (!SaveFilesEnabled()) return;  // the game runs without a save folder
     if (!DirectoryExists("Debug") && MakeDirectory("Debug") != 0) {
         TraceLog(LOG_WARNING, "Cannot create Debug");
         return;

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/asset_file.h"
+#include "core/asset_path.h"
 #include "core/save_file.h"
 #include "secrets/locks.h"
 #include "core/tiles.h"
@@ -234,7 +235,7 @@ bool LoadLockAssignmentsFrom(const char* path) {
 // Reads the assignment file unless it has been read since the last new main-game run.
 void LoadLockAssignments() {
     if (assignmentsLoaded) return;
-    LoadLockAssignmentsFrom(LOCK_ASSIGNMENTS_PATH);
+    LoadLockAssignmentsFrom(AssetFile(LOCK_ASSIGNMENTS_PATH));
 }
 
 // ---- Ratings file ---------------------------------------------------------------------------
@@ -254,7 +255,7 @@ static void RequireArtifactPictures() {
         if (!artifactPlayable[a]) continue;
         char path[96];
         snprintf(path, sizeof path, "assets/design_library/artifact_%02d.png", a);
-        if (!AssetFileUsable(path)) artifactPlayable[a] = false;
+        if (!AssetFileUsable(AssetFile(path))) artifactPlayable[a] = false;
     }
 }
 
@@ -270,7 +271,7 @@ void ParseArtifactRatings(const char* text) {
 static void LoadArtifactRatings() {
     artifactRatingsLoaded = true;
     memset(artifactPlayable, 0, sizeof artifactPlayable);
-    FILE* f = SaveFileOpenRead(ARTIFACT_RATINGS_PATH);
+    FILE* f = SaveFileOpenRead(AssetFile(ARTIFACT_RATINGS_PATH));
     if (f) {
         char piece[RATINGS_LINE_MAX + 1];
         while (fgets(piece, sizeof piece, f)) ApplyRatingLine(piece);

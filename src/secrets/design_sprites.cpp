@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/asset_path.h"
 #include "secrets/artifacts.h"
 #include "core/asset_file.h"
 #include "secrets/design_library.h"
@@ -34,7 +35,8 @@ static void ReleaseSlot(DesignTexture* slot) {
 }
 
 // Loads the picture at path into an empty slot with point filtering; true when loaded.
-static bool LoadSlotFrom(DesignTexture* slot, const char* path) {
+static bool LoadSlotFrom(DesignTexture* slot, const char* file) {
+    const char* path = AssetFile(file);
     if (!AssetFileUsable(path)) return false;
     *slot = LoadTexture(path);
     if (slot->id == 0) {
@@ -76,7 +78,7 @@ int ParseCoinPileSelection(const char* text) {
 
 // The choice in "assets/design_library/coin_pile_selected.txt" (0 when missing).
 int ReadCoinPileSelection() {
-    FILE* f = SaveFileOpenRead(COIN_PILE_SELECTION_PATH);
+    FILE* f = SaveFileOpenRead(AssetFile(COIN_PILE_SELECTION_PATH));
     if (!f) return 0;
     char buf[64];
     size_t n = std::fread(buf, 1, sizeof buf - 1, f);

@@ -13,6 +13,7 @@
 #include "core/shapes.h"
 #include "core/world.h"
 #include "progress/achievements.h"
+#include "ui/home_notice.h"
 #include "ui/menu.h"
 
 // ---- Home screen helpers -------------------------------------------------------------
@@ -294,6 +295,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
         Color ring = menuNavFocus == MT_PLAY ? PlayAccent(t) : Color{235, 225, 255, 255};
         DrawMenuFocusRing(r.r[menuNavFocus], ring, t);
     }
+    DrawHomeNotice(ui);
 }
 
 // One line at the foot of the home screen while a save could not be read at
