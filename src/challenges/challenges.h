@@ -81,6 +81,9 @@ unsigned DailySeed(int* day, int* month, int* year);
 unsigned CustomSeed(const char* text);
 // A new seed from raylib's generator and the clock.
 unsigned FreshRandomSeed();
+// The one form a seed is shown in everywhere: "HHHH-LLLL", the high and low
+// 16 bits in upper-case hex.
+void FormatSeedText(unsigned seed, char* dst, int len);
 // The seed the current menu selection would start.
 unsigned ActiveSeed();
 // True while the custom seed field has the keyboard.
@@ -139,6 +142,9 @@ ChallengeStatsSummary ChallengeGetStatsSummary();
 void FormatRunTime(int ms, char* buf, size_t size);
 
 // ---- Run strip ----------------------------------------------------------------------
+// The strip's text: the challenge, its level and time; or "DAILY RUN" or
+// "SEEDED RUN" and the seed. Empty outside these runs.
+void ChallengeRunStripText(char* dst, int len);
 // The strip at the bottom of the screen during a challenge or seeded run.
 void ChallengeDrawRunOverlay();
 

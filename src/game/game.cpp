@@ -85,6 +85,7 @@ void GameResetForTests() {
     ResetSfx();
     ResetDebugRoomPanel();
     ResetWorldDrawing();
+    developer_mode = false;
     quitRequested = 0;
 }
 
@@ -164,12 +165,20 @@ bool GameEnterFolder(const char* exeDir) {
     return true;
 }
 
+// True when the command line asks for developer mode ("--developer").
+bool ParseDeveloperFlag(int argc, char** argv) {
+    for (int i = 1; argv && i < argc; i++)
+        if (argv[i] && strcmp(argv[i], "--developer") == 0) return true;
+    return false;
+}
+
 // Start-up up to the shown window; false with *exitCode set when main must return.
 bool GameStartup(int argc, char** argv, int* exitCode) {
     if (GameConsoleRunViewerIfRequested(argc, argv)) {
         *exitCode = 0;
         return false;
     }
+    if (ParseDeveloperFlag(argc, argv)) developer_mode = true;
     // The working directory is the parent of the executable's folder.
     if (!GameEnterFolder(ExecutableFolder())) {
         *exitCode = 1;
@@ -374,9 +383,12 @@ static void UpdateMenuState() {
 
 // ---- Update: playing --------------------------------------------------------------------
 
-// Debug round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+// Developer round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+// Only in developer mode; a run they change keeps no records from then on.
 static bool HandleDebugKeys() {
+    if (!developer_mode) return false;
     if (RawKeyPressed(KEY_F9)) {
+        runDevMarked = true;
         int k = debugMapScenario >= 0 ? debugMapScenario : roomKind;
         if (k < 0 || k >= SCENARIO_COUNT) k = 0;
         forceRoom = (k + 1) % SCENARIO_COUNT;
@@ -387,6 +399,7 @@ static bool HandleDebugKeys() {
     static const int STEP[4] = {1, -1, 5, -5};
     for (int i = 0; i < 4; i++) {
         if (!RawKeyPressed(KEYS[i])) continue;
+        runDevMarked = true;
         roundn += STEP[i];
         if (roundn < 1) roundn = 1;
         normn = roundn - 1 - roundn / 10;

@@ -51,7 +51,7 @@ const PerkInfo PERKS[PERK_COUNT] = {
     {"EXTRA SLOT III", "Carry three more items (requires Slot II)", 2000},
     {"EXTRA SLOT IV", "Carry four more items (requires Slot III)", 3000},
     {"COIN MAGNET", "Automatically collect adjacent coins", 2500},
-    {"SHIELD CHARGE", "Start each round with a shield charge", 3000},
+    {"SHIELD CHARGE", "Start each run with a shield charge", 3000},
 };
 static_assert(sizeof PERKS / sizeof PERKS[0] == PERK_COUNT, "one entry per perk row");
 
@@ -219,6 +219,10 @@ static void ClampShopValues() {
     for (int& m : music_owned) m = m != 0;
 }
 
+// The equipped skin the last shop file read named, before any check of
+// ownership; -1 when it named none.
+static int equippedAsRead = -1;
+
 // Reads one shop file's fields over the current values. Counts come from the
 // file; every loop also ends at the first number that cannot be read, so a
 // count larger than the file costs nothing. A missing number leaves its value.
@@ -226,6 +230,7 @@ static void ReadShop(TextScan* s) {
     int v = 0;
     if (!ScanInt(s, &v)) return;
     skin_equipped = v;
+    equippedAsRead = v;
     for (int* field : LEVEL_FIELDS) {
         if (!ScanInt(s, &v)) return;
         *field = v;
@@ -263,6 +268,7 @@ static void ReadShopAndSettle(TextScan* s) {
 
 // Reads one shop file over the current values; true when the file opened.
 bool LoadShopFile(const char* path) {
+    equippedAsRead = -1;
     FILE* f = SaveFileOpenRead(path);
     if (!f) {
         ReadShopAndSettle(nullptr);
@@ -303,6 +309,7 @@ void LoadShop() {
         for (int t = 0; t < ACH_TIERS; t++) older.claims[a][t] = ach_claimed[a][t];
 
     LoadShopFile(SHOP_PATH);
+    int wanted = equippedAsRead;  // the current file's skin, owned perhaps only in the older file
     for (int i = 0; i < 9; i++)
         if (older.levels[i] > *LEVEL_FIELDS[i]) *LEVEL_FIELDS[i] = older.levels[i];
     for (int i = 0; i < SKIN_COUNT; i++)
@@ -312,5 +319,7 @@ void LoadShop() {
     for (int a = 0; a < ACH_COUNT; a++)
         for (int t = 0; t < ACH_TIERS; t++)
             if (older.claims[a][t]) ach_claimed[a][t] = 1;
+    // Ownership is checked against the merged collection.
+    if (wanted >= 0 && wanted < SKIN_COUNT && skin_owned[wanted]) skin_equipped = wanted;
     SaveShop();
 }

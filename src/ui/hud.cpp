@@ -76,9 +76,9 @@ static void DrawCentred(const char* text, int y, int size, Color c) {
 // Puts the HUD's own state back to start-up values.
 void ResetHud() { debugKeyPreviewId = -1; }
 
-// F10 steps the previewed key: -1 -> 0 -> 1 .. 14 -> 0.
+// F10 steps the previewed key in developer mode: -1 -> 0 -> 1 .. 14 -> 0.
 void HudStepDebugPreviewKey() {
-    if (RawKeyPressed(KEY_F10)) debugKeyPreviewId = (debugKeyPreviewId + 1) % UNIVERSAL_KEY_IDS;
+    if (developer_mode && RawKeyPressed(KEY_F10)) debugKeyPreviewId = (debugKeyPreviewId + 1) % UNIVERSAL_KEY_IDS;
 }
 
 // Pause button in the top-right corner.
@@ -139,10 +139,15 @@ const char* HudFloorLabel(int kind, bool bossActive, bool enemiesOn, Color* colo
     return text;
 }
 
+// The HUD's note for a run changed by developer keys; nullptr for any other run.
+const char* HudDeveloperRunNote(bool marked) { return marked ? "DEVELOPER RUN - NO RECORDS" : nullptr; }
+
 // "SEED: HHHH-LLLL" with the high and low 16 bits in upper-case hex.
 void HudSeedText(unsigned seed, char* dst, int len) {
     if (!dst || len <= 0) return;
-    snprintf(dst, len, "SEED: %04X-%04X", (seed >> 16) & 0xFFFFu, seed & 0xFFFFu);
+    char text[16];
+    FormatSeedText(seed, text, sizeof text);
+    snprintf(dst, len, "SEED: %s", text);
 }
 
 // "[key]" of the first binding of the slot's use action, "[?]" when unbound.
@@ -478,6 +483,17 @@ static int RunFiguresRight(bool challenge) {
     return right;
 }
 
+// The developer-run note on its own plate under the top bar, in the middle.
+static void DrawDeveloperRunNote(int W, int top) {
+    const char* note = HudDeveloperRunNote(runDevMarked);
+    if (!note) return;
+    int w = MeasureText(note, 13);
+    Rectangle box = {(float)(W / 2 - w / 2 - 8), (float)top, (float)(w + 16), 21.0f};
+    DrawRectangleRounded(box, 0.3f, 6, {40, 10, 36, 225});
+    DrawRectangleRoundedLines(box, 0.3f, 6, {255, 159, 239, 160});
+    DrawText(note, W / 2 - w / 2, top + 4, 13, {255, 159, 239, 255});
+}
+
 // Draws the whole HUD over the world, in a fixed order.
 void DrawHUD(float t) {
     HudStepDebugPreviewKey();
@@ -521,5 +537,6 @@ void DrawHUD(float t) {
     DrawPauseButton();
     DrawHintLine(W, H);
     DrawFloorBanner(W, H, top.centreBelowBar ? (show_seed ? 127 : 111) : 0);
+    DrawDeveloperRunNote(W, top.centreBelowBar ? (show_seed ? 127 : 111) : 82);
     DrawNowPlaying();
 }

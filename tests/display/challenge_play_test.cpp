@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "challenges/challenge_layouts.h"
 #include "challenges/challenge_menu.h"
@@ -20,6 +21,7 @@
 #include "secrets/locks.h"
 #include "support/temp_dir.h"
 #include "support/walk.h"
+#include "ui/hud.h"
 #include "ui/menu.h"
 
 namespace {
@@ -84,6 +86,12 @@ TEST_F(ChallengePlayTest, TheDailySeedAndATypedSeedStartFromThePage) {
     EXPECT_EQ(r->attempts, 1u);
     EXPECT_EQ(r->sources, (unsigned)SEED_DAILY);
     for (int i = 0; i < 5; i++) Frame();  // the run strip is drawn with the HUD
+    // The strip names a daily run as one, with the seed in the form the HUD shows.
+    char strip[96], hud[48];
+    ChallengeRunStripText(strip, sizeof strip);
+    EXPECT_STREQ(strip, "DAILY RUN   SEED 1441-99C6");
+    HudSeedText(run_seed, hud, sizeof hud);
+    EXPECT_STREQ(hud, "SEED: 1441-99C6");
 
     // Back to the menu, then a seed typed on the page.
     Frame(ScriptFrame{}.Press(KEY_ESCAPE));
@@ -111,6 +119,10 @@ TEST_F(ChallengePlayTest, TheDailySeedAndATypedSeedStartFromThePage) {
     EXPECT_EQ(ChallengeRunMode(), RUN_SEEDED);
     EXPECT_EQ(run_seed, CustomSeed("hello"));
     EXPECT_EQ(FindSeedScore(run_seed)->sources, (unsigned)SEED_CUSTOM);
+    char typedStrip[96], seed[16];
+    ChallengeRunStripText(typedStrip, sizeof typedStrip);
+    FormatSeedText(run_seed, seed, sizeof seed);
+    EXPECT_EQ(std::string(typedStrip), std::string("SEEDED RUN   SEED ") + seed);
 }
 
 // Walks the path with longer frames than the game's 60 a second (two frames a

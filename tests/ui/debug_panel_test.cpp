@@ -30,6 +30,7 @@ protected:
         ASSERT_TRUE(dir.ok());
         ASSERT_TRUE(dir.Enter());
         GameResetForTests();
+        developer_mode = true;  // the panel and the round keys are developer tools
         // A round in play on a quiet floor.
         StepGame(ScriptFrame{}.Press(KEY_ENTER));
         IdleGame(80);
