@@ -334,20 +334,22 @@ static void DrawHighScores() {
     bool hl = false;
     DrawText("HIGHSCORES:", 16, 42, 14, {100, 95, 130, 180});
 
-    snprintf(buf, sizeof buf, "Round %d", HudRecordShown(roundn, hs_round, &hl));
+    // A developer run sets no records, so it never shows one as beaten.
+    bool counts = !runDevMarked;
+    snprintf(buf, sizeof buf, "Round %d", HudRecordShown(counts ? roundn : 0, hs_round, &hl));
     DrawText(buf, 16, 56, 14, hl ? Color{255, 210, 60, 255} : grey);
 
-    int v = HudRecordShown(totcoi, hs_coi, &hl);
+    int v = HudRecordShown(counts ? totcoi : 0, hs_coi, &hl);
     DrawCircle(108, 61, 5, hl ? pal_coin : Color{130, 110, 0, 180});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 118, 56, 14, hl ? Color{255, 215, 0, 255} : grey);
 
-    v = HudRecordShown(tottrs, hs_trs, &hl);
+    v = HudRecordShown(counts ? tottrs : 0, hs_trs, &hl);
     DrawRectangle(176, 57, 10, 8, hl ? pal_tres : Color{130, 100, 0, 160});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 190, 56, 14, hl ? Color{255, 200, 50, 255} : grey);
 
-    v = HudRecordShown(kills_game, hs_kills, &hl);
+    v = HudRecordShown(counts ? kills_game : 0, hs_kills, &hl);
     DrawCircle(250, 61, 5, hl ? pal_ene : Color{130, 55, 55, 180});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 260, 56, 14, hl ? pal_ene : grey);

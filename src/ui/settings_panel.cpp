@@ -69,8 +69,7 @@ const SettingsRowDef SETTINGS_ROWS[SR_COUNT] = {
     {SS_DIAGNOSTICS, "LOG FILE", PLATFORM_LOG_FILE_TEXT, SC_BUTTON, false},
     {SS_DIAGNOSTICS, "SYSTEM INFORMATION", "Copy game and PC details for error reports", SC_BUTTON, false},
     {SS_DEVELOPER, "DEVELOPER MODE",
-     "Arrow keys jump rounds, F8 / F9 room tools, debug strip. Runs they change keep no records. "
-     "Off at every start (or start with --developer)",
+     "Arrows jump rounds, F8 / F9 room tools. Runs they change keep no records. Not saved",
      SC_TOGGLE, false},
 };
 static_assert(sizeof SETTINGS_ROWS / sizeof SETTINGS_ROWS[0] == SR_COUNT, "one definition per row");
