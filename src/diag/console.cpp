@@ -140,7 +140,8 @@ bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
     if (argc < 2 || !argv || !argv[1] || strcmp(argv[1], VIEWER_SWITCH) != 0) return false;
     if (argc < 3 || !argv[2]) return true;
     unsigned long pid = strtoul(argv[2], nullptr, 10);
-    if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(PLATFORM_CONSOLE_TITLE)) FollowLogWhileGameRuns();
+    if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(PLATFORM_CONSOLE_TITLE))
+        FollowLogWhileGameRuns();
     PlatformReleaseParent();
     return true;
 }

@@ -47,12 +47,12 @@ bool PlatformMakeDir(const char* path) {
 #ifndef _WIN32
 extern char** environ;
 
+constexpr const char* VIEWER_TITLE = "Umbrafell - Console";
+
 const char* const PLATFORM_NAME = "Linux";
 const char* const PLATFORM_CONSOLE_LABEL = "CONSOLE WINDOW";
-const char* const PLATFORM_CONSOLE_TITLE = "Umbrafell - Console";
+const char* const PLATFORM_CONSOLE_TITLE = VIEWER_TITLE;
 const char* const PLATFORM_LOG_FILE_TEXT = "Open this session's messages in the desktop's text viewer";
-
-constexpr const char* VIEWER_TITLE = "Umbrafell - Console";
 constexpr int MAX_HELPERS = 8;       // desktop openers still running at once
 constexpr size_t PATH_CAP = 1024;
 

@@ -135,8 +135,11 @@ TEST_F(SettingsPanelTest, DeveloperModeHasItsOwnMarkedSectionAndIsNeverSaved) {
     EXPECT_STREQ(SETTINGS_SECTION_TITLE[SS_DEVELOPER], "DEVELOPER");
     EXPECT_EQ(SETTINGS_ROWS[SR_DEVELOPER_MODE].section, SS_DEVELOPER);
     EXPECT_STREQ(SETTINGS_ROWS[SR_DEVELOPER_MODE].label, "DEVELOPER MODE");
-    for (int r = 0; r < SR_COUNT; r++)
-        if (r != SR_DEVELOPER_MODE) EXPECT_NE(SETTINGS_ROWS[r].section, SS_DEVELOPER) << SETTINGS_ROWS[r].label;
+    for (int r = 0; r < SR_COUNT; r++) {
+        if (r != SR_DEVELOPER_MODE) {
+            EXPECT_NE(SETTINGS_ROWS[r].section, SS_DEVELOPER) << SETTINGS_ROWS[r].label;
+        }
+    }
     for (bool inGame : {false, true}) {
         developer_mode = false;
         SettingsPanelLayout l = ShowRow(SR_DEVELOPER_MODE, inGame);
