@@ -693,7 +693,8 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
         DrawText(hint, (int)x, (int)iy, FitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
-    if (Button(l.startButton, "START SEEDED RUN  >", SEED_ACCENT, enabled)) StartChallenge();
+    const char* start = seedMode == 0 ? "START DAILY RUN  >" : "START SEEDED RUN  >";  // a daily run says so
+    if (Button(l.startButton, start, SEED_ACCENT, enabled)) StartChallenge();
 }
 
 // ---- Page -----------------------------------------------------------------------------------
