@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     // The debug strip over a round in play, and the panel open over it.
     Resize(1280, 720);
     GameResetForTests();
+    developer_mode = true;  // the strip and the panel exist only in developer mode
     run_seed = 0xBADC0DEu;
     roundn = 7;
     forceRoom = SCENARIO_SIDE_ROOM;

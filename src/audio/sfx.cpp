@@ -76,14 +76,22 @@ static bool FindSfxFile(const char* stem, char* out, size_t size) {
 }
 
 // Loads every sound; an id without a valid file stays silent and is logged once.
+// Without a sound device nothing can be loaded, which is logged once for all.
 void InitSfx() {
     const AudioDevice& a = Audio();
-    bool device = a.ready();  // without a device nothing can be loaded into it
+    if (!a.ready()) {
+        for (bool& loaded : gSfxLoaded) loaded = false;
+        TraceLog(LOG_WARNING, "SFX: no sound device is open; sound effects stay silent");
+        return;
+    }
     for (int id = 0; id < SFX_COUNT; id++) {
         char path[512];
-        gSfxLoaded[id] = device && FindSfxFile(SFX_PATHS[id], path, sizeof path) &&
-                         a.loadSound(id, path, &gSfxFrames[id], &gSfxRate[id]);
-        if (!gSfxLoaded[id]) TraceLog(LOG_WARNING, "SFX: missing %s (.wav/.ogg/.mp3)", SFX_PATHS[id]);
+        bool found = FindSfxFile(SFX_PATHS[id], path, sizeof path);
+        gSfxLoaded[id] = found && a.loadSound(id, path, &gSfxFrames[id], &gSfxRate[id]);
+        if (!found)
+            TraceLog(LOG_WARNING, "SFX: missing %s (.wav/.ogg/.mp3)", SFX_PATHS[id]);
+        else if (!gSfxLoaded[id])
+            TraceLog(LOG_WARNING, "SFX: could not load %s", path);
     }
 }
 

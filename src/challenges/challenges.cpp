@@ -146,7 +146,7 @@ void ChallengeCountAttempt(int mission) {
 // sorted top ten when it makes it, and the file. True when it did, with the
 // clear time and whether the run was the challenge's first attempt.
 bool ChallengeStoreCompletion(int* clearMs, bool* firstTry) {
-    if (activeRunKind != RUN_CHALLENGE || activeRunCompleted) return false;
+    if (activeRunKind != RUN_CHALLENGE || activeRunCompleted || runDevMarked) return false;
     if (activeMission < 0 || activeMission >= CHALLENGE_COUNT) return false;
     ChallengeLoadData();
     ChallengeStat& c = challengeStats[activeMission];
@@ -279,7 +279,7 @@ void SaveSeedAttempt(unsigned seed, int source) {
 
 // Compares the seeded run in progress with its seed's best and keeps the better; saves.
 void RecordSeedProgress() {
-    if (activeRunKind != RUN_SEEDED) return;
+    if (activeRunKind != RUN_SEEDED || runDevMarked) return;
     ChallengeLoadData();
     SeedScore* r = GetSeedScore(activeRunSeed);
     if (!r) return;
@@ -542,4 +542,10 @@ void ChallengeLoadData() {
     recordsLoaded = true;
     ClearRecords();
     SaveFileLoad(CHALLENGE_PATH, ParseRecordsBytes, ResetRecords, nullptr);
+}
+
+// The one form a seed is shown in everywhere: "HHHH-LLLL".
+void FormatSeedText(unsigned seed, char* dst, int len) {
+    if (!dst || len <= 0) return;
+    snprintf(dst, (size_t)len, "%04X-%04X", (seed >> 16) & 0xFFFFu, seed & 0xFFFFu);
 }

@@ -56,6 +56,9 @@ unsigned DailySeed(int* day, int* month, int* year);
 unsigned CustomSeed(const char* text);
 // A new seed from raylib's generator and the clock.
 unsigned FreshRandomSeed();
+// The one form a seed is shown in everywhere: "HHHH-LLLL", the high and low
+// 16 bits in upper-case hex.
+void FormatSeedText(unsigned seed, char* dst, int len);
 
 // ---- Run lifecycle ------------------------------------------------------------------
 // A new attempt of challenge `mission` (nothing outside 0..15); the caller saves.

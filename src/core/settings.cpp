@@ -28,6 +28,8 @@ bool show_game_time = false;
 bool show_windows_console = false;
 int console_log_detail = 2;
 
+bool developer_mode = false;
+
 int debugSecretChance = 1;
 int debugPortalChance = 1;
 
@@ -90,8 +92,9 @@ void SetSettingValue(const SettingDef& s, float v) {
     switch (s.rule) {
         case SET_BOOL: v = v != 0.0f ? 1.0f : 0.0f; break;
         case SET_MASK9:
-            // Whole numbers only; anything beyond an int's range keeps no bits.
-            v = (v >= 0.0f && v < 2147483648.0f) ? (float)((long long)v & 511) : 0.0f;
+            // The low 9 bits of the whole number as an int holds it (a negative one
+            // in two's complement); anything beyond an int's range keeps no bits.
+            v = (v >= -2147483648.0f && v < 2147483648.0f) ? (float)((long long)v & 511) : 0.0f;
             break;
         case SET_OR_DEFAULT:
             if (v < s.lo || v > s.hi) v = s.def;
@@ -115,7 +118,7 @@ void SetSettingInt(const SettingDef& s, int v) {
     int lo = (int)s.lo, hi = (int)s.hi;
     switch (s.rule) {
         case SET_BOOL: v = v != 0 ? 1 : 0; break;
-        case SET_MASK9: v = v >= 0 ? (v & 511) : 0; break;
+        case SET_MASK9: v &= 511; break;  // a negative mask keeps its low 9 bits as written
         case SET_OR_DEFAULT:
             if (v < lo || v > hi) v = (int)s.def;
             break;
@@ -133,7 +136,3 @@ void ResetSettingValues() {
     for (const SettingDef& s : SETTINGS) SetSettingValue(s, s.def);
 }
 
-// Brings every setting into range by its rule.
-void ClampSettingsToRanges() {
-    for (const SettingDef& s : SETTINGS) SetSettingValue(s, SettingValue(s));
-}

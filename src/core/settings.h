@@ -27,6 +27,10 @@ extern bool show_game_time;
 extern bool show_windows_console;
 extern int console_log_detail;
 
+// Developer mode: the round keys, F8/F9 and the debug strip during play. Off at
+// every start; switched on by "--developer" or the settings row, never saved.
+extern bool developer_mode;
+
 // Developer room chances, percent, always 1..100.
 extern int debugSecretChance;
 extern int debugPortalChance;
@@ -64,5 +68,3 @@ void SetSettingValue(const SettingDef& s, float v);
 void SetSettingInt(const SettingDef& s, int v);
 // Puts every setting and both room chances back to their defaults (bindings untouched).
 void ResetSettingValues();
-// Brings every setting into range by its rule.
-void ClampSettingsToRanges();

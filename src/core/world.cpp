@@ -53,6 +53,7 @@ float bannerT = 0.0f;
 float trapPhase = 0.0f;
 float lavaTimer = 0.0f, lavaElapsed = 0.0f;
 unsigned run_seed = 0;
+bool runDevMarked = false;
 Camera2D cam = {{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f, 1.0f};
 bool overlayConfirmQueued = false;
 
@@ -81,6 +82,7 @@ void ResetRunCounters() {
     coins_round = 0;
     inv_sel = -1;
     coinRush = false;
+    runDevMarked = false;
 }
 
 // Puts the world back to its process start values (menu, round 1, empty tables).

@@ -57,6 +57,7 @@ extern float bannerT;
 extern float trapPhase;
 extern float lavaTimer, lavaElapsed;
 extern unsigned run_seed;
+extern bool runDevMarked;  // a developer key changed this run's round or floor kind: it keeps no records
 extern Camera2D cam;
 extern bool overlayConfirmQueued;
 

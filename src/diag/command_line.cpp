@@ -35,6 +35,12 @@ static bool ApplyConsoleViewer(CommandLine* cl, const char* value) {
     return true;
 }
 
+// --developer: developer mode for this start.
+static bool ApplyDeveloper(CommandLine* cl, const char*) {
+    cl->developer = true;
+    return true;
+}
+
 // The options, in the order --help lists them. A new option is one more row
 // here (and its field in CommandLine).
 const CommandLineOption COMMAND_LINE_OPTIONS[] = {
@@ -42,6 +48,9 @@ const CommandLineOption COMMAND_LINE_OPTIONS[] = {
     {"--version", nullptr, nullptr, "show the version, build date, commit and raylib version, and exit", ApplyVersion},
     {"--console-viewer", nullptr, "PID", "show the log of the game with process id PID (the game starts this itself)",
      ApplyConsoleViewer},
+    {"--developer", nullptr, nullptr,
+     "developer mode: the arrow keys jump rounds, F8 and F9 work and the debug strip shows; such runs keep no records",
+     ApplyDeveloper},
 };
 const int COMMAND_LINE_OPTION_COUNT = (int)(sizeof COMMAND_LINE_OPTIONS / sizeof COMMAND_LINE_OPTIONS[0]);
 

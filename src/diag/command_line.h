@@ -20,6 +20,7 @@ struct CommandLine {
     bool version;                       // --version
     bool consoleViewer;                 // --console-viewer PID (served before parsing)
     unsigned long viewerPid;            // its process id
+    bool developer;                     // --developer
     // New options keep their parsed value here.
     char text[COMMAND_LINE_TEXT_MAX];   // what to print for CL_EXIT_OK / CL_EXIT_USAGE
 };

@@ -17,7 +17,6 @@ static FILE* logFile = nullptr;
 static const char* const LOG_NAME = "saves/umbrafell_console.log";
 static const char* const LOG_FILE_NAME = "umbrafell_console.log";  // in the player's state folder
 static const char* const VIEWER_SWITCH = "--console-viewer";
-static const char* const CONSOLE_TITLE = "Umbrafell - Windows Console";
 static const char* const VIEWER_HEADER = "Umbrafell diagnostics\r\nClose this window to hide the console.\r\n\r\n";
 constexpr int VIEWER_POLL_MS = 100;
 constexpr int VIEWER_STOP_WAIT_MS = 1000;
@@ -170,7 +169,7 @@ bool GameConsoleRunViewerIfRequested(int argc, char** argv) {
         if (slash) slash[1] = '\0';
         GameFoldersStart(exe);
     }
-    if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(CONSOLE_TITLE)) FollowLogWhileGameRuns();
+    if (PlatformWatchParent(pid) && BuildLogPath() && PlatformOpenConsole(PLATFORM_CONSOLE_TITLE)) FollowLogWhileGameRuns();
     PlatformReleaseParent();
     return true;
 }
@@ -187,16 +186,46 @@ bool GameConsoleSetEnabled(bool on) {
     char exe[LOG_PATH_MAX + 64];
     unsigned long error = 0;
     if (!PlatformExecutablePath(exe, sizeof exe) || !PlatformStartViewer(exe, PlatformProcessId(), &error)) {
-        TraceLog(LOG_WARNING, "Could not open Windows console: %lu", error);
+        TraceLog(LOG_WARNING, "Could not open the console window: %lu", error);
         return false;
     }
     return true;
 }
 
+// Outcome of the last opener of the log file [0] and of a link [1] not yet
+// taken: -1 none, 0 failed, 1 opened.
+static int openOutcome[2] = {-1, -1};
+
+// Index of an opener target in openOutcome.
+static int OutcomeSlot(int target) { return target == OPENER_LINK ? 1 : 0; }
+
+// Notes how the openers that ended since the last frame did; a failure is logged with its reason.
+static void CollectOpenerEnds() {
+    int target = 0;
+    bool ok = false;
+    char why[128];
+    // Bounded by the openers that can run at once.
+    for (int i = 0; i < 16 && PlatformTakeOpenerEnd(&target, &ok, why, sizeof why); i++) {
+        openOutcome[OutcomeSlot(target)] = ok ? 1 : 0;
+        if (!ok)
+            TraceLog(LOG_WARNING, "Could not open %s: %s", target == OPENER_LINK ? "the link" : "the log file", why);
+    }
+}
+
 // Once a frame: true exactly once after the viewer ended by itself.
 bool GameConsoleUpdate() {
     PlatformReapHelpers();
+    CollectOpenerEnds();
     return PlatformViewerEnded();
+}
+
+// How the last started opener of the log file (false) or a link (true) ended,
+// once: -1 nothing new, 0 it failed, 1 it opened.
+int GameConsoleTakeOpenOutcome(bool link) {
+    int& o = openOutcome[link ? 1 : 0];
+    int v = o;
+    o = -1;
+    return v;
 }
 
 // Ends the viewer process.
@@ -210,6 +239,7 @@ unsigned long GameConsoleViewerId() { return PlatformViewerRunning() ? PlatformV
 // Opens this session's log with the desktop's editor.
 bool GameConsoleOpenLogFile() {
     if (!logPath[0] || !logFile) return false;
+    openOutcome[0] = -1;
     return PlatformOpenLogFile(logPath);
 }
 
@@ -219,6 +249,7 @@ bool GameConsoleUrlAllowed(const char* url) { return url && strncmp(url, "https:
 // Opens a web link in the default browser; other schemes are refused.
 bool GameConsoleOpenUrl(const char* url) {
     if (!GameConsoleUrlAllowed(url)) return false;
+    openOutcome[1] = -1;
     return PlatformOpenUrl(url);
 }
 

@@ -36,7 +36,11 @@ bool GameConsoleRunViewerIfRequested(int argc, char** argv);
 // Starts or stops the console viewer; false when it could not be started.
 bool GameConsoleSetEnabled(bool on);
 // Once a frame: true exactly once after the user closed the viewer window.
+// Also notes how started openers ended, logging why one failed.
 bool GameConsoleUpdate();
+// How the last started opener of the log file (false) or a link (true) ended,
+// once: -1 nothing new, 0 it failed, 1 it opened.
+int GameConsoleTakeOpenOutcome(bool link);
 // Ends the viewer process.
 void StopViewer();
 // Id of the running viewer process, 0 when there is none.

@@ -61,9 +61,12 @@ bool PlatformExecutableFolder(char* out, size_t cap) {
 #ifndef _WIN32
 extern char** environ;
 
-const char* const PLATFORM_NAME = "Linux";
+constexpr const char* VIEWER_TITLE = "Umbrafell - Console";
 
-constexpr const char* VIEWER_TITLE = "Umbrafell - Windows Console";
+const char* const PLATFORM_NAME = "Linux";
+const char* const PLATFORM_CONSOLE_LABEL = "CONSOLE WINDOW";
+const char* const PLATFORM_CONSOLE_TITLE = VIEWER_TITLE;
+const char* const PLATFORM_LOG_FILE_TEXT = "Open this session's messages in the desktop's text viewer";
 constexpr int MAX_HELPERS = 8;       // desktop openers still running at once
 constexpr size_t PATH_CAP = 1024;
 
@@ -223,6 +226,16 @@ static const PlatformCommand* opener = &BUILTIN_OPENER;
 static pid_t viewerPid = 0;
 static bool viewerExited = false;
 static pid_t helpers[MAX_HELPERS];
+static int helperTarget[MAX_HELPERS];  // PlatformOpenerTarget of each running opener
+
+// An opener that has ended, kept until PlatformTakeOpenerEnd hands it out.
+struct OpenerEnd {
+    int target;
+    bool ok;
+    char why[96];
+};
+static OpenerEnd openerEnds[MAX_HELPERS];
+static int openerEndCount = 0;
 static pid_t parentPid = 0;
 static int logReader = -1;
 
@@ -409,14 +422,49 @@ void PlatformCloseLogReader() {
 
 // ---- Desktop ---------------------------------------------------------------------------------
 
-// Releases finished openers.
+// Notes how an opener ended (the oldest note gives way when they pile up).
+static void NoteOpenerEnd(int target, int status, bool known) {
+    if (openerEndCount == MAX_HELPERS) {
+        memmove(openerEnds, openerEnds + 1, sizeof openerEnds[0] * (MAX_HELPERS - 1));
+        openerEndCount--;
+    }
+    OpenerEnd& e = openerEnds[openerEndCount++];
+    e.target = target;
+    e.ok = !known || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    e.why[0] = '\0';
+    if (e.ok) return;
+    if (WIFEXITED(status))
+        snprintf(e.why, sizeof e.why, "%s exited with status %d", opener->program, WEXITSTATUS(status));
+    else if (WIFSIGNALED(status))
+        snprintf(e.why, sizeof e.why, "%s was ended by signal %d", opener->program, WTERMSIG(status));
+}
+
+// Releases finished openers and notes how each ended; never waits.
 void PlatformReapHelpers() {
-    for (pid_t& h : helpers)
-        if (h > 0 && ChildEnded(h)) h = 0;
+    for (int i = 0; i < MAX_HELPERS; i++) {
+        if (helpers[i] <= 0) continue;
+        int status = 0;
+        pid_t r = waitpid(helpers[i], &status, WNOHANG);
+        if (r == 0 || (r < 0 && errno != ECHILD)) continue;
+        NoteOpenerEnd(helperTarget[i], status, r == helpers[i]);
+        helpers[i] = 0;
+    }
+}
+
+// True once for each opener that has ended: what it opened, whether it succeeded, why not.
+bool PlatformTakeOpenerEnd(int* target, bool* ok, char* why, size_t cap) {
+    if (openerEndCount <= 0) return false;
+    const OpenerEnd& e = openerEnds[0];
+    if (target) *target = e.target;
+    if (ok) *ok = e.ok;
+    if (why && cap > 0) snprintf(why, cap, "%s", e.why);
+    memmove(openerEnds, openerEnds + 1, sizeof openerEnds[0] * (MAX_HELPERS - 1));
+    openerEndCount--;
+    return true;
 }
 
 // Starts the desktop opener on one target without waiting for it.
-static bool StartOpener(const char* target) {
+static bool StartOpener(const char* target, int what) {
     if (!target || !*target) return false;
     PlatformReapHelpers();
     int slot = -1;
@@ -431,14 +479,15 @@ static bool StartOpener(const char* target) {
     pid_t pid = Spawn(path, argv, &err);
     if (pid <= 0) return false;
     helpers[slot] = pid;
+    helperTarget[slot] = what;
     return true;
 }
 
 // Opens the log file with the desktop's opener.
-bool PlatformOpenLogFile(const char* path) { return StartOpener(path); }
+bool PlatformOpenLogFile(const char* path) { return StartOpener(path, OPENER_LOG_FILE); }
 
 // Opens a web link with the desktop's opener.
-bool PlatformOpenUrl(const char* url) { return StartOpener(url); }
+bool PlatformOpenUrl(const char* url) { return StartOpener(url, OPENER_LINK); }
 
 // ---- System facts ------------------------------------------------------------------------------
 

@@ -9,6 +9,14 @@
 // Name of the system in the PC description ("Linux", "Windows").
 extern const char* const PLATFORM_NAME;
 
+// ---- Names the player reads ----------------------------------------------------------
+// Settings label of the live log window ("WINDOWS CONSOLE" on Windows).
+extern const char* const PLATFORM_CONSOLE_LABEL;
+// Title of that window.
+extern const char* const PLATFORM_CONSOLE_TITLE;
+// What the LOG FILE button does ("...in Notepad" on Windows).
+extern const char* const PLATFORM_LOG_FILE_TEXT;
+
 // ---- Process and files ---------------------------------------------------------------
 // Id of this process.
 unsigned long PlatformProcessId();
@@ -75,12 +83,18 @@ size_t PlatformReadLog(void* buf, size_t n);
 void PlatformCloseLogReader();
 
 // ---- Desktop ---------------------------------------------------------------------------------
-// Opens the log file for reading in the desktop's editor; true when started.
+// What a desktop opener was started for.
+enum PlatformOpenerTarget { OPENER_LOG_FILE = 1, OPENER_LINK = 2 };
+// Opens the log file for reading in the desktop's editor; true when started
+// (an opener that runs on its own reports its end through PlatformTakeOpenerEnd).
 bool PlatformOpenLogFile(const char* path);
 // Opens a web link with the desktop's handler; true when started.
 bool PlatformOpenUrl(const char* url);
-// Releases finished helper processes (called once a frame).
+// Releases finished helper processes and notes how each ended (called once a frame, never waits).
 void PlatformReapHelpers();
+// True once for each opener that has ended since: its target, whether it
+// succeeded and, when not, why (for the log).
+bool PlatformTakeOpenerEnd(int* target, bool* ok, char* why, size_t cap);
 
 // ---- System facts ------------------------------------------------------------------------------
 // Logical processors.

@@ -15,6 +15,9 @@
 #include "diag/platform.h"
 
 const char* const PLATFORM_NAME = "Windows";
+const char* const PLATFORM_CONSOLE_LABEL = "WINDOWS CONSOLE";
+const char* const PLATFORM_CONSOLE_TITLE = "Umbrafell - Windows Console";
+const char* const PLATFORM_LOG_FILE_TEXT = "Open this session's messages in Notepad";
 
 static HANDLE viewerProcess = nullptr;
 static HANDLE parentProcess = nullptr;
@@ -170,22 +173,42 @@ void PlatformCloseLogReader() {
 
 // ---- Desktop ---------------------------------------------------------------------------------
 
+// The shell answers at once: a target it started is reported as opened on the next take.
+static bool openedPending[3] = {false, false, false};
+
 // Opens the log in Notepad; true when the shell started it.
 bool PlatformOpenLogFile(const char* path) {
     char params[263];
     snprintf(params, sizeof params, "\"%s\"", path ? path : "");
     HINSTANCE r = ShellExecuteA(nullptr, "open", "notepad.exe", params, nullptr, SW_SHOWNORMAL);
-    return (INT_PTR)r > 32;
+    if ((INT_PTR)r <= 32) return false;
+    openedPending[OPENER_LOG_FILE] = true;
+    return true;
 }
 
 // Opens a link with the default handler; true when the shell started it.
 bool PlatformOpenUrl(const char* url) {
     HINSTANCE r = ShellExecuteA(nullptr, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
-    return (INT_PTR)r > 32;
+    if ((INT_PTR)r <= 32) return false;
+    openedPending[OPENER_LINK] = true;
+    return true;
 }
 
 // The shell owns what it starts: nothing to release.
 void PlatformReapHelpers() {}
+
+// True once for each target the shell opened since the last take.
+bool PlatformTakeOpenerEnd(int* target, bool* ok, char* why, size_t cap) {
+    for (int t = OPENER_LOG_FILE; t <= OPENER_LINK; t++) {
+        if (!openedPending[t]) continue;
+        openedPending[t] = false;
+        if (target) *target = t;
+        if (ok) *ok = true;
+        if (why && cap > 0) why[0] = '\0';
+        return true;
+    }
+    return false;
+}
 
 // ---- System facts ------------------------------------------------------------------------------
 

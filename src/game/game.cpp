@@ -96,6 +96,7 @@ void GameResetForTests() {
     ResetPurchaseJournal();
     SaveDamageNoticeReset();
     SaveFileProtect(nullptr);
+    developer_mode = false;
     quitRequested = 0;
 }
 
@@ -167,6 +168,14 @@ bool GameEnterFolder(const char* exeDir) {
     return true;
 }
 
+// True when the command line asks for developer mode ("--developer").
+bool ParseDeveloperFlag(int argc, char** argv) {
+    if (argc < 2 || !argv) return false;
+    CommandLine cl;
+    ParseCommandLine(argc, argv, &cl);
+    return cl.outcome == CL_RUN && cl.developer;
+}
+
 // Start-up up to the shown window; false with *exitCode set when main must return.
 bool GameStartup(int argc, char** argv, int* exitCode) {
     if (GameConsoleRunViewerIfRequested(argc, argv)) {
@@ -178,6 +187,7 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = handled;
         return false;
     }
+    if (ParseDeveloperFlag(argc, argv)) developer_mode = true;
     // From here on closing the terminal, SIGTERM and Ctrl+C end the game
     // through its shut-down, and a file-size limit never kills it.
     PlatformInstallQuitSignals(OnQuitSignal);
@@ -362,9 +372,12 @@ static void UpdateMenuState(float dt) {
 
 // ---- Update: playing --------------------------------------------------------------------
 
-// Debug round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+// Developer round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+// Only in developer mode; a run they change keeps no records from then on.
 static bool HandleDebugKeys() {
+    if (!developer_mode) return false;
     if (RawKeyPressed(KEY_F9)) {
+        runDevMarked = true;
         int k = debugMapScenario >= 0 ? debugMapScenario : roomKind;
         if (k < 0 || k >= SCENARIO_COUNT) k = 0;
         forceRoom = (k + 1) % SCENARIO_COUNT;
@@ -375,6 +388,7 @@ static bool HandleDebugKeys() {
     static const int STEP[4] = {1, -1, 5, -5};
     for (int i = 0; i < 4; i++) {
         if (!RawKeyPressed(KEYS[i])) continue;
+        runDevMarked = true;
         roundn += STEP[i];
         if (roundn < 1) roundn = 1;
         normn = roundn - 1 - roundn / 10;

@@ -7,6 +7,8 @@ int GameMain(int argc, char** argv);
 // ---- Pieces of the program, for tests and tools ----------------------------------
 // Start-up up to the shown window; false with *exitCode set when main must return.
 bool GameStartup(int argc, char** argv, int* exitCode);
+// True when the command line asks for developer mode ("--developer").
+bool ParseDeveloperFlag(int argc, char** argv);
 // One frame of game logic with this frame's input and clock already set:
 // audio, full screen, resize, focus pause, camera offset, then the update of gs.
 void GameFrameUpdate();

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/raw_input.h"
+#include "core/settings.h"
 
 int keybinds[ACTION_COUNT][BIND_SLOTS];
 
@@ -46,12 +47,14 @@ static bool ValidSlot(int s) { return s >= 0 && s < BIND_SLOTS; }
 // ---- Input queries ------------------------------------------------------------
 
 // True while the action's fixed key is held (movement and the confirm key only).
+// The arrow keys move too, except in developer mode, where they jump rounds.
 bool ActionDown(int action) {
+    bool arrows = !developer_mode;
     switch (action) {
-        case ACT_MOVE_UP: return RawKeyDown(KEY_W);
-        case ACT_MOVE_DOWN: return RawKeyDown(KEY_S);
-        case ACT_MOVE_LEFT: return RawKeyDown(KEY_A);
-        case ACT_MOVE_RIGHT: return RawKeyDown(KEY_D);
+        case ACT_MOVE_UP: return RawKeyDown(KEY_W) || (arrows && RawKeyDown(KEY_UP));
+        case ACT_MOVE_DOWN: return RawKeyDown(KEY_S) || (arrows && RawKeyDown(KEY_DOWN));
+        case ACT_MOVE_LEFT: return RawKeyDown(KEY_A) || (arrows && RawKeyDown(KEY_LEFT));
+        case ACT_MOVE_RIGHT: return RawKeyDown(KEY_D) || (arrows && RawKeyDown(KEY_RIGHT));
         case ACT_NEXT_ROUND: return RawKeyDown(KEY_ENTER);
         default: return false;
     }

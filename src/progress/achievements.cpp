@@ -101,6 +101,16 @@ static int ArtifactsOwned() {
     return n;
 }
 
+// "Unbeaten Champion" measures what its goals say: the best round reached, but
+// never past the next boss not yet defeated, since every goal after "Reach
+// Round 5" names a boss: dying to the round-10 boss counts as round 9.
+int UnbeatenChampionValue(int bestRound, int unbeatenLevel) {
+    if (unbeatenLevel >= 6) return bestRound;  // the fifth boss fell: nothing left to defeat
+    int bossesBeaten = unbeatenLevel >= 2 ? unbeatenLevel - 1 : 0;
+    int cap = 10 * bossesBeaten + 9;
+    return bestRound < cap ? bestRound : cap;
+}
+
 // The measured value of every achievement except the two computed from the others.
 static int SourceValue(int a, const AchievementChallengeCounts& ch) {
     const StatsBreakdown& b = statsBreakdown;
@@ -127,7 +137,7 @@ static int SourceValue(int a, const AchievementChallengeCounts& ch) {
         case 21: return spd_level + shd_level + wlk_level + swd_level + bmb_level + gld_level;
         case 22: return perk_slots + perk_magnet + perk_shield2;
         case 23: return global_bosses_killed;
-        case 24: return hs_round;
+        case 24: return UnbeatenChampionValue(hs_round, hs_unbeaten);
         case 25: return hs_coi_round;
         case 26: return global_use_gld;
         case 27: return global_rooms_trap;
@@ -182,6 +192,14 @@ void BuildAchievementProgress(AchievementProgress out[ACH_COUNT]) {
         for (int t = 0; t < ACH_TIERS; t++) p.thresholds[t] = ACHIEVEMENTS[a].thresholds[t];
         if (a == ACH_OVERACHIEVER || a == ACH_PERFECTIONIST) continue;
         p.value = SourceValue(a, ch);
+        if (a == ACH_UNBEATEN_CHAMPION) {
+            // Tiers claimed before it counted boss defeats stay reached.
+            for (int t = p.n - 1; t >= 0; t--) {
+                if (!ach_claimed[a][t]) continue;
+                if (p.value < p.thresholds[t]) p.value = p.thresholds[t];
+                break;
+            }
+        }
         int reached = AchievementTiers(p);
         tiers += reached;
         maxed += reached == p.n;

@@ -47,6 +47,9 @@ extern const AchievementInfo ACHIEVEMENTS[ACH_COUNT];
 // ---- Progress ---------------------------------------------------------------------------
 // Fills the 47 records from the current statistics, shop, artifacts and challenge records.
 void BuildAchievementProgress(AchievementProgress out[ACH_COUNT]);
+// "Unbeaten Champion"'s value: the best round, held below the next boss not yet
+// defeated (unbeatenLevel 2 = the first boss defeated .. 6 = the fifth).
+int UnbeatenChampionValue(int bestRound, int unbeatenLevel);
 // Number of thresholds the value has reached.
 int AchievementTiers(const AchievementProgress& p);
 // The lowest reached tier of achievement a not claimed yet, -1 for none.

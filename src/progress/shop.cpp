@@ -53,7 +53,7 @@ const PerkInfo PERKS[PERK_COUNT] = {
     {"EXTRA SLOT III", "Carry three more items (requires Slot II)", 2000},
     {"EXTRA SLOT IV", "Carry four more items (requires Slot III)", 3000},
     {"COIN MAGNET", "Automatically collect adjacent coins", 2500},
-    {"SHIELD CHARGE", "Start each round with a shield charge", 3000},
+    {"SHIELD CHARGE", "Start each run with a shield charge", 3000},
 };
 static_assert(sizeof PERKS / sizeof PERKS[0] == PERK_COUNT, "one entry per perk row");
 
@@ -220,6 +220,10 @@ static void ClampShopValues() {
     for (int& m : music_owned) m = m != 0;
 }
 
+// The equipped skin the last shop file read named, before any check of
+// ownership; -1 when it named none.
+static int equippedAsRead = -1;
+
 // Reads one shop file's fields over the current values. Counts come from the
 // file; every loop also ends at the first number that cannot be read, so a
 // count larger than the file costs nothing. A missing number leaves its value.
@@ -229,6 +233,7 @@ static bool ReadShop(TextScan* s, unsigned* serial) {
     *serial = 0;
     if (!ScanInt(s, &v)) return ScanAtEnd(s);
     skin_equipped = v;
+    equippedAsRead = v;
     for (int* field : LEVEL_FIELDS) {
         if (!ScanInt(s, &v)) return ScanAtEnd(s);
         *field = v;
@@ -287,6 +292,7 @@ static void ResetShopValues(void*) { ResetShop(); }
 // A damaged file is kept aside (never overwritten) and its backup read instead.
 bool LoadShopFile(const char* path) {
     shopFileSerial = 0;
+    equippedAsRead = -1;
     SaveLoadResult r = SaveFileLoad(path, ParseShopBytes, ResetShopValues, nullptr);
     if (r == SAVE_LOAD_MISSING) ReadShopAndSettle(nullptr, &shopFileSerial);
     return r != SAVE_LOAD_MISSING;
@@ -327,6 +333,7 @@ void LoadShop() {
         ParseShopBytes(newer.data, newer.len, nullptr);
         SaveBytesFree(&newer);
     }
+    int wanted = equippedAsRead;  // the current file's skin, owned perhaps only in the older file
     for (int i = 0; i < 9; i++)
         if (older.levels[i] > *LEVEL_FIELDS[i]) *LEVEL_FIELDS[i] = older.levels[i];
     for (int i = 0; i < SKIN_COUNT; i++)
@@ -336,6 +343,8 @@ void LoadShop() {
     for (int a = 0; a < ACH_COUNT; a++)
         for (int t = 0; t < ACH_TIERS; t++)
             if (older.claims[a][t]) ach_claimed[a][t] = 1;
+    // Ownership is checked against the merged collection.
+    if (wanted >= 0 && wanted < SKIN_COUNT && skin_owned[wanted]) skin_equipped = wanted;
     SaveShop();
     PurchaseJournalFinish();
 }

@@ -111,11 +111,14 @@ static int RunKind() { return runModeSource ? runModeSource() : ChallengeRunMode
 
 // ---- Gates ------------------------------------------------------------------------------
 
+// Enemies on and no developer key has changed the run: anything counts at all.
+static bool RunCounts() { return eneon && !runDevMarked; }
+
 // Enemies on and a main-game run.
-bool StatsEnabled() { return eneon && RunKind() == 0; }
+bool StatsEnabled() { return RunCounts() && RunKind() == 0; }
 
 // Enemies on and not a challenge run.
-bool RoomStatsEnabled() { return eneon && RunKind() != 1; }
+bool RoomStatsEnabled() { return RunCounts() && RunKind() != 1; }
 
 // The run kind clamped to 0..2.
 int CurrentStatsMode() {
@@ -138,14 +141,14 @@ static int* ModeFieldFor(const int* counter) {
 
 // Counts one event: the mode totals in every run kind, the counter in the main game.
 void StatsInc(int* counter) {
-    if (!counter || !eneon) return;
+    if (!counter || !RunCounts()) return;
     if (int* m = ModeFieldFor(counter)) AddSat(m, 1);
     if (StatsEnabled()) AddSat(counter, 1);
 }
 
 // Adds n to a counter; coins also go to the current mode's totals.
 void StatsAdd(int* counter, int n) {
-    if (!counter || !eneon) return;
+    if (!counter || !RunCounts()) return;
     if (counter == &global_totcoi) AddSat(&statsBreakdown.byMode[CurrentStatsMode()].coins, n);
     if (StatsEnabled()) AddSat(counter, n);
 }
@@ -178,10 +181,14 @@ void StatsGoldTouchKill() {
 }
 
 // Counts a universal key picked up.
-void StatsKeyCollected() { AddSat(&statsBreakdown.keysCollected, 1); }
+void StatsKeyCollected() {
+    if (!runDevMarked) AddSat(&statsBreakdown.keysCollected, 1);
+}
 
 // Counts a universal key used on a lock.
-void StatsKeySpent() { AddSat(&statsBreakdown.keysSpent, 1); }
+void StatsKeySpent() {
+    if (!runDevMarked) AddSat(&statsBreakdown.keysSpent, 1);
+}
 
 // Counts keys still held when the key set was reset.
 void StatsKeysDiscarded(int n) {
@@ -190,12 +197,12 @@ void StatsKeysDiscarded(int n) {
 
 // Counts a lock of kind 0..14 opened.
 void StatsLockOpened(int kind) {
-    if (kind >= 0 && kind < 15) AddSat(&statsBreakdown.locksOpenedByKind[kind], 1);
+    if (kind >= 0 && kind < 15 && !runDevMarked) AddSat(&statsBreakdown.locksOpenedByKind[kind], 1);
 }
 
 // Counts one tile walked in a counting run.
 void StatsTileWalked() {
-    if (mainRunActive) AddSat(&statsBreakdown.tilesWalked, 1);
+    if (mainRunActive && !runDevMarked) AddSat(&statsBreakdown.tilesWalked, 1);
 }
 
 // ---- Side and artifact rooms ----------------------------------------------------------------
@@ -280,7 +287,7 @@ void StatsRunStarted() {
 // A floor was built: the round clock restarts; room kinds and milestones count.
 void StatsRoundStarted(int kind, int round) {
     roundElapsed = 0.0;
-    if (!mainRunActive) return;
+    if (!mainRunActive || runDevMarked) return;
     StatsBreakdown& b = statsBreakdown;
     if (kind >= ROOM_TRAP && kind <= ROOM_COIN_RUSH) AddSat(&b.roomsStartedByKind[kind - ROOM_TRAP], 1);
     deathRecorded = false;
@@ -300,7 +307,7 @@ void StatsRoundStarted(int kind, int round) {
 
 // A floor was cleared: room kinds count; round 10 keeps the fastest run time.
 void StatsRoundCompleted(int kind, int round) {
-    if (!mainRunActive) return;
+    if (!mainRunActive || runDevMarked) return;
     StatsBreakdown& b = statsBreakdown;
     if (kind >= ROOM_TRAP && kind <= ROOM_COIN_RUSH) AddSat(&b.roomsClearedByKind[kind - ROOM_TRAP], 1);
     if (round == 10 && (b.fastestRound10Seconds <= 0.0 || b.fastestRound10Seconds > runElapsed))
@@ -313,7 +320,7 @@ void StatsTickRoom(float dt) {
     if (artifactRoomActive) artifactRoomElapsed += dt;
     runElapsed += dt;
     roundElapsed += dt;
-    if (!mainRunActive) return;
+    if (!mainRunActive || runDevMarked) return;
     StatsBreakdown& b = statsBreakdown;
     b.activePlaySeconds += dt;
     if (runElapsed > b.longestRunSeconds) b.longestRunSeconds = runElapsed;
@@ -328,7 +335,7 @@ double StatsCurrentRoundSeconds() { return roundElapsed; }
 
 // A boss appeared: the fight clock starts in a counting run.
 void StatsBossStarted() {
-    if (!mainRunActive) return;
+    if (!mainRunActive || runDevMarked) return;
     AddSat(&statsBreakdown.bossFightsStarted, 1);
     bossTiming = true;
     bossElapsed = 0.0;
@@ -336,7 +343,7 @@ void StatsBossStarted() {
 
 // The boss was beaten: counts the win and keeps the fastest fight.
 void StatsBossDefeated() {
-    if (!bossTiming) return;
+    if (!bossTiming || runDevMarked) return;
     StatsBreakdown& b = statsBreakdown;
     AddSat(&b.bossFightsWon, 1);
     if (bossElapsed > 0.0 && (b.fastestBossSeconds <= 0.0 || bossElapsed < b.fastestBossSeconds))

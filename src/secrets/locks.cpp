@@ -313,10 +313,11 @@ void CollectCoinPile() {
 }
 
 // Takes the floor's artifact under the player into the collection; an
-// artifact already owned pays out as a coin pile.
+// artifact already owned, or one found in a run changed by developer keys,
+// pays out as a coin pile.
 void CollectArtifact() {
     if (floorArtifact < 0 || floorArtifact >= ARTIFACT_COUNT) return;
-    if (artifactOwned[floorArtifact]) {
+    if (artifactOwned[floorArtifact] || runDevMarked) {
         CollectCoinPile();
         return;
     }

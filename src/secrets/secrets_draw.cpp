@@ -863,9 +863,11 @@ static void DrawArtifactEmblem(int artifact, Vector2 c, float s, Color main, Col
 }
 
 // An artifact centred on centre, about size pixels across; grey when not lit.
+// A picture keeps its colours even when tinted, so an artifact not lit is
+// always the grey drawing: every artifact not yet taken looks alike.
 void DrawArtifactIcon(int artifact, Vector2 centre, float size, bool lit) {
     if (artifact < 0 || artifact >= ARTIFACT_COUNT) return;
-    if (DrawArchivedArtifactIcon(artifact, centre, size, lit)) return;
+    if (lit && DrawArchivedArtifactIcon(artifact, centre, size, lit)) return;
     Color main = lit ? ARTIFACT_COLOUR[artifact] : UNLIT_MAIN;
     Color accent = lit ? LIT_ACCENT : UNLIT_ACCENT;
     switch (artifact) {

@@ -146,8 +146,12 @@ void ChallengeMenuHandleKeys() {
         return;
     }
     if (menuTab != 1) return;
+    bool chose = RawKeyPressed(KEY_D) || RawKeyPressed(KEY_C);
     if (RawKeyPressed(KEY_D)) ChallengeMenuChooseSeedMode(0);
     else if (RawKeyPressed(KEY_C)) ChallengeMenuChooseSeedMode(1);
+    // The letter typed with the key chose the seed kind: it is not typed into the field.
+    for (int i = 0; chose && i < RAW_CHAR_QUEUE && RawCharPressed() != 0; i++) {
+    }
 }
 
 // Typed characters go into the focused field, erasing repeats while held, and
@@ -557,7 +561,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         if (row % 2 == 0) DrawRectangle((int)x, (int)y, (int)w, SEED_ROW_H, {255, 255, 255, 9});
         char buf[6][24];
         snprintf(buf[0], sizeof buf[0], "%s", SeedTypeName(r.sources));
-        snprintf(buf[1], sizeof buf[1], "%08X", r.seed);
+        FormatSeedText(r.seed, buf[1], sizeof buf[1]);
         snprintf(buf[2], sizeof buf[2], "%d", r.bestRound);
         if (r.bestRound < 1) {
             snprintf(buf[3], sizeof buf[3], "--");
@@ -627,7 +631,9 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
         DrawText("TODAY", (int)x, (int)y, 14, TEXT_DIM);
         snprintf(buf, sizeof buf, "%02d.%02d.%04d", d, m, yr);
         DrawText(buf, (int)x, (int)y + 22, 23, SEED_ACCENT);
-        snprintf(buf, sizeof buf, "SEED %u", seed);
+        char text[16];
+        FormatSeedText(seed, text, sizeof text);
+        snprintf(buf, sizeof buf, "SEED %s", text);
         DrawText(buf, (int)x, (int)y + 56, 16, TEXT);
         DrawText("The same floors for everyone, all day.", (int)x, (int)y + 84,
                  PageFitText("The same floors for everyone, all day.", 13, 8, l.rightW), TEXT_FAINT);
@@ -638,9 +644,11 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
         float iy = l.field.y + l.field.height + 12.0f;
         if (customSeed[0] != '\0') {
             unsigned seed = ActiveSeed();
-            snprintf(buf, sizeof buf, "USED SEED %u", seed);
+            char text[16];
+            FormatSeedText(seed, text, sizeof text);
+            snprintf(buf, sizeof buf, "USED SEED %s", text);
             DrawText(buf, (int)x, (int)iy, 15, TEXT);
-            snprintf(buf, sizeof buf, "HEX %08X", seed);
+            snprintf(buf, sizeof buf, "(%u as a number)", seed);
             DrawText(buf, (int)x, (int)iy + 20, 15, TEXT_DIM);
             iy += 44.0f;
         }
@@ -648,7 +656,8 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
         DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
-    if (Button(l.startButton, "START SEEDED RUN  >", SEED_ACCENT, enabled)) StartChallenge();
+    const char* start = seedMode == 0 ? "START DAILY RUN  >" : "START SEEDED RUN  >";  // a daily run says so
+    if (Button(l.startButton, start, SEED_ACCENT, enabled)) StartChallenge();
 }
 
 // ---- Page -----------------------------------------------------------------------------------

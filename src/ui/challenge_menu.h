@@ -29,7 +29,7 @@ struct ChallengeMenuLayout {
     float top, bottom;      // content band below the tabs and above the back button row
     Rectangle list;         // the card list's visible area
     float cardW;            // width of a card
-    Rectangle startButton;  // "START CHALLENGE  >" and "START SEEDED RUN  >"
+    Rectangle startButton;  // "START CHALLENGE  >", "START DAILY RUN  >" or "START SEEDED RUN  >"
     Rectangle table;        // the seed table's row area
     int visibleRows;        // seed rows that fit the table
     Rectangle modeButtons[2];  // "DAILY", "CUSTOM"

@@ -82,6 +82,10 @@ static void StepChance(int row, int step) { SetDebugRoomChance(row == 1, RowChan
 // row, Left and Right (ten at a time with Shift) or the row buttons change a
 // chance, and the frame belongs to the panel.
 bool UpdateDebugRoomPanel() {
+    if (!developer_mode) {
+        debugRoomPanelOpen = false;
+        return false;
+    }
     if (RawKeyPressed(KEY_F8)) {
         debugRoomPanelOpen = !debugRoomPanelOpen;
         return true;
@@ -158,6 +162,7 @@ static void DrawPanel() {
 }
 
 void DrawDebugRoomPanel() {
+    if (!developer_mode) return;
     DrawStrip();
     if (debugRoomPanelOpen) DrawPanel();
 }

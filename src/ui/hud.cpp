@@ -77,9 +77,9 @@ static void DrawCentred(const char* text, int y, int size, Color c) {
 // Puts the HUD's own state back to start-up values.
 void ResetHud() { debugKeyPreviewId = -1; }
 
-// F10 steps the previewed key: -1 -> 0 -> 1 .. 14 -> 0.
+// F10 steps the previewed key in developer mode: -1 -> 0 -> 1 .. 14 -> 0.
 void HudStepDebugPreviewKey() {
-    if (RawKeyPressed(KEY_F10)) debugKeyPreviewId = (debugKeyPreviewId + 1) % UNIVERSAL_KEY_IDS;
+    if (developer_mode && RawKeyPressed(KEY_F10)) debugKeyPreviewId = (debugKeyPreviewId + 1) % UNIVERSAL_KEY_IDS;
 }
 
 // Pause button in the top-right corner.
@@ -140,10 +140,15 @@ const char* HudFloorLabel(int kind, bool bossActive, bool enemiesOn, Color* colo
     return text;
 }
 
+// The HUD's note for a run changed by developer keys; nullptr for any other run.
+const char* HudDeveloperRunNote(bool marked) { return marked ? "DEVELOPER RUN - NO RECORDS" : nullptr; }
+
 // "SEED: HHHH-LLLL" with the high and low 16 bits in upper-case hex.
 void HudSeedText(unsigned seed, char* dst, int len) {
     if (!dst || len <= 0) return;
-    snprintf(dst, len, "SEED: %04X-%04X", (seed >> 16) & 0xFFFFu, seed & 0xFFFFu);
+    char text[16];
+    FormatSeedText(seed, text, sizeof text);
+    snprintf(dst, len, "SEED: %s", text);
 }
 
 // "[key]" of the first binding of the slot's use action, "[?]" when unbound.
@@ -330,20 +335,22 @@ static void DrawHighScores() {
     bool hl = false;
     DrawText("HIGHSCORES:", 16, 42, 14, {100, 95, 130, 180});
 
-    snprintf(buf, sizeof buf, "Round %d", HudRecordShown(roundn, hs_round, &hl));
+    // A developer run sets no records, so it never shows one as beaten.
+    bool counts = !runDevMarked;
+    snprintf(buf, sizeof buf, "Round %d", HudRecordShown(counts ? roundn : 0, hs_round, &hl));
     DrawText(buf, 16, 56, 14, hl ? Color{255, 210, 60, 255} : grey);
 
-    int v = HudRecordShown(totcoi, hs_coi, &hl);
+    int v = HudRecordShown(counts ? totcoi : 0, hs_coi, &hl);
     DrawCircle(108, 61, 5, hl ? pal_coin : Color{130, 110, 0, 180});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 118, 56, 14, hl ? Color{255, 215, 0, 255} : grey);
 
-    v = HudRecordShown(tottrs, hs_trs, &hl);
+    v = HudRecordShown(counts ? tottrs : 0, hs_trs, &hl);
     DrawRectangle(176, 57, 10, 8, hl ? pal_tres : Color{130, 100, 0, 160});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 190, 56, 14, hl ? Color{255, 200, 50, 255} : grey);
 
-    v = HudRecordShown(kills_game, hs_kills, &hl);
+    v = HudRecordShown(counts ? kills_game : 0, hs_kills, &hl);
     DrawCircle(250, 61, 5, hl ? pal_ene : Color{130, 55, 55, 180});
     snprintf(buf, sizeof buf, "%d", v);
     DrawText(buf, 260, 56, 14, hl ? pal_ene : grey);
@@ -479,6 +486,17 @@ static int RunFiguresRight(bool challenge) {
     return right;
 }
 
+// The developer-run note on its own plate under the top bar, in the middle.
+static void DrawDeveloperRunNote(int W, int top) {
+    const char* note = HudDeveloperRunNote(runDevMarked);
+    if (!note) return;
+    int w = MeasureText(note, 13);
+    Rectangle box = {(float)(W / 2 - w / 2 - 8), (float)top, (float)(w + 16), 21.0f};
+    DrawRectangleRounded(box, 0.3f, 6, {40, 10, 36, 225});
+    DrawRectangleRoundedLines(box, 0.3f, 6, {255, 159, 239, 160});
+    DrawText(note, W / 2 - w / 2, top + 4, 13, {255, 159, 239, 255});
+}
+
 // Draws the whole HUD over the world, in a fixed order.
 void DrawHUD(float t) {
     HudStepDebugPreviewKey();
@@ -522,5 +540,6 @@ void DrawHUD(float t) {
     DrawPauseButton();
     DrawHintLine(W, H);
     DrawFloorBanner(W, H, top.centreBelowBar ? (show_seed ? 127 : 111) : 0);
+    DrawDeveloperRunNote(W, top.centreBelowBar ? (show_seed ? 127 : 111) : 82);
     DrawNowPlaying();
 }

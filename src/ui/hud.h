@@ -45,6 +45,8 @@ void HudTimerText(bool showRound, bool showGame, int roundSecs, int runSecs, cha
 void HudRoundLabel(bool challenge, int round, char* dst, int len);
 // Floor label of the top bar and its colour.
 const char* HudFloorLabel(int kind, bool bossActive, bool enemiesOn, Color* colour);
+// The HUD's note for a run changed by developer keys; nullptr for any other run.
+const char* HudDeveloperRunNote(bool marked);
 // "SEED: HHHH-LLLL" of a run seed.
 void HudSeedText(unsigned seed, char* dst, int len);
 // "[key]" of the first binding of slot `slot`'s use action, "[?]" when unbound.

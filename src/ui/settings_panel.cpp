@@ -15,6 +15,7 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
+#include "diag/platform.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
 #include "ui/page_kit.h"
@@ -29,12 +30,14 @@ static PageOpening opening = {};  // open last menu frame, opened this one
 
 const char* const SETTINGS_LOG_LEVELS[4] = {"ERRORS", "WARNINGS", "INFO", "DEBUG"};
 
-const char* const SETTINGS_SECTION_TITLE[SS_COUNT] = {"AUDIO", "GAMEPLAY", "GRAFIK / UI", "DIAGNOSTICS"};
+const char* const SETTINGS_SECTION_TITLE[SS_COUNT] = {"AUDIO", "GAMEPLAY", "GRAPHICS / UI", "DIAGNOSTICS",
+                                                     "DEVELOPER"};
 const Color SETTINGS_SECTION_ACCENT[SS_COUNT] = {
     {180, 100, 255, 255},  // audio
     {80, 220, 150, 255},   // gameplay
     {80, 150, 255, 255},   // graphics and interface
     {225, 165, 105, 255},  // diagnostics
+    {255, 159, 239, 255},  // developer, the colour of the debug strip
 };
 static_assert(sizeof SETTINGS_SECTION_TITLE / sizeof SETTINGS_SECTION_TITLE[0] == SS_COUNT, "one title per section");
 static_assert(sizeof SETTINGS_SECTION_ACCENT / sizeof SETTINGS_SECTION_ACCENT[0] == SS_COUNT, "one accent per section");
@@ -60,10 +63,13 @@ const SettingsRowDef SETTINGS_ROWS[SR_COUNT] = {
     {SS_GRAPHICS, "SHOW ROUND TIME", "Active time in the current round", SC_TOGGLE, false},
     {SS_GRAPHICS, "SHOW GAME TIME", "Active time since this run started", SC_TOGGLE, false},
     {SS_GRAPHICS, "COLORBLIND", "Remaps traps, enemies, player, loot and UI hues", SC_CHOICES, false},
-    {SS_DIAGNOSTICS, "WINDOWS CONSOLE", "Show live game messages in a separate window", SC_TOGGLE, false},
+    {SS_DIAGNOSTICS, PLATFORM_CONSOLE_LABEL, "Show live game messages in a separate window", SC_TOGGLE, false},
     {SS_DIAGNOSTICS, "LOG DETAIL", "Choose which messages are written to the log", SC_BUTTON, false},
-    {SS_DIAGNOSTICS, "LOG FILE", "Open this session's messages in Notepad", SC_BUTTON, false},
+    {SS_DIAGNOSTICS, "LOG FILE", PLATFORM_LOG_FILE_TEXT, SC_BUTTON, false},
     {SS_DIAGNOSTICS, "SYSTEM INFORMATION", "Copy game and PC details for error reports", SC_BUTTON, false},
+    {SS_DEVELOPER, "DEVELOPER MODE",
+     "Arrows jump rounds, F8 / F9 room tools. Runs they change keep no records. Not saved",
+     SC_TOGGLE, false},
 };
 static_assert(sizeof SETTINGS_ROWS / sizeof SETTINGS_ROWS[0] == SR_COUNT, "one definition per row");
 
@@ -270,6 +276,7 @@ static bool* ToggleFlag(int row) {
         case SR_SHOW_ROUND_TIME: return &show_round_time;
         case SR_SHOW_GAME_TIME: return &show_game_time;
         case SR_CONSOLE: return &show_windows_console;
+        case SR_DEVELOPER_MODE: return &developer_mode;
         default: return nullptr;
     }
 }
@@ -358,8 +365,9 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
                 return true;
             }
             if (row == SR_LOG_FILE) {
+                // The opener runs on its own; how it ended shows in a later frame.
                 if (GameConsoleOpenLogFile()) {
-                    SettingsSetStatus("Log file opened", t);
+                    SettingsSetStatus("Opening log file...", t);
                 } else {
                     SettingsSetStatus("Could not open log file", t);
                     TraceLog(LOG_WARNING, "Could not open diagnostics log file");
@@ -370,6 +378,13 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
             return false;
         default: return false;
     }
+}
+
+// Shows how a started log-file opener ended, once it has.
+void SettingsPanelTakeOpenOutcome(float t) {
+    int o = GameConsoleTakeOpenOutcome(false);
+    if (o == 1) SettingsSetStatus("Log file opened", t);
+    if (o == 0) SettingsSetStatus("Could not open log file", t);
 }
 
 // The clicks and drags on the live rows' controls; true when a setting changed.
@@ -536,7 +551,7 @@ static void DrawRow(const SettingsPanelLayout& l, int row) {
     Color accent = SETTINGS_SECTION_ACCENT[def.section];
     Color outline = WithAlpha(accent, 45);
     bool live = SettingsRowLive(l, row);
-    char desc[96];
+    char desc[160];
     RowDescription(row, desc, sizeof desc);
 
     if (def.control == SC_SLIDER_PAIR) {
@@ -621,6 +636,7 @@ void DrawSettingsPanel(float t, bool inGame) {
     SettingsPanelHandleWheel();
     SettingsPanelLayout l = LayoutSettingsPanel(W, H, inGame, settingsScroll);
     bool changed = !fresh && SettingsPanelHandleRows(l, t, inGame);
+    SettingsPanelTakeOpenOutcome(t);
 
     Rectangle view = SettingsViewRect(l);
     BeginScissorMode((int)view.x, (int)view.y, (int)view.width, (int)view.height);

@@ -1,5 +1,5 @@
-// Settings panel: one scrollable page of rows in four sections (audio,
-// gameplay, graphics and interface, diagnostics). It is the home menu's
+// Settings panel: one scrollable page of rows in five sections (audio,
+// gameplay, graphics and interface, diagnostics, developer). It is the home menu's
 // settings page and, without the menu-only rows, the pause menu's settings
 // view. It draws and takes its own mouse input once a frame, and saves the
 // settings file at the end of every frame that changed a setting.
@@ -24,7 +24,14 @@ constexpr float SETTINGS_STATUS_SECONDS = 2.5f;
 // The log details by number: "ERRORS", "WARNINGS", "INFO", "DEBUG".
 extern const char* const SETTINGS_LOG_LEVELS[4];
 
-enum SettingsSection { SS_AUDIO = 0, SS_GAMEPLAY = 1, SS_GRAPHICS = 2, SS_DIAGNOSTICS = 3, SS_COUNT = 4 };
+enum SettingsSection {
+    SS_AUDIO = 0,
+    SS_GAMEPLAY = 1,
+    SS_GRAPHICS = 2,
+    SS_DIAGNOSTICS = 3,
+    SS_DEVELOPER = 4,
+    SS_COUNT = 5
+};
 
 // Rows in drawing order.
 enum SettingsRow {
@@ -52,6 +59,7 @@ enum SettingsRow {
     SR_LOG_DETAIL,
     SR_LOG_FILE,
     SR_SYSTEM_INFO,
+    SR_DEVELOPER_MODE,
     SR_COUNT
 };
 
@@ -136,6 +144,8 @@ struct SystemReportFacts {
 };
 // The system report for error reports (at most cap - 1 characters); its length.
 int FormatSystemReport(char* dst, size_t cap, const SystemReportFacts& facts);
+// Shows how a started log-file opener ended ("Log file opened" or "Could not open log file"), once it has.
+void SettingsPanelTakeOpenOutcome(float t);
 // Shows a diagnostics status message for 2.5 s from t.
 void SettingsSetStatus(const char* text, float t);
 

@@ -294,11 +294,23 @@ void TutorialHandlePaging(const TutorialBookLayout& l) {
         TutorialBookForward();
 }
 
+// A click on a help chip of the open book turns to the first page it names.
+bool TutorialHandleHelpChipClick(const TutorialBookLayout& l) {
+    if (tutPageJustOpened || !RawMousePressed(MOUSE_BUTTON_LEFT) || !TutorialBookFullyOpen()) return false;
+    if (tutBookPage != TUT_HELP_PAGE / 2) return false;
+    Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
+    int chip = TutorialHelpChipAt(page, RawMousePos());
+    if (chip < 0) return false;
+    TutorialJumpToPage(TutorialHelpChipPage(chip));
+    return true;
+}
+
 // The contents list first; a chosen row keeps the page turns of the same frame out.
 void TutorialHandleInput(const TutorialBookLayout& l) {
     bool chose = TutorialHandleContentsInput(l);
     if (chose) return;
     if (TutorialHandleTabClick(l)) return;
+    if (TutorialHandleHelpChipClick(l)) return;
     TutorialHandlePaging(l);
 }
 

@@ -90,6 +90,8 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l);
 bool TutorialHandleTabClick(const TutorialBookLayout& l);
 // Paging by arrows, MENU LEFT / MENU RIGHT and PgUp / PgDn, and opening by a click on the cover.
 void TutorialHandlePaging(const TutorialBookLayout& l);
+// A click on a help chip of the open book turns to the first page it names; true when one did.
+bool TutorialHandleHelpChipClick(const TutorialBookLayout& l);
 // This frame's input in order: contents list, tab, paging (skipped after a row was chosen).
 void TutorialHandleInput(const TutorialBookLayout& l);
 // Told by the menu every frame whether the tutorial page is open; the frame that
@@ -117,6 +119,13 @@ const char* TutorialArtifactLocationTag(int artifact);
 const char* TutorialArtifactLocationText(int artifact);
 // Which artifact row of an artifacts page (half 0 or 1) lies under the mouse; -1 none.
 int TutorialArtifactRowAt(Rectangle page, int half, Vector2 mouse);
+// Help chips ("SEE V, VI") of the last page: their rectangles on the page, the
+// first page each names (0..19) and which one lies under the mouse (-1 none).
+constexpr int TUT_HELP_BLOCKS = 5;
+constexpr int TUT_HELP_PAGE = 19;
+Rectangle TutorialHelpChipRect(Rectangle page, int i);
+int TutorialHelpChipPage(int i);
+int TutorialHelpChipAt(Rectangle page, Vector2 mouse);
 // The artifact row's rectangle on an artifacts page.
 Rectangle TutorialArtifactRowRect(Rectangle page, int half, int row);
 constexpr int TUT_ARTIFACTS_PER_PAGE = 9;

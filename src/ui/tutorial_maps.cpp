@@ -320,10 +320,8 @@ static void BuildArtifactRoom(GuideMap* m) {
 
 // Vault: a maze from (3, 3) with loops and chambers, the reward on the cell
 // farthest from the ladder's foot and the exit on the cell farthest from the
-// reward, both routes marked, hazards, coins and wisps off them. Neither may
-// lie within 12 steps of the ladder's foot: in a maze grown from a corner the
-// cell farthest from the reward is often the dead end beside the start, which
-// would show an exit where the player lands.
+// reward, as the game places them, both routes marked, hazards, coins and
+// wisps off them. The reward keeps out of the 12 steps around the ladder's foot.
 static void BuildVault(GuideMap* m) {
     GuideSeed(VAULT_SEED);
     Blank(m, 54, 38);
@@ -336,7 +334,7 @@ static void BuildVault(GuideMap* m) {
     Farthest(m, 3, 3, 0, nearStart, &rx, &ry);
     m->goalX = rx;
     m->goalY = ry;  // keeps the reward's cell out of the exit's choice
-    Farthest(m, rx, ry, 0, nearStart, &ex, &ey);
+    Farthest(m, rx, ry, 0, -1, &ex, &ey);  // any cell: the exit may lie near the ladder
     m->goalX = ex;
     m->goalY = ey;
     GuideMarkRoute(m, 3, 3, rx, ry);

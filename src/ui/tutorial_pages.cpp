@@ -530,7 +530,7 @@ static void PageArtifacts(const Pg& p, int half, float t) {
         if (row % 2 == 0) DrawRectangleRec(rr, {228, 214, 182, 255});
         if (PointInRect(p.m, rr)) DrawRectangleLinesEx(rr, 1.0f, GOLD_INK);
         float y = 94.0f + 34.0f * row;
-        DrawArtifactIcon(a, {p.X(46.0f), p.Y(y + 16.0f)}, p.L(26.0f), true);
+        DrawArtifactIcon(a, {p.X(46.0f), p.Y(y + 16.0f)}, p.L(26.0f), artifactOwned[a]);  // colour once taken
         TextFit(p, ARTIFACT_NAME[a], 66.0f, y + 5.0f, 11.0f, 170.0f, INK);
         TextFit(p, TutorialArtifactLocationTag(a), 66.0f, y + 19.0f, 8.5f, 170.0f, INK_SOFT);
         int n = ArtifactLockOptionCount(a);
@@ -668,7 +668,7 @@ static void PageProgress(const Pg& p, float t) {
          GOLD_INK},
         {TUT_ICON_SHOP, "UPGRADES",
          "The shop sells levels for each item, making its effect last longer or reach further, and perks: more "
-         "inventory slots, a coin magnet, a shield charge at the start.",
+         "inventory slots, a coin magnet, a shield charge at the start of each run.",
          GREEN_INK},
         {TUT_ICON_ITEMS, "SKINS & MUSIC",
          "Spend coins on skins for your hero and on soundtrack tracks for the menu and for play. Some skins are "
@@ -706,31 +706,58 @@ static void PageRecords(const Pg& p, float t) {
              "Every challenge keeps its best five runs, and a seeded run remembers how far it got.", RED_INK, t);
 }
 
+
+// The help page's blocks: a problem, its answer and the pages its chip leads to.
+struct HelpBlock {
+    const char* title;
+    const char* text;
+    const char* pages;  // the chip's text
+    int page;           // the first page named: a click on the chip opens its spread
+};
+static const HelpBlock HELP_BLOCKS[TUT_HELP_BLOCKS] = {
+    {"THE BOSS EXIT IS MISSING", "The Treasure appears only once the boss falls: arm plates, fire cannons.",
+     "SEE V, VI", 4},
+    {"THE SIDE GATE IS SHUT", "Pick up the Jadeeye key on the main floor first.", "SEE VII, VIII, XV", 6},
+    {"THE ARTIFACT PORTAL IS SEALED", "Its key lies on the same floor, a few tiles away from the seal.",
+     "SEE IX, X, XV", 8},
+    {"A CHEST WILL NOT OPEN", "Carry one of the keys listed for its design.", "SEE XV, XVI", 14},
+    {"THE ARTIFACT IS A COIN PILE", "You already own that artifact; the pile pays 100 coins.", "SEE XIII, XIX", 12},
+};
+
+// The chip of help block i on the help page drawn in page.
+Rectangle TutorialHelpChipRect(Rectangle page, int i) {
+    if (i < 0 || i >= TUT_HELP_BLOCKS) return {0, 0, 0, 0};
+    float s = TutorialPageScale(page);
+    float y = 80.0f + 65.0f * i;
+    int f = (int)(9.0f * s);
+    float w = (float)MeasureText(HELP_BLOCKS[i].pages, f) + 12.0f * s;
+    return {page.x + 70.0f * s, page.y + (y + 36.0f) * s, w, 16.0f * s};
+}
+
+// The first page a help chip names (0..19), -1 for no chip.
+int TutorialHelpChipPage(int i) { return i >= 0 && i < TUT_HELP_BLOCKS ? HELP_BLOCKS[i].page : -1; }
+
+// Which help chip lies under the mouse on the help page; -1 none.
+int TutorialHelpChipAt(Rectangle page, Vector2 mouse) {
+    for (int i = 0; i < TUT_HELP_BLOCKS; i++)
+        if (PointInRect(mouse, TutorialHelpChipRect(page, i))) return i;
+    return -1;
+}
+
+
 static void PageHelp(const Pg& p, float t) {
-    struct Block {
-        const char* title;
-        const char* text;
-        const char* pages;
-    };
-    static const Block BLOCKS[5] = {
-        {"THE BOSS EXIT IS MISSING", "The Treasure appears only once the boss falls: arm plates, fire cannons.",
-         "SEE V, VI"},
-        {"THE SIDE GATE IS SHUT", "Pick up the Jadeeye key on the main floor first.", "SEE VII, VIII, XV"},
-        {"THE ARTIFACT PORTAL IS SEALED", "Its key lies on the same floor, a few tiles away from the seal.",
-         "SEE IX, X, XV"},
-        {"A CHEST WILL NOT OPEN", "Carry one of the keys listed for its design.", "SEE XV, XVI"},
-        {"THE ARTIFACT IS A COIN PILE", "You already own that artifact; the pile pays 100 coins.", "SEE XIII, XIX"},
-    };
-    for (int i = 0; i < 5; i++) {
+    int hot = TutorialHelpChipAt(p.r, p.m);
+    for (int i = 0; i < TUT_HELP_BLOCKS; i++) {
+        const HelpBlock& b = HELP_BLOCKS[i];
         float y = 80.0f + 65.0f * i;
         DrawTutorialIcon(TUT_ICON_HELP, p.X(46.0f), p.Y(y + 20.0f), p.L(26.0f), t);
-        TextFit(p, BLOCKS[i].title, 70.0f, y + 4.0f, 12.0f, 420.0f, RED_INK);
-        TextFit(p, BLOCKS[i].text, 70.0f, y + 21.0f, 10.0f, 420.0f, INK);
+        TextFit(p, b.title, 70.0f, y + 4.0f, 12.0f, 420.0f, RED_INK);
+        TextFit(p, b.text, 70.0f, y + 21.0f, 10.0f, 420.0f, INK);
         int f = p.F(9.0f);
-        float w = (float)MeasureText(BLOCKS[i].pages, f) + p.L(12.0f);
-        Rectangle chip = {p.X(70.0f), p.Y(y + 36.0f), w, p.L(16.0f)};
-        DrawRectangleRounded(chip, 0.5f, 4, {150, 44, 48, 255});
-        DrawText(BLOCKS[i].pages, (int)(chip.x + p.L(6.0f)), (int)(chip.y + (chip.height - f) * 0.5f), f,
+        Rectangle chip = TutorialHelpChipRect(p.r, i);
+        // A link: lighter under the mouse, and a click turns to the pages it names.
+        DrawRectangleRounded(chip, 0.5f, 4, i == hot ? Color{190, 70, 74, 255} : Color{150, 44, 48, 255});
+        DrawText(b.pages, (int)(chip.x + p.L(6.0f)), (int)(chip.y + (chip.height - f) * 0.5f), f,
                  {255, 238, 210, 255});
     }
 }

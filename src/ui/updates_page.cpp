@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/clock.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/shapes.h"
@@ -37,6 +38,9 @@ int featureScroll = 0;
 
 static PageOpening opening = {};  // open last menu frame, opened this one
 static bool (*urlOpener)(const char*) = nullptr;  // null: the system's default handler
+static const char* linkStatus = "";               // what became of the last link clicked
+static double linkStatusUntil = 0.0;              // clock time until which it shows
+constexpr double LINK_STATUS_SECONDS = 2.5;
 
 static const Color MINT = {150, 235, 200, 255};
 static constexpr float CARD_PAD = 16.0f;         // text inset of a feature card
@@ -48,7 +52,18 @@ static constexpr float LINK_H = 64.0f;
 void ResetUpdatesPage() {
     featureScroll = 0;
     opening = {};
+    linkStatus = "";
+    linkStatusUntil = 0.0;
 }
+
+// Shows what became of a link for a few seconds.
+static void SetLinkStatus(const char* text) {
+    linkStatus = text;
+    linkStatusUntil = ClockNow() + LINK_STATUS_SECONDS;
+}
+
+// The status line under the links while it is fresh ("" otherwise).
+const char* UpdatesPageLinkStatus() { return ClockNow() < linkStatusUntil ? linkStatus : ""; }
 
 // Told every menu frame whether the page is open.
 void SetUpdatesPageOpen(bool open) {
@@ -132,6 +147,8 @@ bool UpdatesPageHandleLinkClick(const UpdatesPageLayout& l) {
         const char* address = updateLinks[i].address;
         bool opened = urlOpener ? urlOpener(address) : GameConsoleOpenUrl(address);
         if (!opened) TraceLog(LOG_WARNING, "Could not open update link: %s", address);
+        // A started opener runs on its own; how it ended shows in a later frame.
+        SetLinkStatus(opened ? "Opening the link..." : "Could not open the link");
         return opened;
     }
     return false;
@@ -147,6 +164,9 @@ void UpdatesPageHandleScroll(const UpdatesPageLayout& l) {
 
 // This frame's input: the link click, then scrolling.
 void UpdatesPageHandleInput(const UpdatesPageLayout& l) {
+    int outcome = GameConsoleTakeOpenOutcome(true);
+    if (outcome == 1) SetLinkStatus("Link opened");
+    if (outcome == 0) SetLinkStatus("Could not open the link");
     featureScroll = PageClampScroll(featureScroll, FeatureMaxScroll(l));
     if (PageClicksAllowed(opening)) UpdatesPageHandleLinkClick(l);
     UpdatesPageHandleScroll(l);
@@ -247,6 +267,12 @@ void DrawUpdatesPage(float t, int width, int height) {
     DrawAnnouncementCard(l.card, t);
     for (int i = 0; i < UPDATE_LINK_COUNT; i++)
         DrawLinkCard(l.links[i], updateLinks[i], PointInRect(m, area) && PointInRect(m, l.links[i]));
+    const char* status = UpdatesPageLinkStatus();
+    if (status[0]) {
+        Rectangle last = l.links[UPDATE_LINK_COUNT - 1];
+        DrawText(status, (int)last.x + 4, (int)(last.y + last.height + 6.0f),
+                 PageFitText(status, 12, 8, last.width - 8.0f), {225, 190, 150, 230});
+    }
     DrawText("WHAT IS COMING", (int)l.heading.x, (int)l.heading.y + 6, 20, {235, 250, 242, 255});
     char badge[24];
     snprintf(badge, sizeof badge, "%d FEATURES", UPDATE_FEATURE_COUNT);

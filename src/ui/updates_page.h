@@ -52,7 +52,11 @@ int FeatureMaxScroll(const UpdatesPageLayout& l);
 bool UpdatesPageHandleLinkClick(const UpdatesPageLayout& l);
 // The wheel scrolls the feature list 48 pixels a notch while the mouse is over it.
 void UpdatesPageHandleScroll(const UpdatesPageLayout& l);
-// This frame's input: the link click, then scrolling; no click on the frame that opened the page.
+// The status line under the links for a few seconds after a click: "Opening the
+// link...", then "Link opened" or "Could not open the link"; "" otherwise.
+const char* UpdatesPageLinkStatus();
+// This frame's input: how a started link opener ended, the link click, then
+// scrolling; no click on the frame that opened the page.
 void UpdatesPageHandleInput(const UpdatesPageLayout& l);
 
 // ---- Page -----------------------------------------------------------------------------

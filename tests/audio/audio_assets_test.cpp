@@ -66,6 +66,33 @@ TEST(AudioAssets, EveryEffectIsAShortCleanWav) {
     }
 }
 
+TEST(AudioAssets, TheBombsNoiseFadesOutInsteadOfStopping) {
+    std::string path = std::string(UMBRAFELL_GAME_DIR) + "/" + SFX_PATHS[SFX_BOMB] + ".wav";
+    Wave w = LoadWave(path.c_str());
+    ASSERT_TRUE(IsWaveValid(w)) << path;
+    float* samples = LoadWaveSamples(w);
+    ASSERT_NE(samples, nullptr);
+    // The high end (the sample-to-sample change) in 20 ms windows: while it is
+    // still audible, no window falls below 0.4 of the one before it.
+    const int ch = (int)w.channels, win = (int)w.sampleRate / 50;
+    float prev = -1.0f;
+    for (unsigned start = 1; start + win <= w.frameCount; start += win) {
+        double sum = 0.0;
+        for (int i = 0; i < win; i++) {
+            float d = samples[(start + i) * ch] - samples[(start + i - 1) * ch];
+            sum += (double)d * d;
+        }
+        float level = (float)std::sqrt(sum / win);
+        float at = (float)start / (float)w.sampleRate;
+        if (at >= 0.1f && prev > 1e-3f) {
+            EXPECT_GE(level, 0.4f * prev) << "a cut at " << at << " s";
+        }
+        prev = level;
+    }
+    UnloadWaveSamples(samples);
+    UnloadWave(w);
+}
+
 TEST(AudioAssets, LoudnessMeasureMatchesKnownSignals) {
     // A full-scale 1 kHz sine measures about -3 LUFS; silence measures nothing.
     const int rate = 44100;

@@ -71,10 +71,12 @@ protected:
         return -1.0f;
     }
 
-    static bool Logged(const std::string& text) {
-        for (const std::string& l : log())
-            if (l.find(text) != std::string::npos) return true;
-        return false;
+    static bool Logged(const std::string& text) { return LoggedCount(text) > 0; }
+    // Log lines holding text.
+    static int LoggedCount(const std::string& text) {
+        int n = 0;
+        for (const std::string& l : log()) n += l.find(text) != std::string::npos;
+        return n;
     }
 
 private:

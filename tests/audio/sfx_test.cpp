@@ -69,6 +69,9 @@ TEST_F(SfxTest, WithoutADeviceNoSoundLoadsAndPlayingIsSilent) {
     for (int id = 0; id < SFX_COUNT; id++) EXPECT_FALSE(SfxLoaded(id));
     PlaySfx(SFX_COIN_PICKUP);
     EXPECT_EQ(SteppedSoundPlays(SFX_COIN_PICKUP), 0);
+    // The files are there: the log names the missing device once, not each effect.
+    EXPECT_EQ(LoggedCount("SFX: missing"), 0);
+    EXPECT_EQ(LoggedCount("SFX: no sound device is open"), 1);
 }
 
 TEST_F(SfxTest, VolumesFollowTheSettings) {

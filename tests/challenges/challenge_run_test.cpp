@@ -327,6 +327,37 @@ TEST_F(ChallengeRunTest, HoldingAnEraseKeyRepeatsAndCtrlDeleteClears) {
     EXPECT_STREQ(customSeed, "");
 }
 
+TEST_F(ChallengeRunTest, TheKeyThatChoosesCustomIsNotTypedIntoTheSeed) {
+    menuTab = 1;
+    snprintf(customSeed, sizeof customSeed, "%s", "1234");
+    // Real input sends the typed letter with the key, as the page reads both in one frame.
+    for (const char* key : {"c", "C"}) {
+        ChallengeMenuChooseSeedMode(0);
+        ScriptFrame f = Typed(key);
+        f.Press(KEY_C);
+        RawInputSet(f.f);
+        ChallengeMenuHandleKeys();
+        ChallengeMenuTypeSeed();
+        EXPECT_EQ(seedMode, 1);
+        EXPECT_EQ(customFocus, 1);
+        EXPECT_STREQ(customSeed, "1234") << key;
+    }
+    // The next frame's typing goes on where the text was.
+    RawInputSet(Typed("5c").f);
+    ChallengeMenuHandleKeys();
+    ChallengeMenuTypeSeed();
+    EXPECT_STREQ(customSeed, "12345c");
+    // D (with its "d") back on the daily seed leaves the custom text alone too.
+    ChallengeMenuSetFieldFocus(false);
+    ScriptFrame d = Typed("d");
+    d.Press(KEY_D);
+    RawInputSet(d.f);
+    ChallengeMenuHandleKeys();
+    ChallengeMenuTypeSeed();
+    EXPECT_EQ(seedMode, 0);
+    EXPECT_STREQ(customSeed, "12345c");
+}
+
 TEST_F(ChallengeRunTest, TabSwitchesTabsExceptWhileASeedIsTyped) {
     menuTab = 0;
     RawInputSet(ScriptFrame{}.Press(KEY_TAB).f);

@@ -73,7 +73,8 @@ TEST_F(SettingsTableTest, LoadedValuesAreBroughtIntoRange) {
         {"cam_smooth", 99.0f, 20.0f},       {"par_density", 7.0f, 2.0f},
         {"par_density", -1.0f, 0.0f},       {"colorblind_mode", 4.0f, 3.0f},
         {"music_menu_tracks", 1023.0f, 511.0f}, {"music_menu_tracks", 512.0f + 17.0f, 17.0f},
-        {"music_gameplay_tracks", -5.0f, 0.0f}, {"music_gameplay_tracks", 3e9f, 0.0f},
+        {"music_gameplay_tracks", -5.0f, 507.0f}, {"music_gameplay_tracks", 3e9f, 0.0f},
+        {"music_menu_tracks", -1.0f, 511.0f},   {"music_menu_tracks", -3e9f, 0.0f},
         {"console_log_detail", 4.0f, 2.0f}, {"console_log_detail", -1.0f, 2.0f},
         {"console_log_detail", 0.0f, 0.0f}, {"debugSecretChance", 0.0f, 1.0f},
         {"debugPortalChance", 250.0f, 100.0f}, {"audio_mute", 5.0f, 1.0f},
@@ -87,18 +88,21 @@ TEST_F(SettingsTableTest, LoadedValuesAreBroughtIntoRange) {
     }
 }
 
-TEST_F(SettingsTableTest, ClampingTheWholeTableFixesEveryGlobal) {
-    vol_master = 3.0f;
-    par_density = 9;
-    console_log_detail = 11;
-    music_gameplay_tracks = 0x7FFF;
-    debugSecretChance = -4;
-    ClampSettingsToRanges();
-    EXPECT_FLOAT_EQ(vol_master, 1.0f);
-    EXPECT_EQ(par_density, 2);
-    EXPECT_EQ(console_log_detail, 2);
-    EXPECT_EQ(music_gameplay_tracks, 511);
-    EXPECT_EQ(debugSecretChance, 1);
+TEST_F(SettingsTableTest, NegativeMusicMasksKeepTheirLowNineBits) {
+    const SettingDef* menu = FindSetting("music_menu_tracks");
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        int in, want;
+    } cases[] = {{-1, 511}, {-2, 510}, {-495, 17}, {-512, 0}, {-2147483647 - 1, 0}, {529, 17}};
+    for (const auto& c : cases) {
+        SetSettingInt(*menu, c.in);
+        EXPECT_EQ(music_menu_tracks, c.want) << c.in;
+    }
+    // As the settings file writes them: the two masks are fields 9 and 10.
+    const char line[] = "1 0.8 1 0 1 9 0 1 -1 -496 93 0 0 0 0 1 1 0 1 0 0 0 0 2\n";
+    LoadSettingsFromBuffer(line, sizeof line - 1);
+    EXPECT_EQ(music_menu_tracks, 511);
+    EXPECT_EQ(music_gameplay_tracks, 16);
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(ConsoleTest, WithoutAnyTerminalTheConsoleCannotOpen) {
     ASSERT_TRUE(GameConsoleInitAt(log.c_str()));
     LogCapture capture;
     EXPECT_FALSE(GameConsoleSetEnabled(true));
-    EXPECT_TRUE(capture.Has(LOG_WARNING, "Could not open Windows console: 2"));
+    EXPECT_TRUE(capture.Has(LOG_WARNING, "Could not open the console window: 2"));
     EXPECT_EQ(GameConsoleViewerId(), 0u);
 }
 
@@ -293,6 +293,49 @@ TEST_F(ConsoleTest, TheLogFileOpensOnlyWhenThereIsOne) {
     PlatformUseOpener(&missing);
     ASSERT_TRUE(GameConsoleInitAt(log.c_str()));
     EXPECT_FALSE(GameConsoleOpenLogFile());
+}
+
+// Frames until the opener of the log file (or a link) has ended; its outcome, -1 after 5 s.
+int WaitForOpenOutcome(bool link) {
+    for (int i = 0; i < 500; i++) {
+        GameConsoleUpdate();
+        int o = GameConsoleTakeOpenOutcome(link);
+        if (o >= 0) return o;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
+TEST_F(ConsoleTest, HowAnOpenerEndedIsReportedOnceWithoutWaitingForIt) {
+    // Openers of earlier tests have ended and been taken.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    GameConsoleUpdate();
+    GameConsoleTakeOpenOutcome(false);
+    GameConsoleTakeOpenOutcome(true);
+
+    ASSERT_TRUE(GameConsoleInitAt(log.c_str()));
+    LogCapture capture;
+    // The desktop opener fails as xdg-open does without a handler: exit status 4.
+    const PlatformCommand failing = {"/bin/sh", {"-c", "sleep 0.3; exit 4", nullptr}};
+    PlatformUseOpener(&failing);
+    EXPECT_TRUE(GameConsoleOpenLogFile());  // started: the frame goes on at once
+    GameConsoleUpdate();
+    EXPECT_EQ(GameConsoleTakeOpenOutcome(false), -1);  // still running, nothing to say yet
+    EXPECT_EQ(WaitForOpenOutcome(false), 0);
+    EXPECT_EQ(GameConsoleTakeOpenOutcome(false), -1);  // told once
+    EXPECT_TRUE(capture.Has(LOG_WARNING, "Could not open the log file: /bin/sh exited with status 4"));
+    EXPECT_EQ(GameConsoleTakeOpenOutcome(true), -1);  // the links heard nothing
+
+    EXPECT_TRUE(GameConsoleOpenUrl("https://example.org/a"));
+    EXPECT_EQ(WaitForOpenOutcome(true), 0);
+    EXPECT_TRUE(capture.Has(LOG_WARNING, "Could not open the link: /bin/sh exited with status 4"));
+
+    const PlatformCommand fine = {"/bin/sh", {"-c", "exit 0", nullptr}};
+    PlatformUseOpener(&fine);
+    EXPECT_TRUE(GameConsoleOpenLogFile());
+    EXPECT_EQ(WaitForOpenOutcome(false), 1);
+    EXPECT_TRUE(GameConsoleOpenUrl("https://example.org/b"));
+    EXPECT_EQ(WaitForOpenOutcome(true), 1);
 }
 
 TEST_F(ConsoleTest, ThePcDescription) {

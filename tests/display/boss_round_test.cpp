@@ -4,6 +4,7 @@
 #include <raylib.h>
 
 #include "actors/boss.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
 #include "progress/shop.h"
@@ -23,6 +24,7 @@ protected:
     // From the menu into a run, then Right twice (+5 rounds each) and Up
     // jumps to round 10 and its arena.
     void EnterBossRound() {
+        developer_mode = true;  // the round keys are developer keys
         Frame(ScriptFrame{}.Press(KEY_ENTER));
         for (int i = 0; i < 90 && gs == GS_MENU; i++) Frame();
         ASSERT_EQ(gs, GS_PLAY);

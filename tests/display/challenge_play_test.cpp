@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "ui/challenge_menu.h"
 #include "challenges/challenges.h"
@@ -23,6 +24,7 @@
 #include "support/temp_dir.h"
 #include "support/walk.h"
 #include "ui/challenge_select.h"
+#include "ui/hud.h"
 #include "ui/menu.h"
 
 namespace {
@@ -85,6 +87,12 @@ TEST_F(ChallengePlayTest, TheDailySeedAndATypedSeedStartFromThePage) {
     EXPECT_EQ(r->attempts, 1u);
     EXPECT_EQ(r->sources, (unsigned)SEED_DAILY);
     for (int i = 0; i < 5; i++) Frame();  // the run strip is drawn with the HUD
+    // The strip names a daily run as one, with the seed in the form the HUD shows.
+    char strip[96], hud[48];
+    ChallengeRunStripText(strip, sizeof strip);
+    EXPECT_STREQ(strip, "DAILY RUN   SEED 1441-99C6");
+    HudSeedText(run_seed, hud, sizeof hud);
+    EXPECT_STREQ(hud, "SEED: 1441-99C6");
 
     // Back to the menu, then a seed typed on the page.
     Frame(ScriptFrame{}.Press(KEY_ESCAPE));
@@ -112,6 +120,10 @@ TEST_F(ChallengePlayTest, TheDailySeedAndATypedSeedStartFromThePage) {
     EXPECT_EQ(ChallengeRunMode(), RUN_SEEDED);
     EXPECT_EQ(run_seed, CustomSeed("hello"));
     EXPECT_EQ(FindSeedScore(run_seed)->sources, (unsigned)SEED_CUSTOM);
+    char typedStrip[96], seed[16];
+    ChallengeRunStripText(typedStrip, sizeof typedStrip);
+    FormatSeedText(run_seed, seed, sizeof seed);
+    EXPECT_EQ(std::string(typedStrip), std::string("SEEDED RUN   SEED ") + seed);
 }
 
 // Walks the path with longer frames than the game's 60 a second (two frames a

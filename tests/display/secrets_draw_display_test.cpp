@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "game/game.h"
 #include "secrets/artifacts.h"
+#include "secrets/design_library.h"
 #include "secrets/locks.h"
 #include "secrets/secrets_draw.h"
 #include "support/temp_dir.h"
@@ -262,6 +263,38 @@ TEST_F(SecretsDrawDisplayTest, ArtifactsShowTheirColourWhenLitAndGreyWhenNot) {
         DrawArtifactIcon(18, {200, 200}, 100, true);
     });
     ExpectColour(At(200, 200), BG, 0, "artifacts outside 0..17 draw nothing");
+}
+
+TEST_F(SecretsDrawDisplayTest, ArtifactsNotTakenAreGreyWhetherTheyHaveAPictureOrNot) {
+    TempDir dir;
+    ASSERT_TRUE(dir.ok() && dir.Enter());
+    const Color PICTURE_RED = {220, 30, 30, 255};
+    WritePicture("artifact_07.png", PICTURE_RED, PICTURE_RED);
+    ParseArtifactRatings("0 ACCEPTED\n7 ACCEPTED\n");
+    ASSERT_TRUE(ArtifactDesignPlayable(7));
+    // Artifact 7 has a picture, artifact 0 the built-in drawing: unlit, both are grey.
+    Shoot([] {
+        DrawArtifactIcon(7, {200, 200}, 100, false);
+        DrawArtifactIcon(0, {400, 200}, 100, false);
+    });
+    for (int cx : {200, 400}) {
+        int coloured = 0, drawn = 0;
+        for (int y = 150; y < 250; y++)
+            for (int x = cx - 50; x < cx + 50; x++) {
+                Color c = At(x, y);
+                if (c.r == BG.r && c.g == BG.g && c.b == BG.b) continue;
+                drawn++;
+                int hi = c.r > c.g ? (c.r > c.b ? c.r : c.b) : (c.g > c.b ? c.g : c.b);
+                int lo = c.r < c.g ? (c.r < c.b ? c.r : c.b) : (c.g < c.b ? c.g : c.b);
+                coloured += hi - lo > 40;
+            }
+        EXPECT_GT(drawn, 200) << cx;
+        EXPECT_EQ(coloured, 0) << "artifact at " << cx << " shows colour before it was taken";
+    }
+    // Taken, the picture shows.
+    Shoot([] { DrawArtifactIcon(7, {200, 200}, 100, true); });
+    ExpectColour(At(200, 200), PICTURE_RED, 2, "taken artifact picture");
+    ResetDesignLibrary();
 }
 
 TEST_F(SecretsDrawDisplayTest, TheCoinPileFollowsTheSelectionUntilARefresh) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/tiles.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "floors/hazards.h"
 #include "game/game.h"
@@ -58,6 +59,7 @@ protected:
     // never steps on spikes) can play through: floors guarantee a way, not a
     // spike-free one.
     static void ForceScenario(int scenario, bool (*playable)()) {
+        developer_mode = true;
         for (int i = 0; i < SCENARIO_COUNT + 1 && debugMapScenario != scenario; i++)
             Frame(ScriptFrame{}.Press(KEY_F9));
         ASSERT_EQ(debugMapScenario, scenario);
@@ -68,6 +70,7 @@ protected:
         }
         ASSERT_TRUE(playable()) << "no playable floor among 400 seeds";
         ASSERT_EQ(debugMapScenario, scenario);
+        runDevMarked = false;  // the built floor stands for one met in play, which counts
         ASSERT_EQ(gs, GS_PLAY);
     }
 };

@@ -7,6 +7,7 @@
 
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
 #include "game/round.h"
@@ -127,6 +128,7 @@ TEST_F(TutorialDisplayTest, ContentsListSlidesInBesideTheBook) {
 }
 
 TEST_F(TutorialDisplayTest, DebugStripOnEveryPlayFrameAndThePanelDimsTheRound) {
+    developer_mode = true;
     run_seed = 77u;
     roundn = 2;
     GenRound();

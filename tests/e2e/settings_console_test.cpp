@@ -114,7 +114,7 @@ TEST(SettingsE2e, SettingsSurviveARestartAndTheConsoleFallsBackWithoutATerminal)
     ASSERT_EQ(WaitExit(game, 30.0), 0);
 
     // No terminal on the PATH: the console fell back to off with its warning.
-    EXPECT_NE(ReadText(tree.Log()).find("[WARN] Could not open Windows console: 2"), std::string::npos);
+    EXPECT_NE(ReadText(tree.Log()).find("[WARN] Could not open the console window: 2"), std::string::npos);
     std::string saved = ReadText(tree.Saves() / "umbrafell_settings.txt");
     std::string want = line;
     want.replace(want.size() - 4, 1, "0");  // field 23, the console
@@ -159,7 +159,7 @@ TEST(SettingsE2e, TheConsoleWindowMirrorsTheGameLogAndClosesWithTheGame) {
     // The game kept its setting and ended its viewer on the way out.
     std::string saved = ReadText(tree.Saves() / "umbrafell_settings.txt");
     EXPECT_EQ(saved.substr(0, saved.find('\n') + 1), line);
-    EXPECT_EQ(ReadText(tree.Log()).find("Could not open Windows console"), std::string::npos);
+    EXPECT_EQ(ReadText(tree.Log()).find("Could not open the console window"), std::string::npos);
 }
 
 }  // namespace

@@ -191,6 +191,9 @@ TEST_F(DispatcherTest, PlayerAndCameraAreResetForEveryFloor) {
     EXPECT_TRUE(pshield_perk);
     GenAt(11u, 1, 0);
     EXPECT_FALSE(pshield_perk);
+    // The shop says what the rule does: one charge for the run, not one per round.
+    EXPECT_STREQ(PERKS[5].title, "SHIELD CHARGE");
+    EXPECT_STREQ(PERKS[5].description, "Start each run with a shield charge");
 }
 
 TEST_F(DispatcherTest, GoldTouchLeavesTheInventoryOffCoinRush) {

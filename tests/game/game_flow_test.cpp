@@ -3,11 +3,14 @@
 #include <raylib.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
 #include "progress/shop.h"
+#include "progress/stats.h"
+#include "ui/debug_panel.h"
 #include "support/script.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
@@ -235,6 +238,7 @@ TEST_F(GameFlowTest, ClearedOverlayAdvancesAfterItsDelay) {
 }
 
 TEST_F(GameFlowTest, DebugRoundKeys) {
+    developer_mode = true;
     StartRun();
     struct Case {
         int key;
@@ -261,6 +265,7 @@ TEST_F(GameFlowTest, DebugRoundKeys) {
 }
 
 TEST_F(GameFlowTest, F9CyclesTheForcedFloorKind) {
+    developer_mode = true;
     StartRun();
     struct Case {
         int scenario;
@@ -277,6 +282,104 @@ TEST_F(GameFlowTest, F9CyclesTheForcedFloorKind) {
         EXPECT_EQ(debugMapScenario, c.forced) << "scenario " << c.scenario << " kind " << c.kind;
         EXPECT_EQ(forceRoom, -1);
         EXPECT_EQ(roomKind, c.forced >= 7 ? ROOM_NORMAL : c.forced);
+    }
+}
+
+TEST_F(GameFlowTest, DeveloperModeIsOnlyOnWhenAsked) {
+    struct Case {
+        std::vector<const char*> argv;
+        bool on;
+    } cases[] = {{{"umbrafell"}, false},
+                 {{"umbrafell", "--developer"}, true},
+                 {{"umbrafell", "--fullscreen", "--developer"}, false},  // a bad command line starts nothing
+                 {{"umbrafell", "--developer=1"}, false},
+                 {{"umbrafell", "developer"}, false},
+                 {{"umbrafell", "--DEVELOPER"}, false}};
+    for (const Case& c : cases) {
+        std::vector<char*> argv;
+        for (const char* a : c.argv) argv.push_back(const_cast<char*>(a));
+        EXPECT_EQ(ParseDeveloperFlag((int)argv.size(), argv.data()), c.on) << c.argv.back();
+    }
+    EXPECT_FALSE(ParseDeveloperFlag(0, nullptr));
+    EXPECT_FALSE(developer_mode);  // every start begins with it off
+}
+
+TEST_F(GameFlowTest, WithoutDeveloperModeTheArrowsWalkAndTheDeveloperKeysDoNothing) {
+    StartRun();
+    struct Case {
+        int key, dx, dy;
+    } cases[] = {{KEY_UP, 0, -1}, {KEY_DOWN, 0, 1}, {KEY_LEFT, -1, 0}, {KEY_RIGHT, 1, 0}};
+    for (const Case& c : cases) {
+        PlainFloor();
+        pmt = 1.0f;
+        StepGame(ScriptFrame{}.Press(c.key));
+        EXPECT_EQ(px, 5 + c.dx) << c.key;
+        EXPECT_EQ(py, 5 + c.dy) << c.key;
+        EXPECT_EQ(roundn, 1) << c.key;
+    }
+    int kind = roomKind;
+    StepGame(ScriptFrame{}.Press(KEY_F9));
+    StepGame(ScriptFrame{}.Press(KEY_F8));
+    EXPECT_EQ(forceRoom, -1);
+    EXPECT_EQ(debugMapScenario, -1);
+    EXPECT_EQ(roomKind, kind);
+    EXPECT_FALSE(debugRoomPanelOpen);
+    EXPECT_FALSE(runDevMarked);
+
+    // Switched on, the arrows jump rounds and no longer walk; the run is marked.
+    developer_mode = true;
+    PlainFloor();
+    pmt = 1.0f;
+    StepGame(ScriptFrame{}.Press(KEY_UP));
+    EXPECT_EQ(roundn, 2);
+    EXPECT_TRUE(runDevMarked);
+    StepGame(ScriptFrame{}.Press(KEY_F8));
+    EXPECT_TRUE(debugRoomPanelOpen);
+}
+
+TEST_F(GameFlowTest, ARunChangedByDeveloperKeysKeepsNoRecords) {
+    // F9 and a round jump both mark the run; a new run starts unmarked.
+    for (int key : {KEY_F9, KEY_RIGHT}) {
+        GameResetForTests();
+        developer_mode = true;
+        StartRun();
+        EXPECT_FALSE(runDevMarked);
+        StepGame(ScriptFrame{}.Press(key));
+        StepGame(ScriptFrame{}.Press(KEY_RIGHT));
+        ASSERT_TRUE(runDevMarked) << key;
+        int games = global_games_played, rounds = global_rounds, walked = statsBreakdown.tilesWalked;
+        tottrs = 3;
+        totcoi = kills_game = coins_round = 9;
+        StatsInc(&global_rounds);
+        StatsAdd(&global_totcoi, 9);
+        StatsKeyCollected();
+        StatsLockOpened(2);
+        gs = GS_DEAD;
+        UpdateAndSaveStats();
+        EXPECT_EQ(hs_round, 0) << key;
+        EXPECT_EQ(hs_trs, 0);
+        EXPECT_EQ(hs_coi, 0);
+        EXPECT_EQ(global_rounds, rounds);
+        EXPECT_EQ(global_totcoi, 0);
+        EXPECT_EQ(statsBreakdown.tilesWalked, walked);
+        EXPECT_EQ(statsBreakdown.keysCollected, 0);
+        EXPECT_EQ(statsBreakdown.locksOpenedByKind[2], 0);
+        EXPECT_EQ(statsBreakdown.runsReachingRound5, 0);
+        EXPECT_EQ(statsBreakdown.runsReachingRound10, 0);
+        EXPECT_EQ(deathRoundCount, 0);
+        EXPECT_STREQ(HudDeveloperRunNote(runDevMarked), "DEVELOPER RUN - NO RECORDS");
+
+        // The next run is a fresh one and counts again.
+        StepGame(ScriptFrame{}.Press(KEY_ENTER));
+        IdleGame(40);
+        ASSERT_EQ(gs, GS_PLAY);
+        EXPECT_FALSE(runDevMarked);
+        EXPECT_EQ(global_games_played, games + 1);
+        EXPECT_EQ(HudDeveloperRunNote(runDevMarked), nullptr);
+        roundn = 4;
+        gs = GS_DEAD;
+        UpdateAndSaveStats();
+        EXPECT_EQ(hs_round, 4);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/raw_input.h"
+#include "core/settings.h"
 #include "support/script.h"
 
 namespace {
@@ -18,7 +19,10 @@ protected:
         ResetKeybindsToDefault();
         RawInputReset();
     }
-    void TearDown() override { RawInputReset(); }
+    void TearDown() override {
+        RawInputReset();
+        developer_mode = false;
+    }
 };
 
 std::string KeyName(int code, int len = 32) {
@@ -114,11 +118,27 @@ TEST_F(ActionsTest, FixedKeysIgnoreTheBindingTable) {
     }
     RawInputSet(ScriptFrame{}.Click(5, 5, MOUSE_BUTTON_RIGHT).f);
     EXPECT_TRUE(ActionPressed(ACT_USE_SELECTED));
-    // Movement is level-triggered only; the arrow keys never move.
+    // Movement is level-triggered only.
     RawInputSet(ScriptFrame{}.Press(KEY_W).Press(KEY_UP).f);
     EXPECT_FALSE(ActionPressed(ACT_MOVE_UP));
-    RawInputSet(ScriptFrame{}.Hold(KEY_UP).f);
-    EXPECT_FALSE(ActionDown(ACT_MOVE_UP));
+}
+
+TEST_F(ActionsTest, TheArrowKeysMoveExceptInDeveloperMode) {
+    struct Case {
+        int key, action;
+    } arrows[] = {{KEY_UP, ACT_MOVE_UP}, {KEY_DOWN, ACT_MOVE_DOWN}, {KEY_LEFT, ACT_MOVE_LEFT}, {KEY_RIGHT, ACT_MOVE_RIGHT}};
+    for (bool developer : {false, true}) {
+        developer_mode = developer;
+        for (const Case& c : arrows) {
+            RawInputSet(ScriptFrame{}.Hold(c.key).f);
+            for (int a = ACT_MOVE_UP; a <= ACT_MOVE_RIGHT; a++)
+                EXPECT_EQ(ActionDown(a), !developer && a == c.action) << "key " << c.key << " developer " << developer;
+        }
+        // WASD walks in either mode.
+        RawInputSet(ScriptFrame{}.Hold(KEY_A).f);
+        EXPECT_TRUE(ActionDown(ACT_MOVE_LEFT));
+    }
+    developer_mode = false;
 }
 
 TEST_F(ActionsTest, PackCountFindAndEnsureDefaults) {

@@ -106,7 +106,10 @@ const std::vector<Source>& Sources() {
         {21, SetUpgrades, 28},
         {22, SetPerks, 6},
         {23, [](int v) { global_bosses_killed = v; }, 0},
-        {24, [](int v) { hs_round = v; }, 0},
+        {24, [](int v) {  // the boss of every tenth round reached was defeated
+             hs_round = v;
+             hs_unbeaten = v >= 10 ? (v / 10 + 1 < 6 ? v / 10 + 1 : 6) : (v > 4 ? 1 : 0);
+         }, 0},
         {25, [](int v) { hs_coi_round = v; }, 0},
         {26, [](int v) { global_use_gld = v; }, 0},
         {27, [](int v) { global_rooms_trap = v; }, 0},
@@ -214,10 +217,37 @@ TEST_F(AchievementsTest, UnbeatenChampionNamesItsNextGoal) {
                  {30, "Defeat the Obsidian Brute"}, {49, "Defeat the Ashen Wraith"}, {50, "Defeat the Ashen Wraith"}};
     for (const auto& c : cases) {
         hs_round = c.round;
+        hs_unbeaten = c.round >= 10 ? c.round / 10 + 1 : 1;
         AchievementProgress p = Progress(ACH_UNBEATEN_CHAMPION);
         EXPECT_STREQ(AchievementDescription(ACH_UNBEATEN_CHAMPION, p), c.goal) << c.round;
     }
     EXPECT_STREQ(AchievementDescription(0, Progress(0)), "Play games");
+}
+
+TEST_F(AchievementsTest, UnbeatenChampionDefeatsNeedTheBossDefeated) {
+    const struct {
+        int round, level;  // best round reached, hs_unbeaten (2 = first boss defeated)
+        int value, tiers;
+    } cases[] = {
+        {4, 0, 4, 0},    {5, 1, 5, 1},    {10, 1, 9, 1},   // died to the Chaos Warden: "Reach Round 5" only
+        {14, 1, 9, 1},   {10, 2, 10, 2},  {25, 2, 19, 2},  // past the first boss, not the second
+        {20, 3, 20, 3},  {50, 5, 49, 5},  {50, 6, 50, 6},  {63, 6, 63, 6},
+    };
+    for (const auto& c : cases) {
+        hs_round = c.round;
+        hs_unbeaten = c.level;
+        AchievementProgress p = Progress(ACH_UNBEATEN_CHAMPION);
+        EXPECT_EQ(p.value, c.value) << c.round << " / " << c.level;
+        EXPECT_EQ(AchievementTiers(p), c.tiers) << c.round << " / " << c.level;
+    }
+    // A tier claimed when reaching the round was enough stays claimed and reached.
+    hs_round = 10;
+    hs_unbeaten = 1;
+    ach_claimed[ACH_UNBEATEN_CHAMPION][0] = ach_claimed[ACH_UNBEATEN_CHAMPION][1] = 1;
+    AchievementProgress p = Progress(ACH_UNBEATEN_CHAMPION);
+    EXPECT_EQ(AchievementTiers(p), 2);
+    EXPECT_EQ(AchievementClaimableTier(ACH_UNBEATEN_CHAMPION, p), -1);
+    EXPECT_STREQ(AchievementDescription(ACH_UNBEATEN_CHAMPION, p), "Defeat the Crimson Herald");
 }
 
 TEST_F(AchievementsTest, EachClaimPaysTheLowestReachedTierOnce) {

@@ -184,6 +184,18 @@ TEST_F(ShopFileTest, StartUpMergesTheOlderLocationAndWritesTheResultAtOnce) {
     EXPECT_EQ(merged, ShopText());
     EXPECT_EQ(merged.substr(0, 20), "2 4 3 0 3 0 0 2 1 1 ");
 
+    // A skin the current file wears but only the older file owns is still worn after the merge.
+    WriteFile(SHOP_PATH, "5 1 3 0 0 0 0 2 1 0 6 1 0 0 0 0 0\n0\n\n9\n1 1 1 1 1 0 0 0 0 \n");
+    ResetShop();
+    LoadShop();
+    EXPECT_EQ(skin_owned[5], 1);
+    EXPECT_EQ(skin_equipped, 5);
+    // A skin neither file owns is taken off.
+    WriteFile(SHOP_PATH, "3 1 3 0 0 0 0 2 1 0 6 1 0 0 0 0 0\n0\n\n9\n1 1 1 1 1 0 0 0 0 \n");
+    ResetShop();
+    LoadShop();
+    EXPECT_EQ(skin_equipped, 0);
+
     // Without a current file, the older file's equipped skin stays.
     std::filesystem::remove(SHOP_PATH);
     ResetShop();

@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(dir.Enter());
         GameResetForTests();
+        developer_mode = true;  // the panel and the round keys are developer tools
         // A round in play on a quiet floor.
         StepGame(ScriptFrame{}.Press(KEY_ENTER));
         IdleGame(80);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
 #include "input/actions.h"
@@ -287,6 +288,10 @@ TEST_F(HudLayoutTest, ActiveEffectsInOrderWithTheUnlimitedShieldFull) {
 
 TEST_F(HudLayoutTest, F10CyclesThePreviewKeyAndNeverReturnsToNone) {
     EXPECT_EQ(debugKeyPreviewId, -1);
+    RawInputSet(ScriptFrame{}.Press(KEY_F10).f);
+    HudStepDebugPreviewKey();
+    EXPECT_EQ(debugKeyPreviewId, -1);  // a developer key: nothing outside developer mode
+    developer_mode = true;
     RawInputSet(RawInputIdle());
     HudStepDebugPreviewKey();
     EXPECT_EQ(debugKeyPreviewId, -1);

@@ -6,16 +6,21 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/world.h"
+#include "diag/console.h"
+#include "diag/platform.h"
 #include "game/game.h"
 #include "input/actions.h"
 #include "support/log_capture.h"
 #include "support/script.h"
+#include "support/temp_dir.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 
@@ -112,7 +117,9 @@ TEST_F(SettingsPanelTest, RowsStackBySectionWithTheirGaps) {
     EXPECT_EQ(l.rowY[SR_MUSIC_SFX], 128 + 82);
     EXPECT_EQ(l.headerY[SS_GAMEPLAY], 128 + 82 + 46);
     EXPECT_EQ(l.rowY[SR_ENEMIES], l.headerY[SS_GAMEPLAY] + 26);
-    EXPECT_EQ(l.endY, l.rowY[SR_SYSTEM_INFO] + 46);
+    EXPECT_EQ(l.headerY[SS_DEVELOPER], l.rowY[SR_SYSTEM_INFO] + 46);
+    EXPECT_EQ(l.rowY[SR_DEVELOPER_MODE], l.headerY[SS_DEVELOPER] + 26);
+    EXPECT_EQ(l.endY, l.rowY[SR_DEVELOPER_MODE] + 46);
     // The music and sfx halves: cw/2 - 4 wide, 8 pixels apart.
     Rectangle left = SettingsRowRect(l, SR_MUSIC_SFX, 0), right = SettingsRowRect(l, SR_MUSIC_SFX, 1);
     EXPECT_EQ(left.width, 446);
@@ -123,6 +130,74 @@ TEST_F(SettingsPanelTest, RowsStackBySectionWithTheirGaps) {
     EXPECT_EQ(s.contentH, l.contentH);
     EXPECT_EQ(l.contentH, l.endY + 30 - 94 - 8);
 }
+
+TEST_F(SettingsPanelTest, DeveloperModeHasItsOwnMarkedSectionAndIsNeverSaved) {
+    EXPECT_STREQ(SETTINGS_SECTION_TITLE[SS_DEVELOPER], "DEVELOPER");
+    EXPECT_EQ(SETTINGS_ROWS[SR_DEVELOPER_MODE].section, SS_DEVELOPER);
+    EXPECT_STREQ(SETTINGS_ROWS[SR_DEVELOPER_MODE].label, "DEVELOPER MODE");
+    for (int r = 0; r < SR_COUNT; r++) {
+        if (r != SR_DEVELOPER_MODE) {
+            EXPECT_NE(SETTINGS_ROWS[r].section, SS_DEVELOPER) << SETTINGS_ROWS[r].label;
+        }
+    }
+    for (bool inGame : {false, true}) {
+        developer_mode = false;
+        SettingsPanelLayout l = ShowRow(SR_DEVELOPER_MODE, inGame);
+        ASSERT_TRUE(SettingsRowLive(l, SR_DEVELOPER_MODE));
+        EXPECT_TRUE(ClickRows(l, Centre(SettingsControlRect(l, SR_DEVELOPER_MODE)), inGame));
+        EXPECT_TRUE(developer_mode);
+        EXPECT_TRUE(ClickRows(l, Centre(SettingsControlRect(l, SR_DEVELOPER_MODE)), inGame));
+        EXPECT_FALSE(developer_mode);
+    }
+}
+
+TEST_F(SettingsPanelTest, TextsSayWhatThisPlatformDoesInEnglish) {
+    const char* english[SS_COUNT] = {"AUDIO", "GAMEPLAY", "GRAPHICS / UI", "DIAGNOSTICS", "DEVELOPER"};
+    for (int s = 0; s < SS_COUNT; s++) EXPECT_STREQ(SETTINGS_SECTION_TITLE[s], english[s]);
+#ifndef _WIN32
+    for (const SettingsRowDef& r : SETTINGS_ROWS) {
+        for (const char* text : {r.label, r.description}) {
+            std::string s = text;
+            for (char& c : s) c = (char)toupper((unsigned char)c);
+            EXPECT_EQ(s.find("WINDOWS"), std::string::npos) << text;
+            EXPECT_EQ(s.find("NOTEPAD"), std::string::npos) << text;
+        }
+    }
+    EXPECT_STREQ(SETTINGS_ROWS[SR_CONSOLE].label, "CONSOLE WINDOW");
+#else
+    EXPECT_STREQ(SETTINGS_ROWS[SR_CONSOLE].label, "WINDOWS CONSOLE");
+    EXPECT_STREQ(SETTINGS_ROWS[SR_LOG_FILE].description, "Open this session's messages in Notepad");
+#endif
+}
+
+#ifndef _WIN32
+// The opener here is a POSIX shell standing in for xdg-open.
+TEST_F(SettingsPanelTest, OpenLogFileSaysWhatBecameOfTheOpener) {
+    TempDir dir;
+    ASSERT_TRUE(dir.ok() && dir.Enter());
+    ASSERT_TRUE(GameConsoleInitAt(dir.File("game.log").c_str()));
+    SettingsPanelLayout l = ShowRow(SR_LOG_FILE);
+    ASSERT_TRUE(SettingsRowLive(l, SR_LOG_FILE));
+    struct Case {
+        const char* script;
+        const char* status;
+    } cases[] = {{"exit 4", "Could not open log file"}, {"exit 0", "Log file opened"}};
+    for (const Case& c : cases) {
+        const PlatformCommand opener = {"/bin/sh", {"-c", c.script, nullptr}};
+        PlatformUseOpener(&opener);
+        ClickRows(l, Centre(SettingsControlRect(l, SR_LOG_FILE)), false, 20.0f);
+        EXPECT_STREQ(diagnosticsStatus, "Opening log file...");  // not yet known
+        for (int i = 0; i < 500 && strcmp(diagnosticsStatus, c.status) != 0; i++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            GameConsoleUpdate();
+            SettingsPanelTakeOpenOutcome(21.0f);
+        }
+        EXPECT_STREQ(diagnosticsStatus, c.status) << c.script;
+    }
+    PlatformUseOpener(nullptr);
+    GameConsoleShutdown();
+}
+#endif
 
 TEST_F(SettingsPanelTest, ThePauseViewOpensAtTheTopWithoutTheMenuOnlyRows) {
     settingsScroll = 300;
@@ -271,6 +346,7 @@ TEST_F(SettingsPanelTest, DiagnosticsRows) {
         EXPECT_FLOAT_EQ(diagnosticsStatusUntil, 22.5f);
         EXPECT_TRUE(log.Has(LOG_WARNING, "Could not open diagnostics log file"));
     }
+
     {
         LogCapture log;
         EXPECT_FALSE(ClickRows(l, Centre(SettingsControlRect(l, SR_SYSTEM_INFO)), false, 30.0f));

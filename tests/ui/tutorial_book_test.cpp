@@ -176,6 +176,24 @@ TEST_F(TutorialBookTest, OpeningTheTutorialFromHomeAlwaysStartsAtTheFrontCover) 
     EXPECT_EQ(tutBookK, 0.0f);
 }
 
+TEST_F(TutorialBookTest, TheHelpPagesChipsTurnToThePagesTheyName) {
+    const int spreadOf[TUT_HELP_BLOCKS] = {2, 3, 4, 7, 6};  // V, VII, IX, XV, XIII
+    for (int i = 0; i < TUT_HELP_BLOCKS; i++) {
+        tutBookWant = true;
+        tutBookK = 1.0f;
+        tutBookPage = TUT_HELP_PAGE / 2;
+        Rectangle chip = TutorialHelpChipRect(Layout().right, i);
+        ASSERT_GT(chip.width, 0.0f);
+        Input(ClickOn(chip));
+        EXPECT_EQ(Where(), "open " + std::to_string(spreadOf[i])) << i;
+    }
+    // On another spread the same spot is just the page.
+    tutBookPage = 3;
+    Input(ClickOn(TutorialHelpChipRect(Layout().right, 0)));
+    EXPECT_EQ(Where(), "open 3");
+    EXPECT_EQ(TutorialHelpChipPage(5), -1);
+}
+
 TEST_F(TutorialBookTest, TheTabTogglesTheContentsOnlyWhileTheBookLiesFullyOpen) {
     Input(ClickOn(Layout().tab));  // closed book: nothing
     EXPECT_FALSE(tutContentsOpen);

@@ -140,6 +140,23 @@ TEST_F(TutorialMapsTest, RoomsHoldTheirParts) {
     EXPECT_GT(Count(vault, GUIDE_WISP), 0);
 }
 
+TEST_F(TutorialMapsTest, TheVaultsExitLiesOnTheCellFarthestFromTheReward) {
+    GuideMap m = *GuideMapForKind(GUIDE_VAULT);
+    int rx = -1, ry = -1;
+    for (int y = 0; y < m.h; y++)
+        for (int x = 0; x < m.w; x++) {
+            if (m.cells[y][x] == TILE_ARTIFACT) rx = x, ry = y;
+            if (m.cells[y][x] != TILE_WALL) m.cells[y][x] = TILE_FLOOR;  // the maze as it was carved
+        }
+    ASSERT_GE(rx, 0);
+    GuideFlood(&m, rx, ry, dist);
+    int farthest = 0;  // over every cell but the ladder's foot itself
+    for (int y = 0; y < m.h; y++)
+        for (int x = 0; x < m.w; x++)
+            if (dist[y][x] > farthest && !(x == m.startX && y == m.startY)) farthest = dist[y][x];
+    EXPECT_EQ(dist[m.goalY][m.goalX], farthest);
+}
+
 TEST_F(TutorialMapsTest, RoutesJoinStartAndGoalWithoutHazards) {
     for (int kind = GUIDE_SIDE_ROOM; kind < GUIDE_MAP_COUNT; kind++) {
         SCOPED_TRACE(kind);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/raw_input.h"
 #include "game/game.h"
 #include "support/script.h"
@@ -104,6 +105,15 @@ TEST_F(UpdatesPageTest, ALinkThatCannotOpenIsLoggedAndNothingElseHappens) {
     ASSERT_EQ(Warnings().size(), 1u);
     EXPECT_EQ(Warnings()[0], std::string("Could not open update link: ") + updateLinks[1].address);
     EXPECT_EQ(menuSub, PAGE_UPDATES);
+    EXPECT_STREQ(UpdatesPageLinkStatus(), "Could not open the link");  // the player is told too
+}
+
+TEST_F(UpdatesPageTest, TheStatusLineFollowsTheOpenerAndFades) {
+    EXPECT_STREQ(UpdatesPageLinkStatus(), "");
+    Input(ClickOn(GetUpdatesPageLayout(1280, 720).links[0]));
+    EXPECT_STREQ(UpdatesPageLinkStatus(), "Opening the link...");  // started, not yet known
+    ClockStep(3.0f);
+    EXPECT_STREQ(UpdatesPageLinkStatus(), "");  // gone after a few seconds
 }
 
 TEST_F(UpdatesPageTest, TheFrameThatOpensThePageOpensNoLink) {

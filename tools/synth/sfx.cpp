@@ -165,7 +165,12 @@ Buf Compose(int id) {
             Tone(b, 0.0f, 0.8f, 110.0f, 32.0f, 0.4f, 4.5f, 0.9f, 0, 0.001f);
             Rumble(b, r, 0.0f, 1.3f, 5000.0f, 150.0f, 3.2f, 1.2f, 0.001f);
             Noise(b, r, 0.0f, 0.05f, 2500.0f, 1500.0f, 0.5f, 60, 1.0f, 0.0005f);
-            for (int k = 0; k < 10; k++) Noise(b, r, 0.05f + r.Uni() * 0.5f, 0.03f, 3000.0f, 3000.0f, 1.0f, 80, 0.25f, 0.0005f);
+            // The crackles thin out and grow quieter as the roar closes, so the noise fades
+            // with it instead of stopping at once.
+            for (int k = 0; k < 14; k++) {
+                float at = 0.05f + r.Uni() * 0.8f;
+                Noise(b, r, at, 0.03f, 3000.0f, 3000.0f, 1.0f, 80, 0.25f * Exp(at - 0.05f, 5.0f), 0.0005f);
+            }
             for (float& v : b) v = std::tanh(1.5f * v);
             return b;
         }
