@@ -296,7 +296,7 @@ void TutorialHandlePaging(const TutorialBookLayout& l) {
 
 // A click on a help chip of the open book turns to the first page it names.
 bool TutorialHandleHelpChipClick(const TutorialBookLayout& l) {
-    if (tutPageJustOpened || !RawMousePressed(MOUSE_BUTTON_LEFT) || !TutorialBookFullyOpen()) return false;
+    if (!PageLeftClick(opening) || !TutorialBookFullyOpen()) return false;
     if (tutBookPage != TUT_HELP_PAGE / 2) return false;
     Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
     int chip = TutorialHelpChipAt(page, RawMousePos());

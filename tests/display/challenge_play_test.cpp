@@ -26,6 +26,7 @@
 #include "ui/challenge_select.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
+#include "ui/run_strip.h"
 
 namespace {
 
