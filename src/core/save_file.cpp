@@ -74,6 +74,10 @@ static void SyncFolderOf(const char* path) {
 
 static int exitAfterStep = SAVE_STEP_NONE;
 static int saveFailures = 0;
+static SaveDoneHook afterSave = nullptr;
+
+// Runs hook after every save that succeeded (null: none).
+void SaveFileSetDoneHook(SaveDoneHook hook) { afterSave = hook; }
 
 // Saves that failed since start-up or the last reset.
 int SaveFileFailures() { return saveFailures; }
@@ -136,6 +140,7 @@ bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
     }
     SyncFolderOf(path);
     CrashPoint(SAVE_STEP_RENAMED);
+    if (afterSave) afterSave(path);
     return true;
 }
 

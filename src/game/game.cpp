@@ -31,6 +31,7 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "diag/console.h"
+#include "diag/platform_web.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -703,18 +704,35 @@ void GameShutdown() {
     GameConsoleShutdown();
 }
 
+// One pass of the frame loop: this frame's input and clock, update, draw.
+static void GameLoopFrame() {
+    RawInputPoll();
+    ClockBeginFrame(GetFrameTime(), GetTime());
+    GameFrameUpdate();
+    GameFrameDraw((float)GetTime());
+}
+
+#ifdef __EMSCRIPTEN__
+// A closing browser tab: saves what the shut-down would save, keeps running.
+// (The statistics file as it stands: a death or a clear was counted when it happened.)
+static void GameSaveBeforeLeaving() {
+    ChallengeSaveSeedRunProgress();
+    SaveStats();
+    SaveSettings();
+}
+#endif
+
 // The whole program: start-up, the frame loop until the window closes, shut-down.
 int GameMain(int argc, char** argv) {
     int exitCode = 0;
     if (!GameStartup(argc, argv, &exitCode)) return exitCode;
+#ifdef __EMSCRIPTEN__
+    // In a browser the page owns the loop: one frame per animation frame.
+    WebRunFrameLoop(GameLoopFrame, GameSaveBeforeLeaving);
+#endif
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);
-    while (!WindowShouldClose() && !GameQuitRequested()) {
-        RawInputPoll();
-        ClockBeginFrame(GetFrameTime(), GetTime());
-        GameFrameUpdate();
-        GameFrameDraw((float)GetTime());
-    }
+    while (!WindowShouldClose() && !GameQuitRequested()) GameLoopFrame();
     GameShutdown();
     return 0;
 }
