@@ -14,7 +14,7 @@ if(NOT IS_DIRECTORY "${UMBRAFELL_WEB_DATA}")
 endif()
 
 set(UMBRAFELL_WEB_EXPORTS
-  _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving)
+  _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving _WebProbe)
 string(JOIN "," _umb_exports ${UMBRAFELL_WEB_EXPORTS})
 
 target_link_options(umbrafell PRIVATE
@@ -24,7 +24,7 @@ target_link_options(umbrafell PRIVATE
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=${_umb_exports}
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,HEAPU8
   -sMINIFY_HTML=0
   "SHELL:--preload-file ${UMBRAFELL_WEB_DATA}@/assets")
 set_target_properties(umbrafell PROPERTIES SUFFIX ".js")

@@ -4,8 +4,9 @@
 # window tests get a real X server with Mesa's software OpenGL. Extra arguments
 # go to ctest (e.g. -R Floor). After a full run (no arguments) the fuzz
 # targets run for a short while each (scripts/fuzz.sh, 20 s per target);
-# UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them.
-# Exit code: ctest's, or the fuzz run's when ctest passed.
+# UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them. Then the web build
+# is tested in headless chromium (scripts/test_web.sh); UMBRAFELL_WEB=0 skips it.
+# Exit code: ctest's, else the fuzz run's, else the browser tests'.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -21,4 +22,8 @@ fi
 FUZZ_SECONDS="${UMBRAFELL_FUZZ_SECONDS:-20}"
 if (($# == 0)) && [[ "$FUZZ_SECONDS" != 0 ]]; then
     bash scripts/fuzz.sh "$FUZZ_SECONDS"
+fi
+
+if (($# == 0)) && [[ "${UMBRAFELL_WEB:-1}" != 0 ]]; then
+    bash scripts/test_web.sh
 fi

@@ -713,6 +713,29 @@ static void GameLoopFrame() {
 }
 
 #ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdint>
+
+// Read-only facts of the running game for the page's tests and figures:
+// 0 gs, 1 px, 2 py, 3 coins this run, 4 coin balance, 5 floor width,
+// 6 floor height, 7 the row stride of map, 8 the address of map, 9 round.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
+    switch (what) {
+        case 0: return gs;
+        case 1: return px;
+        case 2: return py;
+        case 3: return totcoi;
+        case 4: return coin_balance;
+        case 5: return mw;
+        case 6: return mh;
+        case 7: return MAP_W;
+        case 8: return (int)(intptr_t)map;
+        case 9: return roundn;
+        default: return -1;
+    }
+}
+
 // A closing browser tab: saves what the shut-down would save, keeps running.
 // (The statistics file as it stands: a death or a clear was counted when it happened.)
 static void GameSaveBeforeLeaving() {

@@ -93,15 +93,46 @@ export async function moreFrames(page, n) {
   await waitFrames(page, now + n);
 }
 
-// Reads the canvas pixel at (x, y) in canvas pixels as [r, g, b].
+// The colour [r, g, b] of the page at (x, y) in CSS pixels, from a screenshot.
 export async function pixel(page, x, y) {
-  return page.evaluate((x, y) => new Promise((ok) => {
-    requestAnimationFrame(() => {
-      const c = document.getElementById("canvas");
-      const gl = c.getContext("webgl2") || c.getContext("webgl");
-      const buf = new Uint8Array(4);
-      gl.readPixels(x, c.height - 1 - y, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, buf);
-      ok([buf[0], buf[1], buf[2]]);
-    });
-  }), x, y);
+  const png = await page.screenshot({ encoding: "base64", clip: { x, y, width: 1, height: 1 }, captureBeyondViewport: false });
+  return page.evaluate((data) => new Promise((ok, fail) => {
+    const img = new Image();
+    img.onload = () => {
+      const c = document.createElement("canvas");
+      c.width = img.width;
+      c.height = img.height;
+      const g = c.getContext("2d");
+      g.drawImage(img, 0, 0);
+      const d = g.getImageData(0, 0, 1, 1).data;
+      ok([d[0], d[1], d[2]]);
+    };
+    img.onerror = () => fail(new Error("screenshot did not decode"));
+    img.src = "data:image/png;base64," + data;
+  }), png);
+}
+
+// A click as a player makes it: held for a few frames (a press and release
+// inside one frame would never be seen by a game that polls once a frame).
+export async function click(page, x, y) {
+  await page.mouse.move(x, y);
+  await moreFrames(page, 2);
+  await page.mouse.down();
+  await moreFrames(page, 3);
+  await page.mouse.up();
+  await moreFrames(page, 3);
+}
+
+// A key held for a few frames, then released.
+export async function press(page, key, frames = 3) {
+  await page.keyboard.down(key);
+  await moreFrames(page, frames);
+  await page.keyboard.up(key);
+  await moreFrames(page, 2);
+}
+
+// Reads a fact of the running game (see WebProbe in src/game/game.cpp).
+export const PROBE = { gs: 0, px: 1, py: 2, runCoins: 3, balance: 4, mw: 5, mh: 6, stride: 7, map: 8, round: 9 };
+export async function probe(page, what) {
+  return page.evaluate((w) => window.Module._WebProbe(w), PROBE[what]);
 }
