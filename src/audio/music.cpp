@@ -253,17 +253,14 @@ void InitGameAudio() {
     }
     for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
         char* path = gPaths[i];
-        if (FileExists(MUSIC_PATHS[i]) || !FileExists(TextFormat("%s%s", GetApplicationDirectory(), MUSIC_PATHS[i])))
+        if (FileExists(MUSIC_PATHS[i]))
             snprintf(path, sizeof gPaths[i], "%s", MUSIC_PATHS[i]);
         else
             snprintf(path, sizeof gPaths[i], "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
-        if (!FileExists(path)) {
-            // Not shipped with the first download (the web build): fetched when first needed.
-            gArriving[i] = true;
-            TraceLog(LOG_INFO, "AUDIO: %s not here yet; loaded when it arrives", path);
-            continue;
-        }
         gLoaded[i] = LoadTrack(i);
+        // A file that is not there yet may arrive later (the web build fetches
+        // the tracks when first needed).
+        if (!gLoaded[i]) gArriving[i] = !FileExists(path);
     }
     ApplyVolumes();
 }

@@ -144,6 +144,16 @@ EM_JS(void, WebJsFrameDrawn, (double ms), {
     }
 });
 
+// What the figures script asked for (Module.umbFigureMode): 0 the game as it
+// runs, 1 the game with each frame's drawing waited for, 2 empty frames
+// (begin, clear, end), also waited for.
+EM_JS(int, WebJsFigureMode, (), { return Module.umbFigureMode | 0; });
+
+// Waits until WebGL has drawn everything asked of it.
+EM_JS(void, WebJsFinishDrawing, (), {
+    if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
+});
+
 // Calls WebSaveBeforeLeaving when the page is hidden or closed.
 EM_JS(void, WebJsWatchLeaving, (), {
     var leave = function() { _WebSaveBeforeLeaving(); };
@@ -297,11 +307,20 @@ static void FitCanvasToPage() {
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);
 }
 
-// One animation frame: fit the canvas, run the game's frame, tell the page.
+// One animation frame: fit the canvas, run the game's frame (or, for the
+// figures, an empty one), tell the page how long it took.
 static void WebStep() {
     FitCanvasToPage();
+    int mode = WebJsFigureMode();
     double start = emscripten_get_now();
-    gameFrame();
+    if (mode == 2) {
+        BeginDrawing();
+        ClearBackground(BLACK);
+        EndDrawing();
+    } else {
+        gameFrame();
+    }
+    if (mode != 0) WebJsFinishDrawing();
     WebJsFrameDrawn(emscripten_get_now() - start);
 }
 

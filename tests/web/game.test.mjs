@@ -110,6 +110,10 @@ test("the home screen appears, drawn as expected, with no console errors", async
     assert.ok(near(got, p.colour, 30), `${p.what} at ${p.at}: got ${got}, expected about ${p.colour}`);
   }
   assert.equal(await probe(page, "gs"), GS_MENU);
+  // The menu music is not in the first download: it is fetched and loaded now.
+  assert.ok(await until(page, async (p) => p.logLines.some((l) => /assets\/music\/.*\.mp3\] Music file loaded/.test(l)), 600),
+    "the menu's music track arrives after the home screen");
+  assert.ok([...server.sent.keys()].some((k) => k.startsWith("/music/")), "the track came from music/ beside the page");
   await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/home_desktop.png" : "/dev/null" }).catch(() => {});
   await closeGame(page);
 });
