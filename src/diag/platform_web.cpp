@@ -129,10 +129,22 @@ EM_JS(void, WebJsPageSize, (double* w, double* h, double* dpr), {
     setValue(dpr, window.devicePixelRatio || 1, "double");
 });
 
-// The screen's size in CSS pixels (emscripten's GLFW asks for full screen
-// when a window is sized exactly to it).
-EM_JS(int, WebJsScreenW, (), { return screen.width | 0; });
-EM_JS(int, WebJsScreenH, (), { return screen.height | 0; });
+// emscripten's GLFW asks the browser for full screen when a window is sized
+// exactly to the screen (a phone's canvas often is), which a browser refuses
+// without a tap and which would then lock the pointer: a page only sizes its
+// canvas (full screen stays the browser's own).
+EM_JS(void, WebJsPlainWindowSize, (), {
+    GLFW.setWindowSize = function(winid, width, height) {
+        var win = GLFW.WindowFromId(winid);
+        if (!win) return;
+        if (GLFW.active && GLFW.active.id == win.id) {
+            Browser.setCanvasSize(width, height);
+            win.width = width;
+            win.height = height;
+        }
+        if (win.windowSizeFunc) getWasmTableEntry(win.windowSizeFunc)(win.id, width, height);
+    };
+});
 
 // Tells the page that a frame was drawn (the first one ends the loading screen).
 EM_JS(void, WebJsFrameDrawn, (double ms), {
@@ -165,6 +177,9 @@ EM_JS(void, WebJsWatchLeaving, (), {
 // clang-format on
 
 // ---- Called from the page ----------------------------------------------------------------------
+
+// Before main: window sizes never turn into full-screen requests.
+static const bool plainWindowSize = (WebJsPlainWindowSize(), true);
 
 static WebFrameFn gameFrame = nullptr;
 static WebLeaveFn gameLeave = nullptr;
@@ -303,7 +318,6 @@ static void FitCanvasToPage() {
     WebJsPageSize(&cssW, &cssH, &dpr);
     int w = 0, h = 0;
     WebCanvasSize(cssW, cssH, dpr, &w, &h);
-    if (w == WebJsScreenW() && h == WebJsScreenH()) h -= 1;  // not a full-screen request
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);
 }
 

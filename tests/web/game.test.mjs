@@ -158,8 +158,10 @@ test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; soun
 
   await press(page, "Escape");
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "Escape pauses");
-  await press(page, "q");
-  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "Q goes back to the menu");
+  await press(page, "q");      // back to the menu: the game asks first
+  await moreFrames(page, 3);
+  await press(page, "Enter");  // and Enter confirms
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "Q and Enter go back to the menu");
   await closeGame(page);
 });
 

@@ -72,7 +72,7 @@ export async function openGame(browser, url, viewport) {
     page.logLines.push(m.text());
     if (m.type() === "error") page.problems.push("console error: " + m.text());
   });
-  page.on("pageerror", (e) => page.problems.push("page error: " + e.message));
+  page.on("pageerror", (e) => page.problems.push("page error: " + e.message + (process.env.UMBRAFELL_WEB_STACKS ? "\n" + e.stack : "")));
   if (viewport) await page.setViewport(viewport);
   await page.goto(url, { waitUntil: "load" });
   return page;
