@@ -161,9 +161,12 @@ EM_JS(void, WebJsFrameDrawn, (double ms), {
 // (begin, clear, end), also waited for.
 EM_JS(int, WebJsFigureMode, (), { return Module.umbFigureMode | 0; });
 
-// Waits until WebGL has drawn everything asked of it.
+// Waits until WebGL has drawn everything asked of it (reading a pixel back
+// waits for the drawing itself, where finish() may return at once).
 EM_JS(void, WebJsFinishDrawing, (), {
-    if (typeof GLctx !== "undefined" && GLctx) GLctx.finish();
+    if (typeof GLctx === "undefined" || !GLctx) return;
+    var px = Module.umbPixel || (Module.umbPixel = new Uint8Array(4));
+    GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, px);
 });
 
 // Calls WebSaveBeforeLeaving when the page is hidden or closed.
