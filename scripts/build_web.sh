@@ -98,10 +98,11 @@ if ((BROWSER)); then
     # The pinned packages of tests/web (package-lock.json); puppeteer-core never
     # downloads a browser of its own, and the skip switch makes sure of it.
     if [[ ! -d tests/web/node_modules/puppeteer-core ]] \
-        || ! cmp -s tests/web/package-lock.json tests/web/node_modules/.package-lock.json 2>/dev/null; then
+        || ! cmp -s tests/web/package-lock.json tests/web/node_modules/.umbrafell-lock.json 2>/dev/null; then
         note "installing the browser-test packages (npm ci in tests/web)"
         (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) \
             || die "npm ci in tests/web failed"
+        cp tests/web/package-lock.json tests/web/node_modules/.umbrafell-lock.json
     fi
 fi
 

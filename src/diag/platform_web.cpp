@@ -169,8 +169,10 @@ EM_JS(void, WebJsFinishDrawing, (), {
     GLctx.readPixels(0, 0, 1, 1, GLctx.RGBA, GLctx.UNSIGNED_BYTE, px);
 });
 
-// Calls WebSaveBeforeLeaving when the page is hidden or closed.
+// Marks the frame loop as started (the page reports a start-up that ended
+// before it) and calls WebSaveBeforeLeaving when the page is hidden or closed.
 EM_JS(void, WebJsWatchLeaving, (), {
+    Module.umbLoopStarted = true;
     var leave = function() { _WebSaveBeforeLeaving(); };
     window.addEventListener("pagehide", leave);
     document.addEventListener("visibilitychange", function() {

@@ -239,3 +239,26 @@ test("a phone in portrait: the view adapts; with touch the controller appears an
   assert.equal(await desk.evaluate(() => getComputedStyle(document.getElementById("pad")).display), "none");
   await closeGame(desk);
 });
+
+test("without WebGL the page says so instead of staying blank", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return /webgl/.test(String(type)) ? null : original.call(this, type, ...rest);
+    };
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  const shown = await page.evaluate(() => ({
+    failure: getComputedStyle(document.getElementById("failure")).display,
+    loading: getComputedStyle(document.getElementById("loading")).display,
+    text: document.getElementById("message").textContent,
+    script: !!document.querySelector('script[src="umbrafell.js"]'),
+  }));
+  assert.equal(shown.failure, "flex");
+  assert.equal(shown.loading, "none");
+  assert.match(shown.text, /needs WebGL/);
+  assert.equal(shown.script, false, "the game is not even downloaded");
+  await context.close();
+});
