@@ -129,11 +129,23 @@ EM_JS(void, WebJsPageSize, (double* w, double* h, double* dpr), {
     setValue(dpr, window.devicePixelRatio || 1, "double");
 });
 
-// emscripten's GLFW asks the browser for full screen when a window is sized
-// exactly to the screen (a phone's canvas often is), which a browser refuses
-// without a tap and which would then lock the pointer: a page only sizes its
-// canvas (full screen stays the browser's own).
-EM_JS(void, WebJsPlainWindowSize, (), {
+// Two mends to the GLFW of emscripten 3.1.6, made before the window exists:
+// - it asks the browser for full screen when a window is sized exactly to the
+//   screen (a phone's canvas often is), which a browser refuses without a tap
+//   and which then locks the pointer: a page only sizes its canvas (full
+//   screen stays the browser's own);
+// - it hands the wheel on as the browser's pixel deltas with the sign of a
+//   page (down positive), where GLFW gives notches with up positive: the
+//   game's pages would not scroll down at all.
+EM_JS(void, WebJsMendGlfw, (), {
+    GLFW.onMouseWheel = function(event) {
+        var delta = -Browser.getMouseWheelDelta(event);
+        delta = (delta == 0) ? 0 : (delta > 0 ? Math.max(delta, 1) : Math.min(delta, -1));
+        GLFW.wheelPos += delta;
+        if (!GLFW.active || !GLFW.active.scrollFunc || event.target != Module["canvas"]) return;
+        getWasmTableEntry(GLFW.active.scrollFunc)(GLFW.active.id, 0, delta);
+        event.preventDefault();
+    };
     GLFW.setWindowSize = function(winid, width, height) {
         var win = GLFW.WindowFromId(winid);
         if (!win) return;
@@ -183,8 +195,8 @@ EM_JS(void, WebJsWatchLeaving, (), {
 
 // ---- Called from the page ----------------------------------------------------------------------
 
-// Before main: window sizes never turn into full-screen requests.
-static const bool plainWindowSize = (WebJsPlainWindowSize(), true);
+// Before main (and so before the window): GLFW's two mends.
+static const bool glfwMended = (WebJsMendGlfw(), true);
 
 static WebFrameFn gameFrame = nullptr;
 static WebLeaveFn gameLeave = nullptr;
