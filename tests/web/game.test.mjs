@@ -262,3 +262,52 @@ test("without WebGL the page says so instead of staying blank", async () => {
   assert.equal(shown.script, false, "the game is not even downloaded");
   await context.close();
 });
+
+test("settings in a browser: the wheel scrolls, the log downloads, the system is the browser, no console window", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.problems = [];
+  page.logLines = [];
+  page.on("console", (m) => {
+    page.logLines.push(m.text());
+    if (m.type() === "error") page.problems.push("console error: " + m.text());
+  });
+  page.on("pageerror", (e) => page.problems.push("page error: " + e.message));
+  page.context_ = context;
+  // Record downloads and the clipboard instead of leaving the page.
+  await page.evaluateOnNewDocument(() => {
+    window.downloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download) return click.call(this);
+      const name = this.download;
+      fetch(this.href).then((r) => r.text()).then((text) => window.downloads.push({ name, text }));
+    };
+    window.copied = [];
+    Object.defineProperty(navigator, "clipboard", {
+      value: { writeText: (t) => { window.copied.push(t); return Promise.resolve(); }, readText: () => Promise.resolve("") },
+    });
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  await waitFrames(page, 3, 60000);
+  await click(page, 48, 52);           // the settings gear
+  await page.mouse.move(640, 400);
+  for (let i = 0; i < 12; i++) {       // down to the diagnostics rows
+    await page.mouse.wheel({ deltaY: 400 });
+    await moreFrames(page, 2);
+  }
+  await click(page, 994, 540);         // OPEN LOG FILE (there only when the wheel scrolled the list)
+  await click(page, 994, 581);         // COPY DETAILS
+  await click(page, 1024, 458);        // WINDOWS CONSOLE
+  assert.ok(await until(page, (p) => p.evaluate(() => window.downloads.length > 0 && window.copied.length > 0), 120));
+  const [log] = await page.evaluate(() => window.downloads);
+  assert.equal(log.name, "umbrafell_console.log");
+  assert.match(log.text, /^\[INFO\] Umbrafell started/);
+  const info = (await page.evaluate(() => window.copied)).join("\n");
+  assert.match(info, /System: Web \(Mozilla\/5\.0 .*Chrome/, "the system is the browser, by its agent");
+  assert.match(info, /Logical CPU processors: [1-9]/);
+  assert.match(info, /Graphics adapter: .+/);
+  assert.ok(page.logLines.some((l) => l.includes("Could not open Windows console")),
+    "the console window option logs that it cannot open and switches itself off");
+  await closeGame(page);
+});
