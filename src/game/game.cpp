@@ -719,7 +719,8 @@ static void GameLoopFrame() {
 
 // Read-only facts of the running game for the page's tests and figures:
 // 0 gs, 1 px, 2 py, 3 coins this run, 4 coin balance, 5 floor width,
-// 6 floor height, 7 the row stride of map, 8 the address of map, 9 round.
+// 6 floor height, 7 the row stride of map, 8 the address of map, 9 round,
+// 10 the open menu page (0 home).
 extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
     switch (what) {
         case 0: return gs;
@@ -732,6 +733,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
         case 7: return MAP_W;
         case 8: return (int)(intptr_t)map;
         case 9: return roundn;
+        case 10: return menuSub;
         default: return -1;
     }
 }

@@ -195,7 +195,7 @@ test("saves survive a reload: planted coins, a purchase in the shop, the balance
   await closeGame(page);
 });
 
-test("a phone in portrait: the view adapts; with touch the controller appears and its pad moves the hero", async () => {
+test("a phone in portrait: the view adapts; with touch the controller appears, taps work in menus, its pad moves the hero", async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context, server.url,
     { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
@@ -222,6 +222,13 @@ test("a phone in portrait: the view adapts; with touch the controller appears an
     await page.touchscreen.touchEnd();
     await moreFrames(page, 2);
   };
+  // A tap on the game is a click: the SHOP card opens its page; PAUSE (Esc) closes it.
+  await page.touchscreen.touchStart(60, 220);
+  await moreFrames(page, 4);
+  await page.touchscreen.touchEnd();
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) !== 0, 60), "a tap on the SHOP card opens it");
+  await tap('#buttons .key[data-key="256"]');
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) === 0, 60), "PAUSE (Esc) closes the page");
   await tap('#buttons .key[data-key="257"]');
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "OK starts a run");
   const rows = await readFloor(page);
