@@ -165,7 +165,7 @@ test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; soun
   await closeGame(page);
 });
 
-test("saves survive a reload: planted coins, a purchase in the shop, the balance", async () => {
+test("saves survive a reload and a closed tab: planted coins, a purchase in the shop, the balance", async () => {
   const page = await freshGame();
   // Plant a balance of 5000 coins in the page's save folder, kept in IndexedDB.
   await page.evaluate(() => new Promise((ok, fail) => {
@@ -192,7 +192,15 @@ test("saves survive a reload: planted coins, a purchase in the shop, the balance
   assert.equal(await probe(page, "balance"), 4900, "the balance after the purchase survives a reload");
   const shopAfter = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
   assert.equal(shopAfter, shopBefore, "the shop file with the purchase survives a reload");
-  await closeGame(page);
+  assert.deepEqual(page.problems, []);
+
+  // The tab closed and a new one opened on the same browser profile.
+  await page.close();
+  const again = await openGame(page.context_, server.url);
+  again.context_ = page.context_;
+  await waitFrames(again, 3, 60000);
+  assert.equal(await probe(again, "balance"), 4900, "the balance survives a closed tab");
+  await closeGame(again);
 });
 
 test("a phone in portrait: the view adapts; with touch the controller appears, taps work in menus, its pad moves the hero", async () => {
