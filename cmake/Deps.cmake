@@ -45,7 +45,20 @@ if(NOT TARGET umbrafell_raylib)
   set(_umb_inc "${UMBRAFELL_DEPS_PREFIX}/include")
   set(_umb_lib "${UMBRAFELL_DEPS_PREFIX}/lib")
 
-  if(WIN32)
+  if(EMSCRIPTEN)
+    # The browser: raylib built for the web (GLFW through emscripten) and the
+    # two GLFW calls emscripten's GLFW lacks, both from scripts/build_web.sh.
+    set(_umb_compat "${_umb_lib}/libumbrafell_glfw_compat.a")
+    if(NOT EXISTS "${_umb_inc}/raylib.h" OR NOT EXISTS "${_umb_lib}/libraylib.a" OR NOT EXISTS "${_umb_compat}")
+      message(FATAL_ERROR "raylib for the web not found in ${UMBRAFELL_DEPS_PREFIX}: run scripts/build_web.sh")
+    endif()
+    _umb_raylib_header_version("${_umb_inc}/raylib.h" UMBRAFELL_RAYLIB_VERSION)
+    target_include_directories(umbrafell_raylib SYSTEM INTERFACE "${_umb_inc}")
+    target_link_libraries(umbrafell_raylib INTERFACE "${_umb_lib}/libraylib.a" "${_umb_compat}")
+    target_link_options(umbrafell_raylib INTERFACE -sUSE_GLFW=3)
+    unset(_umb_compat)
+
+  elseif(WIN32)
     # Windows: raylib and GLFW built the same way into the prefix (static).
     find_path(UMBRAFELL_RAYLIB_INCLUDE_DIR raylib.h
               HINTS "${_umb_inc}" NO_CACHE)
@@ -142,10 +155,12 @@ endif()
 # GoogleTest / GoogleMock and Google Benchmark (Debian's libgtest-dev,
 # libgmock-dev, libbenchmark-dev)
 # ---------------------------------------------------------------------------
-find_package(GTest REQUIRED)
-if(NOT TARGET GTest::gmock)
-  message(FATAL_ERROR "GoogleMock (GTest::gmock) not found. ${_umb_setup_hint}")
+if(NOT EMSCRIPTEN)
+  find_package(GTest REQUIRED)
+  if(NOT TARGET GTest::gmock)
+    message(FATAL_ERROR "GoogleMock (GTest::gmock) not found. ${_umb_setup_hint}")
+  endif()
 endif()
-if(UMBRAFELL_BUILD_BENCH)
+if(UMBRAFELL_BUILD_BENCH AND NOT EMSCRIPTEN)
   find_package(benchmark REQUIRED)
 endif()

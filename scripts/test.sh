@@ -6,8 +6,9 @@
 # targets run for a short while each (scripts/fuzz.sh, 20 s per target);
 # UMBRAFELL_FUZZ_SECONDS changes that time, 0 skips them. Before them, the Linux
 # packages are made and tested (scripts/test_package_linux.sh) when dpkg-deb is
-# installed; UMBRAFELL_PACKAGE_TEST=0 skips that.
-# Exit code: ctest's, or the fuzz run's when ctest passed.
+# installed; UMBRAFELL_PACKAGE_TEST=0 skips that. Last, the web build is tested
+# in headless chromium (scripts/test_web.sh); UMBRAFELL_WEB=0 skips it.
+# Exit code: the first of these that failed.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -29,4 +30,8 @@ fi
 FUZZ_SECONDS="${UMBRAFELL_FUZZ_SECONDS:-20}"
 if (($# == 0)) && [[ "$FUZZ_SECONDS" != 0 ]]; then
     bash scripts/fuzz.sh "$FUZZ_SECONDS"
+fi
+
+if (($# == 0)) && [[ "${UMBRAFELL_WEB:-1}" != 0 ]]; then
+    bash scripts/test_web.sh
 fi

@@ -10,6 +10,7 @@
 #include "core/asset_file.h"
 #include "core/asset_path.h"
 #include "core/settings.h"
+#include "diag/platform.h"
 
 const char* const MUSIC_NAMES[MUSIC_TRACK_COUNT] = {
     "Umbrafell",   "Dangerzone",  "Treasure Hunter",        "Neon Void",  "Safe Haven",
@@ -51,12 +52,47 @@ static int gPreviewTrack = -1;
 static char gNPName[64] = "";
 static float gNPTimer = 0.0f;
 
+static void ApplyVolumes();
+
+// Tracks whose file was not there at start-up: on the web they are fetched
+// when first needed and loaded once they have arrived.
+static bool gArriving[MUSIC_TRACK_COUNT] = {};
+static char gPaths[MUSIC_TRACK_COUNT][512];
+
 static bool ValidTrack(int i) { return i >= 0 && i < MUSIC_TRACK_COUNT; }
-static bool Playable(int i) { return ValidTrack(i) && gLoaded[i]; }
+
+// Loads track i into its stream slot; false (logged) when it cannot be loaded.
+static bool LoadTrack(int i) {
+    const AudioDevice& a = Audio();
+    if (!a.loadStream(i, gPaths[i])) {
+        TraceLog(LOG_WARNING, "AUDIO: failed to load %s", gPaths[i]);
+        return false;
+    }
+    a.setStreamLooping(i, false);
+    return true;
+}
+
+// Loads the tracks of mask that have arrived since start-up (asks for the missing ones).
+static void LoadArrivedTracks(int mask) {
+    for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
+        if (!gArriving[i] || !(mask & (1 << i)) || !gAudioReady) continue;
+        if (!PlatformAssetPresent(gPaths[i])) continue;
+        gArriving[i] = false;
+        gLoaded[i] = LoadTrack(i);
+        if (gLoaded[i]) ApplyVolumes();
+    }
+}
+
+static bool Playable(int i) {
+    if (!ValidTrack(i)) return false;
+    LoadArrivedTracks(1 << i);
+    return gLoaded[i];
+}
 
 // Puts the manager back to start-up values (device not opened, nothing loaded).
 void ResetMusic() {
     for (bool& l : gLoaded) l = false;
+    for (bool& a : gArriving) a = false;
     gAudioReady = false;
     gCurrent = -1;
     gState = MUSIC_WAITING;
@@ -131,6 +167,7 @@ static void ApplyVolumes() {
 
 // A random loaded track of the mask, avoiding the current one when another is possible; -1 if none.
 int PickTrackFromMask(int mask, bool avoidCurrent) {
+    LoadArrivedTracks(mask);
     for (int pass = 0; pass < 2; pass++) {
         bool avoid = avoidCurrent && pass == 0;
         int cands[MUSIC_TRACK_COUNT];
@@ -217,17 +254,15 @@ void InitGameAudio() {
         return;
     }
     for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
-        char path[512];
+        char* path = gPaths[i];
         if (AssetFileUsable(AssetFile(MUSIC_PATHS[i])))
-            snprintf(path, sizeof path, "%s", AssetFile(MUSIC_PATHS[i]));
+            snprintf(path, sizeof gPaths[i], "%s", AssetFile(MUSIC_PATHS[i]));
         else
-            snprintf(path, sizeof path, "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
-        gLoaded[i] = a.loadStream(i, path);
-        if (!gLoaded[i]) {
-            TraceLog(LOG_WARNING, "AUDIO: failed to load %s", path);
-            continue;
-        }
-        a.setStreamLooping(i, false);
+            snprintf(path, sizeof gPaths[i], "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
+        gLoaded[i] = LoadTrack(i);
+        // A file that is not there yet may arrive later (the web build fetches
+        // the tracks when first needed).
+        if (!gLoaded[i]) gArriving[i] = !FileExists(path);
     }
     ApplyVolumes();
 }

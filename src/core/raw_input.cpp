@@ -5,6 +5,18 @@
 
 static RawInputFrame frame;
 static int charRead = 0;
+static bool virtualDown[RAW_KEY_COUNT];      // keys held on an on-screen controller
+static bool virtualWasDown[RAW_KEY_COUNT];   // the same, as the last poll saw them
+static bool virtualTapped[RAW_KEY_COUNT];    // pressed since the last poll (a tap shorter than a frame)
+static bool touchWasDown = false;            // a finger was on the screen at the last poll
+
+// Holds or releases a key of an on-screen controller; the next polls read it
+// as if the key itself were held (same held-step timing as the keyboard).
+void RawInputHoldVirtualKey(int key, bool down) {
+    if (key <= 0 || key >= RAW_KEY_COUNT) return;
+    virtualDown[key] = down;
+    if (down) virtualTapped[key] = true;
+}
 
 // An idle frame (no keys, mouse at 0,0) of the given size, focused.
 RawInputFrame RawInputIdle(int w, int h) {
@@ -20,6 +32,31 @@ RawInputFrame RawInputIdle(int w, int h) {
 void RawInputReset() {
     frame = RawInputIdle();
     charRead = 0;
+    memset(virtualDown, 0, sizeof virtualDown);
+    memset(virtualWasDown, 0, sizeof virtualWasDown);
+    memset(virtualTapped, 0, sizeof virtualTapped);
+    touchWasDown = false;
+}
+
+// Merges the on-screen controller's keys and a finger on the screen (read as
+// the left mouse button at the finger) into a polled frame.
+void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch) {
+    for (int k = 1; k < RAW_KEY_COUNT; k++) {
+        bool down = virtualDown[k] || virtualTapped[k];  // a tap is seen for one frame at least
+        if (down) {
+            f->keyDown[k] = true;
+            if (!virtualWasDown[k]) f->keyPressed[k] = true;
+        }
+        virtualWasDown[k] = down;
+        virtualTapped[k] = false;
+    }
+    bool touching = touchCount > 0;
+    if (touching) {
+        f->mouse = touch;
+        f->mouseDown[MOUSE_BUTTON_LEFT] = true;
+        if (!touchWasDown) f->mousePressed[MOUSE_BUTTON_LEFT] = true;
+    }
+    touchWasDown = touching;
 }
 
 // Reads this frame's input and window facts from raylib (call once per frame).
@@ -43,6 +80,8 @@ void RawInputPoll() {
     }
     f.focused = IsWindowFocused();
     f.resized = IsWindowResized();
+    int touches = GetTouchPointCount();
+    RawInputMergeTouch(&f, touches, touches > 0 ? GetTouchPosition(0) : Vector2{0, 0});
     frame = f;
     charRead = 0;
 }

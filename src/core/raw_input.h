@@ -35,6 +35,14 @@ void RawInputReset();
 // An idle frame (no keys, mouse at 0,0) of the given size, focused.
 RawInputFrame RawInputIdle(int w = 1280, int h = 720);
 
+// ---- Touch ------------------------------------------------------------------------
+// Holds or releases a key of an on-screen controller; the next polls read it
+// as if the key itself were held (same held-step timing as the keyboard).
+void RawInputHoldVirtualKey(int key, bool down);
+// Merges the on-screen controller's keys and a finger on the screen (touchCount
+// fingers, the first at touch; read as the left mouse button there) into f.
+void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch);
+
 // ---- Queries used by the game -----------------------------------------------
 bool RawKeyDown(int key);
 bool RawKeyPressed(int key);

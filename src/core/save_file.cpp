@@ -85,6 +85,10 @@ bool SaveFilesEnabled() { return !savesOff; }
 static constexpr int PROTECTED_MAX = 8;
 static char protectedPaths[PROTECTED_MAX][512];
 static int protectedCount = 0;
+static SaveDoneHook afterSave = nullptr;
+
+// Runs hook after every save that succeeded (null: none).
+void SaveFileSetDoneHook(SaveDoneHook hook) { afterSave = hook; }
 
 // Saves that failed since start-up or the last reset.
 int SaveFileFailures() { return saveFailures; }
@@ -169,6 +173,7 @@ bool SaveFileAtomic(const char* path, SaveWriter write, void* user) {
     }
     SyncFolderOf(path);
     CrashPoint(SAVE_STEP_RENAMED);
+    if (afterSave) afterSave(path);
     return true;
 }
 

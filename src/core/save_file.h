@@ -18,6 +18,11 @@ typedef bool (*SaveWriter)(FILE* f, void* user);
 bool SaveFileAtomic(const char* path, SaveWriter write, void* user);
 // Same, with the whole content already in memory.
 bool SaveFileText(const char* path, const char* text, size_t len);
+// Called with the path after every save that succeeded (the web build copies
+// its save folder into the browser's storage then).
+typedef void (*SaveDoneHook)(const char* path);
+// Runs hook after every successful save from now on; null removes it.
+void SaveFileSetDoneHook(SaveDoneHook hook);
 // Name of the temporary file used for path ("<path>.tmp"); false if it does not fit.
 bool SaveFileTempName(const char* path, char* out, size_t cap);
 // Writes path as SaveFileAtomic does and, once that succeeded, the same content

@@ -67,11 +67,14 @@ int FormatLogLine(int level, const char* format, va_list args, char* buf, int ca
     return len + 2;
 }
 
-// Trace-log callback: writes one tagged line.
+// Trace-log callback: writes one tagged line (and shows it where the platform
+// shows messages, the browser's console on the web).
 void GameTraceLog(int level, const char* format, va_list args) {
     char buf[LOG_LINE_MAX];
     int n = FormatLogLine(level, format, args, buf, sizeof buf);
-    if (n > 0) WriteLog(buf, (size_t)n);
+    if (n <= 0) return;
+    WriteLog(buf, (size_t)n);
+    PlatformEchoLog(level, buf, (size_t)n);
 }
 
 // Writes raw bytes to the log when it is open.

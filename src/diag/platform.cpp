@@ -1,5 +1,6 @@
 // Operating-system services, POSIX forms (the Windows forms of the console,
-// desktop and system services are in platform_win32.cpp). Processes are
+// desktop and system services are in platform_win32.cpp, the browser's in
+// platform_web.cpp). Processes are
 // started with posix_spawn and an argument vector: no shell ever runs.
 #include "diag/platform.h"
 
@@ -58,7 +59,20 @@ bool PlatformExecutableFolder(char* out, size_t cap) {
     return true;
 }
 
-#ifndef _WIN32
+// Desktop forms: the log is a file only, and assets are shipped whole.
+#ifndef __EMSCRIPTEN__
+// Nothing beside the log file on the desktop.
+void PlatformEchoLog(int, const char*, size_t) {}
+
+// True when the asset file is there (the desktop never fetches one later).
+bool PlatformAssetPresent(const char* path) {
+    FILE* f = path ? fopen(path, "rb") : nullptr;
+    if (f) fclose(f);
+    return f != nullptr;
+}
+#endif
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 extern char** environ;
 
 constexpr const char* VIEWER_TITLE = "Umbrafell - Console";

@@ -1,5 +1,6 @@
 // The few operating-system services the game needs, behind one small layer:
-// POSIX forms in platform.cpp, Windows forms in platform_win32.cpp. No outside
+// POSIX forms in platform.cpp, Windows forms in platform_win32.cpp, the
+// browser's forms in platform_web.cpp. No outside
 // text ever reaches a shell: processes are started with an argument vector.
 #pragma once
 
@@ -81,6 +82,15 @@ bool PlatformOpenLogReader(const char* path);
 size_t PlatformReadLog(void* buf, size_t n);
 // Closes the log reader.
 void PlatformCloseLogReader();
+
+// ---- Log and assets ---------------------------------------------------------------------------
+// Shows a log line (level as raylib's trace log) where the platform shows its
+// messages: the browser's console on the web; nothing on the desktop.
+void PlatformEchoLog(int level, const char* line, size_t n);
+// True when the asset file at path is present. On the web an asset left out of
+// the first download (a music track) is then fetched in the background, once,
+// and a later call finds it.
+bool PlatformAssetPresent(const char* path);
 
 // ---- Desktop ---------------------------------------------------------------------------------
 // What a desktop opener was started for.

@@ -38,6 +38,7 @@
 #include "diag/console.h"
 #include "diag/platform.h"
 #include "diag/data_dirs.h"
+#include "diag/platform_web.h"
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
@@ -683,16 +684,58 @@ void GameShutdown() {
     GameConsoleShutdown();
 }
 
+// One pass of the frame loop: this frame's input and clock, update, draw.
+static void GameLoopFrame() {
+    RawInputPoll();
+    ClockBeginFrame(GetFrameTime(), GetTime());
+    GameFrameUpdate();
+    GameFrameDraw((float)ClockNow());
+}
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include <cstdint>
+
+// Read-only facts of the running game for the page's tests and figures:
+// 0 gs, 1 px, 2 py, 3 coins this run, 4 coin balance, 5 floor width,
+// 6 floor height, 7 the row stride of map, 8 the address of map, 9 round,
+// 10 the open menu page (0 home).
+extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
+    switch (what) {
+        case 0: return gs;
+        case 1: return px;
+        case 2: return py;
+        case 3: return totcoi;
+        case 4: return coin_balance;
+        case 5: return mw;
+        case 6: return mh;
+        case 7: return MAP_W;
+        case 8: return (int)(intptr_t)map;
+        case 9: return roundn;
+        case 10: return menuSub;
+        default: return -1;
+    }
+}
+
+// A closing browser tab: saves what the shut-down would save, keeps running.
+// (The statistics file as it stands: a death or a clear was counted when it happened.)
+static void GameSaveBeforeLeaving() {
+    ChallengeSaveSeedRunProgress();
+    SaveStats();
+    SaveSettings();
+}
+#endif
+
 // The whole program: start-up, the frame loop until the window closes, shut-down.
 int GameMain(int argc, char** argv) {
     int exitCode = 0;
     if (!GameStartup(argc, argv, &exitCode)) return exitCode;
-    while (!WindowShouldClose() && !GameQuitRequested()) {
-        RawInputPoll();
-        ClockBeginFrame(GetFrameTime(), GetTime());
-        GameFrameUpdate();
-        GameFrameDraw((float)ClockNow());
-    }
+#ifdef __EMSCRIPTEN__
+    // In a browser the page owns the loop: one frame per animation frame.
+    WebRunFrameLoop(GameLoopFrame, GameSaveBeforeLeaving);
+#endif
+    while (!WindowShouldClose() && !GameQuitRequested()) GameLoopFrame();
     GameShutdown();
     return 0;
 }

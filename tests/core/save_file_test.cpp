@@ -74,6 +74,25 @@ TEST_F(SaveFileTest, AFailedSaveKeepsThePreviousFileAndRemovesItsTemporaryFile) 
     EXPECT_FALSE(SaveFileText(nullptr, "x", 1));
 }
 
+// The done hook (the web build syncs its save folder there) sees every save
+// that reached its file, and no failed one.
+std::vector<std::string> savesDone;
+void RecordSave(const char* path) { savesDone.push_back(path ? path : "(null)"); }
+
+TEST_F(SaveFileTest, TheDoneHookRunsAfterEverySuccessfulSaveOnly) {
+    savesDone.clear();
+    SaveFileSetDoneHook(RecordSave);
+    EXPECT_TRUE(SaveFileText(target.c_str(), "1\n", 2));
+    auto refuses = [](FILE*, void*) { return false; };
+    EXPECT_FALSE(SaveFileAtomic(target.c_str(), refuses, nullptr));
+    EXPECT_FALSE(SaveFileText(dir.File("missing/save.txt").c_str(), "x", 1));
+    EXPECT_TRUE(SaveFileText(target.c_str(), "2\n", 2));
+    SaveFileSetDoneHook(nullptr);
+    EXPECT_TRUE(SaveFileText(target.c_str(), "3\n", 2));  // no hook any more
+    EXPECT_EQ(savesDone, (std::vector<std::string>{target, target}));
+    EXPECT_EQ(ReadWholeFile(target), "3\n");
+}
+
 TEST_F(SaveFileTest, AFullDiskHalfWayKeepsThePreviousFile) {
     WriteOldSave();
     // The child may write only 100 bytes per file: the write of a large save

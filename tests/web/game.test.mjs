@@ -1,0 +1,328 @@
+// The web build in a real browser: Debian's chromium, headless, driven through
+// puppeteer-core against build-web/ served on 127.0.0.1 (node --test).
+// Build first: scripts/build_web.sh --browser (scripts/test.sh does both).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import {
+  serve, launch, openGame, waitFrames, moreFrames, pixel, click, press, probe,
+} from "./harness.mjs";
+
+const GS_MENU = 0, GS_PLAY = 1, GS_PAUSE = 2, GS_DEAD = 3;
+let server;
+let browser;
+
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+});
+
+// Colours within tol of an expected one, channel by channel.
+function near(actual, expected, tol = 40) {
+  return actual.every((v, i) => Math.abs(v - expected[i]) <= tol);
+}
+
+// A fresh page on a fresh profile's storage: the save folder starts empty.
+async function freshGame(viewport) {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, server.url, viewport);
+  page.context_ = context;
+  await waitFrames(page, 3, 60000);
+  return page;
+}
+
+async function closeGame(page) {
+  assert.deepEqual(page.problems, [], "no errors in the browser console");
+  await page.context_.close();
+}
+
+// Waits (frame by frame, up to `frames`) until cond(page) is true.
+async function until(page, cond, frames = 400) {
+  for (let i = 0; i < frames; i++) {
+    if (await cond(page)) return true;
+    await moreFrames(page, 1);
+  }
+  return false;
+}
+
+// The floor as rows of tile characters.
+async function readFloor(page) {
+  return page.evaluate(() => {
+    const P = (w) => window.Module._WebProbe(w);
+    const w = P(5), h = P(6), stride = P(7), base = P(8);
+    const rows = [];
+    for (let y = 0; y < h; y++) {
+      let r = "";
+      for (let x = 0; x < w; x++) r += String.fromCharCode(window.Module.HEAPU8[base + y * stride + x]);
+      rows.push(r);
+    }
+    return rows;
+  });
+}
+
+// Shortest walk over plain floor from (sx, sy) to the nearest coin; a list of keys.
+function pathToCoin(rows, sx, sy) {
+  const h = rows.length, w = rows[0].length;
+  const seen = new Map([[sx + "," + sy, null]]);
+  const queue = [[sx, sy]];
+  const steps = [["d", 1, 0], ["a", -1, 0], ["s", 0, 1], ["w", 0, -1]];
+  while (queue.length) {
+    const [x, y] = queue.shift();
+    if (rows[y][x] === "$") {
+      const keys = [];
+      for (let k = x + "," + y; seen.get(k); k = seen.get(k).from) keys.unshift(seen.get(k).key);
+      return keys;
+    }
+    for (const [key, dx, dy] of steps) {
+      const nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen.has(nx + "," + ny)) continue;
+      if (rows[ny][nx] !== "." && rows[ny][nx] !== "$") continue;
+      seen.set(nx + "," + ny, { from: x + "," + y, key });
+      queue.push([nx, ny]);
+    }
+  }
+  return null;
+}
+
+test("the home screen appears, drawn as expected, with no console errors", async () => {
+  const page = await freshGame();
+  await moreFrames(page, 10);
+  const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
+  assert.deepEqual(size, [1280, 720], "the canvas fills a 1280x720 window");
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("loading")).display), "none",
+    "the loading screen is gone");
+  // Chosen points of the home screen: the shop sign's gold bar and coin, the
+  // wooden gate, the medal's white star, the title's glow, the dark page.
+  const points = [
+    { at: [192, 150], colour: [178, 140, 56], what: "shop sign" },
+    { at: [192, 230], colour: [255, 200, 80], what: "shop coin" },
+    { at: [600, 400], colour: [67, 43, 39], what: "gate wood" },
+    { at: [1087, 245], colour: [255, 250, 235], what: "medal star" },
+    { at: [640, 50], colour: [228, 218, 255], what: "title" },
+    { at: [395, 700], colour: [6, 5, 10], what: "background" },
+  ];
+  for (const p of points) {
+    const got = await pixel(page, p.at[0], p.at[1]);
+    assert.ok(near(got, p.colour, 30), `${p.what} at ${p.at}: got ${got}, expected about ${p.colour}`);
+  }
+  assert.equal(await probe(page, "gs"), GS_MENU);
+  // The menu music is not in the first download: it is fetched and loaded now.
+  assert.ok(await until(page, async (p) => p.logLines.some((l) => /assets\/music\/.*\.mp3\] Music file loaded/.test(l)), 600),
+    "the menu's music track arrives after the home screen");
+  assert.ok([...server.sent.keys()].some((k) => k.startsWith("/music/")), "the track came from music/ beside the page");
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/home_desktop.png" : "/dev/null" }).catch(() => {});
+  await closeGame(page);
+});
+
+test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; sound unlocks", async () => {
+  const page = await freshGame();
+  // A browser keeps sound off until the first key press or tap; headless
+  // chromium may let it run at once, so the page's sound is put to sleep first.
+  await page.evaluate(() => Promise.all(window.miniaudio.devices.filter((d) => d && d.webaudio)
+    .map((d) => d.webaudio.suspend())));
+  assert.equal(await page.evaluate(() => window.umbrafellAudioState()), "suspended");
+  await press(page, "Enter");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "Enter starts a run");
+  assert.equal(await page.evaluate(() => window.umbrafellAudioState()), "running", "the first key press unlocked sound");
+
+  // Walk to the nearest coin over plain floor; an enemy may end a try early,
+  // then the run restarts (Enter) and the walk begins again.
+  let picked = false;
+  for (let attempt = 0; attempt < 4 && !picked; attempt++) {
+    if ((await probe(page, "gs")) === GS_DEAD) {
+      await moreFrames(page, 40);
+      await press(page, "Enter");
+      await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300);
+    }
+    const rows = await readFloor(page);
+    const keys = pathToCoin(rows, await probe(page, "px"), await probe(page, "py"));
+    assert.ok(keys && keys.length > 0, "a coin is reachable on the first floor");
+    const start = [await probe(page, "px"), await probe(page, "py")];
+    for (const key of keys) {
+      if ((await probe(page, "gs")) !== GS_PLAY) break;
+      const before = [await probe(page, "px"), await probe(page, "py")];
+      await page.keyboard.down(key);
+      await until(page, async (p) => (await probe(p, "px")) !== before[0] || (await probe(p, "py")) !== before[1], 60);
+      await page.keyboard.up(key);
+      await moreFrames(page, 1);
+    }
+    const now = [await probe(page, "px"), await probe(page, "py")];
+    if (attempt === 0) assert.notDeepEqual(now, start, "the hero walked");
+    picked = (await probe(page, "runCoins")) > 0;
+  }
+  assert.ok(picked, "walking onto a coin picks it up");
+
+  await press(page, "Escape");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "Escape pauses");
+  await press(page, "q");      // back to the menu: the game asks first
+  await moreFrames(page, 3);
+  await press(page, "Enter");  // and Enter confirms
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "Q and Enter go back to the menu");
+  await closeGame(page);
+});
+
+test("saves survive a reload and a closed tab: planted coins, a purchase in the shop, the balance", async () => {
+  const page = await freshGame();
+  // Plant a balance of 5000 coins in the page's save folder, kept in IndexedDB.
+  await page.evaluate(() => new Promise((ok, fail) => {
+    window.FS.writeFile("/Debug/saves/umbrafell_stats.txt", "0 0 0 0 0 0 0 0 5000 0\n");
+    window.FS.syncfs(false, (err) => (err ? fail(err) : ok()));
+  }));
+  await page.reload({ waitUntil: "load" });
+  await waitFrames(page, 3, 60000);
+  assert.equal(await probe(page, "balance"), 5000, "the planted balance is read after a reload");
+
+  const shopFirst = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
+  await click(page, 192, 250);   // SHOP card
+  await moreFrames(page, 5);
+  const syncsBefore = await page.evaluate(() => (window.Module.umbSync ? window.Module.umbSync.done : 0));
+  await click(page, 507, 314);   // the Red skin's price button (100 coins)
+  assert.ok(await until(page, async (p) => (await probe(p, "balance")) === 4900, 60), "the purchase costs 100 coins");
+  assert.ok(await until(page, (p) => p.evaluate((n) => window.Module.umbSync && window.Module.umbSync.done > n
+    && !window.Module.umbSync.busy, syncsBefore), 120), "the save folder was synced after the purchase");
+  const shopBefore = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
+  assert.notEqual(shopBefore, shopFirst, "the purchase was written to the shop file");
+
+  await page.reload({ waitUntil: "load" });
+  await waitFrames(page, 3, 60000);
+  assert.equal(await probe(page, "balance"), 4900, "the balance after the purchase survives a reload");
+  const shopAfter = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
+  assert.equal(shopAfter, shopBefore, "the shop file with the purchase survives a reload");
+  assert.deepEqual(page.problems, []);
+
+  // The tab closed and a new one opened on the same browser profile.
+  await page.close();
+  const again = await openGame(page.context_, server.url);
+  again.context_ = page.context_;
+  await waitFrames(again, 3, 60000);
+  assert.equal(await probe(again, "balance"), 4900, "the balance survives a closed tab");
+  await closeGame(again);
+});
+
+test("a phone in portrait: the view adapts; with touch the controller appears, taps work in menus, its pad moves the hero", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, server.url,
+    { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+  page.context_ = context;
+  await waitFrames(page, 3, 60000);
+  await moreFrames(page, 5);
+  const view = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    const r = c.getBoundingClientRect();
+    return { w: c.width, h: c.height, cssW: r.width, cssH: r.height,
+             pad: getComputedStyle(document.getElementById("pad")).display };
+  });
+  assert.deepEqual([view.w, view.h], [780, 1688], "the canvas has the phone's pixels (390x844 at ratio 2)");
+  assert.deepEqual([view.cssW, view.cssH], [390, 844], "the canvas fills the phone's window");
+  assert.equal(view.pad, "grid", "the on-screen controller shows on a touch screen");
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/home_phone.png" : "/dev/null" }).catch(() => {});
+
+  // OK on the controller starts a run (Enter), like the keyboard.
+  const tap = async (selector, frames = 4) => {
+    const box = await (await page.$(selector)).boundingBox();
+    const x = box.x + box.width / 2, y = box.y + box.height / 2;
+    await page.touchscreen.touchStart(x, y);
+    await moreFrames(page, frames);
+    await page.touchscreen.touchEnd();
+    await moreFrames(page, 2);
+  };
+  // A tap on the game is a click: the SHOP card opens its page; PAUSE (Esc) closes it.
+  await page.touchscreen.touchStart(60, 220);
+  await moreFrames(page, 4);
+  await page.touchscreen.touchEnd();
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) !== 0, 60), "a tap on the SHOP card opens it");
+  await tap('#buttons .key[data-key="256"]');
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) === 0, 60), "PAUSE (Esc) closes the page");
+  await tap('#buttons .key[data-key="257"]');
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "OK starts a run");
+  const rows = await readFloor(page);
+  const x0 = await probe(page, "px"), y0 = await probe(page, "py");
+  // Any direction with plain floor next to the hero.
+  const dirs = [["right", 1, 0], ["left", -1, 0], ["down", 0, 1], ["up", 0, -1]];
+  const [dir] = dirs.find(([, dx, dy]) => rows[y0 + dy] && rows[y0 + dy][x0 + dx] === ".");
+  await tap("#pad ." + dir, 6);
+  const moved = await until(page, async (p) => (await probe(p, "px")) !== x0 || (await probe(p, "py")) !== y0, 60);
+  assert.ok(moved, `a tap on the pad (${dir}) moves the hero`);
+  await closeGame(page);
+
+  // A desktop browser shows no controller.
+  const desk = await freshGame();
+  assert.equal(await desk.evaluate(() => getComputedStyle(document.getElementById("pad")).display), "none");
+  await closeGame(desk);
+});
+
+test("without WebGL the page says so instead of staying blank", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const original = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return /webgl/.test(String(type)) ? null : original.call(this, type, ...rest);
+    };
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  const shown = await page.evaluate(() => ({
+    failure: getComputedStyle(document.getElementById("failure")).display,
+    loading: getComputedStyle(document.getElementById("loading")).display,
+    text: document.getElementById("message").textContent,
+    script: !!document.querySelector('script[src="umbrafell.js"]'),
+  }));
+  assert.equal(shown.failure, "flex");
+  assert.equal(shown.loading, "none");
+  assert.match(shown.text, /needs WebGL/);
+  assert.equal(shown.script, false, "the game is not even downloaded");
+  await context.close();
+});
+
+test("settings in a browser: the wheel scrolls, the log downloads, the system is the browser, no console window", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.problems = [];
+  page.logLines = [];
+  page.on("console", (m) => {
+    page.logLines.push(m.text());
+    if (m.type() === "error") page.problems.push("console error: " + m.text());
+  });
+  page.on("pageerror", (e) => page.problems.push("page error: " + e.message));
+  page.context_ = context;
+  // Record downloads and the clipboard instead of leaving the page.
+  await page.evaluateOnNewDocument(() => {
+    window.downloads = [];
+    const click = HTMLAnchorElement.prototype.click;
+    HTMLAnchorElement.prototype.click = function () {
+      if (!this.download) return click.call(this);
+      const name = this.download;
+      fetch(this.href).then((r) => r.text()).then((text) => window.downloads.push({ name, text }));
+    };
+    window.copied = [];
+    Object.defineProperty(navigator, "clipboard", {
+      value: { writeText: (t) => { window.copied.push(t); return Promise.resolve(); }, readText: () => Promise.resolve("") },
+    });
+  });
+  await page.goto(server.url, { waitUntil: "load" });
+  await waitFrames(page, 3, 60000);
+  await click(page, 48, 52);           // the settings gear
+  await page.mouse.move(640, 400);
+  for (let i = 0; i < 12; i++) {       // down to the diagnostics rows
+    await page.mouse.wheel({ deltaY: 400 });
+    await moreFrames(page, 2);
+  }
+  await click(page, 994, 540);         // OPEN LOG FILE (there only when the wheel scrolled the list)
+  await click(page, 994, 581);         // COPY DETAILS
+  await click(page, 1024, 458);        // WINDOWS CONSOLE
+  assert.ok(await until(page, (p) => p.evaluate(() => window.downloads.length > 0 && window.copied.length > 0), 120));
+  const [log] = await page.evaluate(() => window.downloads);
+  assert.equal(log.name, "umbrafell_console.log");
+  assert.match(log.text, /^\[INFO\] Umbrafell started/);
+  const info = (await page.evaluate(() => window.copied)).join("\n");
+  assert.match(info, /System: Web \(Mozilla\/5\.0 .*Chrome/, "the system is the browser, by its agent");
+  assert.match(info, /Logical CPU processors: [1-9]/);
+  assert.match(info, /Graphics adapter: .+/);
+  assert.ok(page.logLines.some((l) => l.includes("Could not open Windows console")),
+    "the console window option logs that it cannot open and switches itself off");
+  await closeGame(page);
+});
