@@ -14,7 +14,7 @@ static std::string Saved() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzEnterFolder();
-    ResetChallenges();
+    ResetChallengeRecords();
     ChallengeLoadFromBuffer((const char*)data, size);
     FUZZ_CHECK(recordsLoaded);
     for (const ChallengeStat& c : challengeStats) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     std::string once = Saved();
-    ResetChallenges();
+    ResetChallengeRecords();
     ChallengeLoadFromBuffer(once.data(), once.size());
     FUZZ_CHECK(Saved() == once);
     return 0;

@@ -4,7 +4,6 @@
 // coins spent without the good, never a reward paid with its tier still open.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -22,24 +21,14 @@
 #include "progress/shop.h"
 #include "progress/skins.h"
 #include "progress/stats.h"
+#include "support/save_file_checks_posix.h"
 #include "support/temp_dir.h"
 #include "ui/soundtrack_page.h"
 
 namespace {
 
-// Runs fn in a child process and returns its exit code (-signal when killed).
-int InChild(const std::function<void()>& fn) {
-    fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) {
-        alarm(10);
-        fn();
-        _exit(0);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
+// A child loads every save file before it buys: it gets a longer alarm.
+constexpr unsigned CHILD_SECONDS = 10;
 
 // The start-up loads, in the game's order.
 void StartUp() {
@@ -115,7 +104,7 @@ TEST_F(PurchaseCrashPointsTest, AKillAtEveryStepLeavesBothFilesWithThePurchaseOr
                 bool done = p.act();
                 SaveFileExitAtStepCountForTests(0);
                 _exit(done ? 9 : 8);  // 9: finished before this step
-            });
+            }, CHILD_SECONDS);
             ASSERT_TRUE(code == 0 || code == 9) << "exit code " << code;
             StartUp();
             bool good = p.recorded();
@@ -150,7 +139,7 @@ TEST_F(PurchaseCrashPointsTest, AJournalOlderThanTheFilesNeverRollsThemBack) {
                   SaveFileExitAtStepCountForTests(3);
                   p.act();
                   _exit(9);
-              }),
+              }, CHILD_SECONDS),
               0);
     std::string journal = ReadWholeFile(PURCHASE_JOURNAL_PATH);
     ASSERT_FALSE(journal.empty());

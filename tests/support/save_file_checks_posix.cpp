@@ -48,11 +48,11 @@ std::string SaveOld(const SaveFileUnderTest& f) {
 }  // namespace
 
 // Runs fn in a child process (with an alarm) and returns its exit code, -signal when killed.
-int InChild(const std::function<void()>& fn) {
+int InChild(const std::function<void()>& fn, unsigned alarmSeconds) {
     fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        alarm(5);
+        alarm(alarmSeconds);
         fn();
         _exit(0);
     }

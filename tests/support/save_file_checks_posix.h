@@ -9,9 +9,9 @@
 #include "support/save_file_checks.h"
 
 // Runs fn in a child process and returns its exit code, -signal when killed.
-// An alarm ends the child after 5 s, so a call that blocks fails the test
-// instead of hanging it.
-int InChild(const std::function<void()>& fn);
+// An alarm ends the child after alarmSeconds, so a call that blocks fails the
+// test instead of hanging it.
+int InChild(const std::function<void()>& fn, unsigned alarmSeconds = 5);
 
 // In a child: lets the process write only `bytes` bytes per file, as on a
 // full disk, with SIGXFSZ at its default action (which ends the process).
