@@ -8,6 +8,7 @@ import {
 } from "./harness.mjs";
 
 const GS_MENU = 0, GS_PLAY = 1, GS_PAUSE = 2, GS_DEAD = 3;
+const PAGE_SETTINGS = 6;
 let server;
 let browser;
 
@@ -62,6 +63,33 @@ async function readFloor(page) {
     }
     return rows;
   });
+}
+
+// Where the settings row with this label has its control now, from the game's
+// own layout: { x, y, w, h, live } (live: wholly in view, so it takes clicks),
+// or null while the row is not shown.
+async function settingsRow(page, label) {
+  return page.evaluate((label) => {
+    const M = window.Module;
+    for (let row = 0; ; row++) {
+      const at = M._WebSettingsRow(row, 5);
+      if (at === -1) return null;
+      let text = "";
+      for (let i = at; M.HEAPU8[i]; i++) text += String.fromCharCode(M.HEAPU8[i]);
+      if (text !== label) continue;
+      const f = (n) => M._WebSettingsRow(row, n);
+      return { x: f(0), y: f(1), w: f(2), h: f(3), live: f(4) === 1 };
+    }
+  }, label);
+}
+
+// True when the three diagnostics rows the test clicks all take clicks.
+async function diagnosticsLive(page) {
+  for (const label of ["CONSOLE WINDOW", "LOG FILE", "SYSTEM INFORMATION"]) {
+    const r = await settingsRow(page, label);
+    if (!r || !r.live) return false;
+  }
+  return true;
 }
 
 // Shortest walk over plain floor from (sx, sy) to the nearest coin; a list of keys.
@@ -306,14 +334,21 @@ test("settings in a browser: the wheel scrolls, the log downloads, the system is
   await page.goto(server.url, { waitUntil: "load" });
   await waitFrames(page, 3, 60000);
   await click(page, 48, 52);           // the settings gear
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) === PAGE_SETTINGS, 60), "the gear opens the settings page");
+  assert.equal((await settingsRow(page, "LOG FILE")).live, false, "the diagnostics rows start below the view");
   await page.mouse.move(640, 400);
-  for (let i = 0; i < 12; i++) {       // down to the diagnostics rows
+  for (let i = 0; i < 30 && !(await diagnosticsLive(page)); i++) {  // down to the diagnostics rows
     await page.mouse.wheel({ deltaY: 400 });
     await moreFrames(page, 2);
   }
-  await click(page, 994, 540);         // OPEN LOG FILE (there only when the wheel scrolled the list)
-  await click(page, 994, 581);         // COPY DETAILS
-  await click(page, 1024, 458);        // WINDOWS CONSOLE
+  assert.ok(await diagnosticsLive(page), "the wheel scrolls the diagnostics rows into view");
+  const console_ = await settingsRow(page, "CONSOLE WINDOW");
+  assert.ok(console_, "a browser names the option CONSOLE WINDOW");
+  const centre = (r) => [r.x + r.w / 2, r.y + r.h / 2];
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/settings_diagnostics.png" : "/dev/null" }).catch(() => {});
+  await click(page, ...centre(await settingsRow(page, "LOG FILE")));            // OPEN LOG FILE
+  await click(page, ...centre(await settingsRow(page, "SYSTEM INFORMATION")));  // COPY DETAILS
+  await click(page, ...centre(console_));                                       // CONSOLE WINDOW
   assert.ok(await until(page, (p) => p.evaluate(() => window.downloads.length > 0 && window.copied.length > 0), 120));
   const [log] = await page.evaluate(() => window.downloads);
   assert.equal(log.name, "umbrafell_console.log");
@@ -322,7 +357,7 @@ test("settings in a browser: the wheel scrolls, the log downloads, the system is
   assert.match(info, /System: Web \(Mozilla\/5\.0 .*Chrome/, "the system is the browser, by its agent");
   assert.match(info, /Logical CPU processors: [1-9]/);
   assert.match(info, /Graphics adapter: .+/);
-  assert.ok(page.logLines.some((l) => l.includes("Could not open Windows console")),
+  assert.ok(page.logLines.some((l) => l.includes("Could not open the console window")),
     "the console window option logs that it cannot open and switches itself off");
   await closeGame(page);
 });
