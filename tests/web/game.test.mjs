@@ -92,6 +92,51 @@ async function diagnosticsLive(page) {
   return true;
 }
 
+// Holds a key until the hero leaves its tile (watched frame by frame inside
+// the page, so the key is let go well before the game would step again);
+// true when the hero moved.
+async function stepOnce(page, key) {
+  const from = [await probe(page, "px"), await probe(page, "py")];
+  await page.keyboard.down(key);
+  const moved = await page.evaluate((from) => new Promise((done) => {
+    let frames = 0;
+    const look = () => {
+      const M = window.Module;
+      if (M._WebProbe(1) !== from[0] || M._WebProbe(2) !== from[1] || M._WebProbe(0) !== 1) return done(true);
+      if (++frames > 60) return done(false);
+      requestAnimationFrame(look);
+    };
+    look();
+  }), from);
+  await page.keyboard.up(key);
+  await moreFrames(page, 1);
+  return moved && ((await probe(page, "px")) !== from[0] || (await probe(page, "py")) !== from[1]);
+}
+
+// After a death: Enter, once the overlay takes it, starts the run again.
+async function restartAfterDeath(page) {
+  await moreFrames(page, 40);
+  await press(page, "Enter");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300), "Enter restarts after a death");
+}
+
+// Leaves the run for the menu (through the pause menu, or the death overlay
+// should an enemy strike first) and starts a fresh one: a new floor.
+async function freshRun(page) {
+  if ((await probe(page, "gs")) === GS_PLAY) {
+    await press(page, "Escape");
+    await until(page, async (p) => (await probe(p, "gs")) !== GS_PLAY, 60);
+  }
+  if ((await probe(page, "gs")) === GS_DEAD) await moreFrames(page, 40);
+  await press(page, "q");
+  await moreFrames(page, 3);
+  if ((await probe(page, "gs")) === GS_PAUSE) await press(page, "Enter");  // the game asks first
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "Q goes back to the menu");
+  await moreFrames(page, 10);
+  await press(page, "Enter");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "Enter starts a fresh run");
+}
+
 // Shortest walk over plain floor from (sx, sy) to the nearest coin; a list of keys.
 function pathToCoin(rows, sx, sy) {
   const h = rows.length, w = rows[0].length;
@@ -157,35 +202,36 @@ test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; soun
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "Enter starts a run");
   assert.equal(await page.evaluate(() => window.umbrafellAudioState()), "running", "the first key press unlocked sound");
 
-  // Walk to the nearest coin over plain floor; an enemy may end a try early,
-  // then the run restarts (Enter) and the walk begins again.
-  let picked = false;
-  for (let attempt = 0; attempt < 4 && !picked; attempt++) {
-    if ((await probe(page, "gs")) === GS_DEAD) {
-      await moreFrames(page, 40);
-      await press(page, "Enter");
-      await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300);
+  // Walk to the nearest coin over plain floor, one tile per key press, the
+  // way recomputed after every step (a step the game repeats is corrected).
+  // A random floor: an enemy may end a try (Enter restarts), and a floor whose
+  // coins are out of reach is left for a fresh run.
+  let picked = false, walked = false;
+  for (let attempt = 0; attempt < 8 && !picked; attempt++) {
+    const state = await probe(page, "gs");
+    if (state === GS_DEAD) await restartAfterDeath(page);
+    else if (state !== GS_PLAY) assert.fail(`a try starts in play, not in state ${state}`);
+    for (let step = 0; step < 80 && !picked && (await probe(page, "gs")) === GS_PLAY; step++) {
+      const keys = pathToCoin(await readFloor(page), await probe(page, "px"), await probe(page, "py"));
+      if (!keys || keys.length === 0) {
+        await freshRun(page);
+        break;
+      }
+      if (await stepOnce(page, keys[0])) walked = true;
+      picked = (await probe(page, "runCoins")) > 0;
     }
-    const rows = await readFloor(page);
-    const keys = pathToCoin(rows, await probe(page, "px"), await probe(page, "py"));
-    assert.ok(keys && keys.length > 0, "a coin is reachable on the first floor");
-    const start = [await probe(page, "px"), await probe(page, "py")];
-    for (const key of keys) {
-      if ((await probe(page, "gs")) !== GS_PLAY) break;
-      const before = [await probe(page, "px"), await probe(page, "py")];
-      await page.keyboard.down(key);
-      await until(page, async (p) => (await probe(p, "px")) !== before[0] || (await probe(p, "py")) !== before[1], 60);
-      await page.keyboard.up(key);
-      await moreFrames(page, 1);
-    }
-    const now = [await probe(page, "px"), await probe(page, "py")];
-    if (attempt === 0) assert.notDeepEqual(now, start, "the hero walked");
-    picked = (await probe(page, "runCoins")) > 0;
   }
+  assert.ok(walked, "the hero walked");
   assert.ok(picked, "walking onto a coin picks it up");
 
-  await press(page, "Escape");
-  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "Escape pauses");
+  // Escape pauses (should an enemy end the run first, it restarts and pauses then).
+  let paused = false;
+  for (let i = 0; i < 3 && !paused; i++) {
+    if ((await probe(page, "gs")) === GS_DEAD) await restartAfterDeath(page);
+    await press(page, "Escape");
+    paused = await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60);
+  }
+  assert.ok(paused, "Escape pauses");
   await press(page, "q");      // back to the menu: the game asks first
   await moreFrames(page, 3);
   await press(page, "Enter");  // and Enter confirms
