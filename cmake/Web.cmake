@@ -14,7 +14,8 @@ if(NOT IS_DIRECTORY "${UMBRAFELL_WEB_DATA}")
 endif()
 
 set(UMBRAFELL_WEB_EXPORTS
-  _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving _WebProbe)
+  _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving _WebProbe
+  _WebSettingsRow)
 string(JOIN "," _umb_exports ${UMBRAFELL_WEB_EXPORTS})
 
 target_link_options(umbrafell PRIVATE

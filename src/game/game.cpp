@@ -718,6 +718,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
     }
 }
 
+// The settings panel's rows where they are drawn now (the pause view while a run
+// is paused, else the menu page), for the browser tests; nothing is changed.
+// field 0-3: the control's x, y, width, height; 4: 1 when the row takes clicks;
+// 5: the address of the row's label. -1 for an unknown row or field.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebSettingsRow(int row, int field) {
+    if (row < 0 || row >= SR_COUNT) return -1;
+    SettingsPanelLayout l = LayoutSettingsPanel(ScreenW(), ScreenH(), gs == GS_PAUSE, settingsScroll);
+    Rectangle c = SettingsControlRect(l, row);
+    switch (field) {
+        case 0: return (int)c.x;
+        case 1: return (int)c.y;
+        case 2: return (int)c.width;
+        case 3: return (int)c.height;
+        case 4: return SettingsRowLive(l, row) ? 1 : 0;
+        case 5: return (int)(intptr_t)SETTINGS_ROWS[row].label;
+        default: return -1;
+    }
+}
+
 // A closing browser tab: saves what the shut-down would save, keeps running.
 // (The statistics file as it stands: a death or a clear was counted when it happened.)
 static void GameSaveBeforeLeaving() {

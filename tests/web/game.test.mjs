@@ -8,6 +8,7 @@ import {
 } from "./harness.mjs";
 
 const GS_MENU = 0, GS_PLAY = 1, GS_PAUSE = 2, GS_DEAD = 3;
+const PAGE_SETTINGS = 6;
 let server;
 let browser;
 
@@ -62,6 +63,78 @@ async function readFloor(page) {
     }
     return rows;
   });
+}
+
+// Where the settings row with this label has its control now, from the game's
+// own layout: { x, y, w, h, live } (live: wholly in view, so it takes clicks),
+// or null while the row is not shown.
+async function settingsRow(page, label) {
+  return page.evaluate((label) => {
+    const M = window.Module;
+    for (let row = 0; ; row++) {
+      const at = M._WebSettingsRow(row, 5);
+      if (at === -1) return null;
+      let text = "";
+      for (let i = at; M.HEAPU8[i]; i++) text += String.fromCharCode(M.HEAPU8[i]);
+      if (text !== label) continue;
+      const f = (n) => M._WebSettingsRow(row, n);
+      return { x: f(0), y: f(1), w: f(2), h: f(3), live: f(4) === 1 };
+    }
+  }, label);
+}
+
+// True when the three diagnostics rows the test clicks all take clicks.
+async function diagnosticsLive(page) {
+  for (const label of ["CONSOLE WINDOW", "LOG FILE", "SYSTEM INFORMATION"]) {
+    const r = await settingsRow(page, label);
+    if (!r || !r.live) return false;
+  }
+  return true;
+}
+
+// Holds a key until the hero leaves its tile (watched frame by frame inside
+// the page, so the key is let go well before the game would step again);
+// true when the hero moved.
+async function stepOnce(page, key) {
+  const from = [await probe(page, "px"), await probe(page, "py")];
+  await page.keyboard.down(key);
+  const moved = await page.evaluate((from) => new Promise((done) => {
+    let frames = 0;
+    const look = () => {
+      const M = window.Module;
+      if (M._WebProbe(1) !== from[0] || M._WebProbe(2) !== from[1] || M._WebProbe(0) !== 1) return done(true);
+      if (++frames > 60) return done(false);
+      requestAnimationFrame(look);
+    };
+    look();
+  }), from);
+  await page.keyboard.up(key);
+  await moreFrames(page, 1);
+  return moved && ((await probe(page, "px")) !== from[0] || (await probe(page, "py")) !== from[1]);
+}
+
+// After a death: Enter, once the overlay takes it, starts the run again.
+async function restartAfterDeath(page) {
+  await moreFrames(page, 40);
+  await press(page, "Enter");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300), "Enter restarts after a death");
+}
+
+// Leaves the run for the menu (through the pause menu, or the death overlay
+// should an enemy strike first) and starts a fresh one: a new floor.
+async function freshRun(page) {
+  if ((await probe(page, "gs")) === GS_PLAY) {
+    await press(page, "Escape");
+    await until(page, async (p) => (await probe(p, "gs")) !== GS_PLAY, 60);
+  }
+  if ((await probe(page, "gs")) === GS_DEAD) await moreFrames(page, 40);
+  await press(page, "q");
+  await moreFrames(page, 3);
+  if ((await probe(page, "gs")) === GS_PAUSE) await press(page, "Enter");  // the game asks first
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "Q goes back to the menu");
+  await moreFrames(page, 10);
+  await press(page, "Enter");
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "Enter starts a fresh run");
 }
 
 // Shortest walk over plain floor from (sx, sy) to the nearest coin; a list of keys.
@@ -129,35 +202,36 @@ test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; soun
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "Enter starts a run");
   assert.equal(await page.evaluate(() => window.umbrafellAudioState()), "running", "the first key press unlocked sound");
 
-  // Walk to the nearest coin over plain floor; an enemy may end a try early,
-  // then the run restarts (Enter) and the walk begins again.
-  let picked = false;
-  for (let attempt = 0; attempt < 4 && !picked; attempt++) {
-    if ((await probe(page, "gs")) === GS_DEAD) {
-      await moreFrames(page, 40);
-      await press(page, "Enter");
-      await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300);
+  // Walk to the nearest coin over plain floor, one tile per key press, the
+  // way recomputed after every step (a step the game repeats is corrected).
+  // A random floor: an enemy may end a try (Enter restarts), and a floor whose
+  // coins are out of reach is left for a fresh run.
+  let picked = false, walked = false;
+  for (let attempt = 0; attempt < 8 && !picked; attempt++) {
+    const state = await probe(page, "gs");
+    if (state === GS_DEAD) await restartAfterDeath(page);
+    else if (state !== GS_PLAY) assert.fail(`a try starts in play, not in state ${state}`);
+    for (let step = 0; step < 80 && !picked && (await probe(page, "gs")) === GS_PLAY; step++) {
+      const keys = pathToCoin(await readFloor(page), await probe(page, "px"), await probe(page, "py"));
+      if (!keys || keys.length === 0) {
+        await freshRun(page);
+        break;
+      }
+      if (await stepOnce(page, keys[0])) walked = true;
+      picked = (await probe(page, "runCoins")) > 0;
     }
-    const rows = await readFloor(page);
-    const keys = pathToCoin(rows, await probe(page, "px"), await probe(page, "py"));
-    assert.ok(keys && keys.length > 0, "a coin is reachable on the first floor");
-    const start = [await probe(page, "px"), await probe(page, "py")];
-    for (const key of keys) {
-      if ((await probe(page, "gs")) !== GS_PLAY) break;
-      const before = [await probe(page, "px"), await probe(page, "py")];
-      await page.keyboard.down(key);
-      await until(page, async (p) => (await probe(p, "px")) !== before[0] || (await probe(p, "py")) !== before[1], 60);
-      await page.keyboard.up(key);
-      await moreFrames(page, 1);
-    }
-    const now = [await probe(page, "px"), await probe(page, "py")];
-    if (attempt === 0) assert.notDeepEqual(now, start, "the hero walked");
-    picked = (await probe(page, "runCoins")) > 0;
   }
+  assert.ok(walked, "the hero walked");
   assert.ok(picked, "walking onto a coin picks it up");
 
-  await press(page, "Escape");
-  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "Escape pauses");
+  // Escape pauses (should an enemy end the run first, it restarts and pauses then).
+  let paused = false;
+  for (let i = 0; i < 3 && !paused; i++) {
+    if ((await probe(page, "gs")) === GS_DEAD) await restartAfterDeath(page);
+    await press(page, "Escape");
+    paused = await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60);
+  }
+  assert.ok(paused, "Escape pauses");
   await press(page, "q");      // back to the menu: the game asks first
   await moreFrames(page, 3);
   await press(page, "Enter");  // and Enter confirms
@@ -306,14 +380,21 @@ test("settings in a browser: the wheel scrolls, the log downloads, the system is
   await page.goto(server.url, { waitUntil: "load" });
   await waitFrames(page, 3, 60000);
   await click(page, 48, 52);           // the settings gear
+  assert.ok(await until(page, async (p) => (await probe(p, "page")) === PAGE_SETTINGS, 60), "the gear opens the settings page");
+  assert.equal((await settingsRow(page, "LOG FILE")).live, false, "the diagnostics rows start below the view");
   await page.mouse.move(640, 400);
-  for (let i = 0; i < 12; i++) {       // down to the diagnostics rows
+  for (let i = 0; i < 30 && !(await diagnosticsLive(page)); i++) {  // down to the diagnostics rows
     await page.mouse.wheel({ deltaY: 400 });
     await moreFrames(page, 2);
   }
-  await click(page, 994, 540);         // OPEN LOG FILE (there only when the wheel scrolled the list)
-  await click(page, 994, 581);         // COPY DETAILS
-  await click(page, 1024, 458);        // WINDOWS CONSOLE
+  assert.ok(await diagnosticsLive(page), "the wheel scrolls the diagnostics rows into view");
+  const console_ = await settingsRow(page, "CONSOLE WINDOW");
+  assert.ok(console_, "a browser names the option CONSOLE WINDOW");
+  const centre = (r) => [r.x + r.w / 2, r.y + r.h / 2];
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/settings_diagnostics.png" : "/dev/null" }).catch(() => {});
+  await click(page, ...centre(await settingsRow(page, "LOG FILE")));            // OPEN LOG FILE
+  await click(page, ...centre(await settingsRow(page, "SYSTEM INFORMATION")));  // COPY DETAILS
+  await click(page, ...centre(console_));                                       // CONSOLE WINDOW
   assert.ok(await until(page, (p) => p.evaluate(() => window.downloads.length > 0 && window.copied.length > 0), 120));
   const [log] = await page.evaluate(() => window.downloads);
   assert.equal(log.name, "umbrafell_console.log");
@@ -322,7 +403,7 @@ test("settings in a browser: the wheel scrolls, the log downloads, the system is
   assert.match(info, /System: Web \(Mozilla\/5\.0 .*Chrome/, "the system is the browser, by its agent");
   assert.match(info, /Logical CPU processors: [1-9]/);
   assert.match(info, /Graphics adapter: .+/);
-  assert.ok(page.logLines.some((l) => l.includes("Could not open Windows console")),
+  assert.ok(page.logLines.some((l) => l.includes("Could not open the console window")),
     "the console window option logs that it cannot open and switches itself off");
   await closeGame(page);
 });
