@@ -59,7 +59,8 @@ static_assert(sizeof PERKS / sizeof PERKS[0] == PERK_COUNT, "one entry per perk 
 
 static const int PERK_MAGNET_ROW = 4;
 static const int PERK_SHIELD_ROW = 5;
-static_assert(PERK_SLOT_ROWS == 4 && PERK_MAGNET_ROW == PERK_SLOT_ROWS, "slot rows come first");
+static_assert(PERK_SLOT_ROWS == 4 && PERK_MAGNET_ROW == PERK_SLOT_ROWS && PERK_SHIELD_ROW == PERK_MAGNET_ROW + 1,
+              "slot rows come first, then the magnet and the shield");
 
 // ---- Spending ------------------------------------------------------------------------
 
