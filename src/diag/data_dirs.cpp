@@ -175,16 +175,16 @@ void ChooseGameFolders(const FolderFacts& facts, GameFolders* out) {
     snprintf(out->saveDir, sizeof out->saveDir, "%s", out->assetDir);
 }
 
+#ifndef _WIN32
 // The home folder: $HOME, else the account's entry.
 static const char* HomeFolder() {
     const char* home = getenv("HOME");
     if (home && home[0]) return home;
-#ifndef _WIN32
     struct passwd* pw = getpwuid(getuid());
     if (pw && pw->pw_dir && pw->pw_dir[0]) return pw->pw_dir;
-#endif
     return nullptr;
 }
+#endif
 
 // The facts of this process: its folder and environment.
 FolderFacts GameFolderFactsFromSystem(const char* exeDir) {
