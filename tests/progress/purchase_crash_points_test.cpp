@@ -69,8 +69,7 @@ class PurchaseCrashPointsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir.ok());
-        ASSERT_TRUE(dir.Enter());
-        std::filesystem::create_directories("Debug/saves");
+        ASSERT_TRUE(dir.EnterGameTree());
         GameResetForTests();
     }
     void TearDown() override {
@@ -79,8 +78,8 @@ protected:
     }
     // Fresh save files holding the starting balance (and what the purchase needs).
     void FreshSaves(const Purchase& p) {
-        std::filesystem::remove_all("Debug/saves");
-        std::filesystem::create_directories("Debug/saves");
+        std::filesystem::remove_all(dir.File("Debug/saves"));
+        std::filesystem::create_directories(dir.File("Debug/saves"));
         GameResetForTests();
         coin_balance = START_BALANCE;
         ASSERT_TRUE(SaveStats());
