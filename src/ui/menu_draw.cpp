@@ -14,6 +14,7 @@
 #include "core/world.h"
 #include "progress/achievements.h"
 #include "ui/home_notice.h"
+#include "ui/page_controls.h"
 #include "ui/menu.h"
 
 // ---- Home screen helpers -------------------------------------------------------------
@@ -321,6 +322,7 @@ static void DrawSaveDamageNotice(const UiScale& ui) {
 // Draws the whole menu for the current page. Every page learns whether it is
 // open and the achievement skins are checked first, every frame.
 void DrawMenu(float t) {
+    PageControlsBeginFrame();
     CheckAchievementSkinUnlocks();
     MenuPagesSetOpen(menuSub);
     UiScale ui = MakeUI();

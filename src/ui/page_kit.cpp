@@ -9,6 +9,7 @@
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "ui/menu.h"
+#include "ui/page_controls.h"
 
 // ---- Scale ---------------------------------------------------------------------------
 
@@ -94,6 +95,7 @@ Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int 
     DrawRectangleRoundedLinesEx(back, 0.3f, 8, 2.0f, hot ? colour : ScaleAlpha(colour, 0.55f));
     PageTextCentered("<  BACK", back.x + back.width / 2, back.y + 10, 20, hot ? WHITE : Color{205, 198, 225, 255});
     if (focused) DrawMenuFocusRing(back, colour, t);
+    PageControlAdd(back, "back");
     return back;
 }
 
