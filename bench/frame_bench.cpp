@@ -1,6 +1,9 @@
 // Whole frames in a real 1280 x 720 window with 4x multisampling: the empty
 // frame (begin, clear, end), the home menu, and one playing frame (update and
-// draw) on the largest floor of each kind and in the boss arena. Needs a
+// draw) on the largest floor of each kind and in the boss arena. Every screen
+// a player sits on (the home menu, each page and tab, the tutorial book, the
+// pause menu and the overlays, and the playing frames) is also timed at
+// 1280 x 720 and 1920 x 1080 (BM_ScreenFrame/<screen>/<size>). Needs a
 // display: run under xvfb-run without one.
 //
 // Every frame benchmark also draws empty frames between its own, in blocks,
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/clock.h"
@@ -23,6 +27,10 @@
 #include "floors/floorgen.h"
 #include "game/game.h"
 #include "game/round.h"
+#include "ui/menu.h"
+#include "ui/shop_page.h"
+#include "ui/stats_page.h"
+#include "ui/tutorial.h"
 
 // Opens the one hidden window the frame benchmarks share; false without a display.
 static bool EnsureWindow() {
@@ -112,7 +120,8 @@ static void GameFrame(bool update) {
 // excess over the others.
 template <typename SetUp, typename BeforeFrame = void (*)()>
 static void RunFrames(
-    benchmark::State& state, SetUp setUp, bool update, BeforeFrame beforeFrame = [] {}) {
+    benchmark::State& state, SetUp setUp, bool update, BeforeFrame beforeFrame = [] {},
+    bool (*ended)() = [] { return gs != GS_PLAY && gs != GS_MENU; }) {
     if (!EnsureWindow()) {
         state.SkipWithError("no display");
         return;
@@ -127,7 +136,7 @@ static void RunFrames(
             BenchClock::time_point t0 = BenchClock::now();
             GameFrame(update);
             play += MicrosSince(t0);
-            if (update && gs != GS_PLAY && gs != GS_MENU) setUp();
+            if (update && ended()) setUp();
         }
         double e[FRAMES_PER_BLOCK];
         for (int k = 0; k < FRAMES_PER_BLOCK; k++) {
@@ -149,6 +158,7 @@ static void RunFrames(
     state.counters["empty_us"] = Median(empty);
     state.counters["x_empty"] = Median(ratio);
     if (update && gs != GS_MENU) state.counters["tiles"] = mw * mh;
+    state.counters["width"] = GetScreenWidth();
 }
 
 // The empty frame on its own, timed the same way as the others.
@@ -199,3 +209,121 @@ BENCHMARK(BM_PlayingFrame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GlidingFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BossFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+
+// ---- Every screen at two window sizes ---------------------------------------------------
+
+// Puts the window at a size (and the input's idea of it); false when the X
+// server does not follow.
+static bool SizeWindow(int w, int h) {
+    if (!EnsureWindow()) return false;
+    if (GetScreenWidth() != w || GetScreenHeight() != h) {
+        SetWindowSize(w, h);
+        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) EmptyFrame();
+    }
+    RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
+    return GetScreenWidth() == w && GetScreenHeight() == h;
+}
+
+// A menu page open, as a click on its home target leaves it.
+static void SetUpPage(int page) {
+    SetUpMenu();
+    menuSub = page;
+    MenuPageOpened(page);
+}
+
+// A page's look after a few frames (the opening frame takes no clicks).
+static void SettlePage() {
+    for (int i = 0; i < 3; i++) {
+        ClockStep(1.0f / 60.0f);
+        GameFrameUpdate();
+    }
+}
+
+// The tutorial book opened and animated to its spreads, with or without its contents list.
+static void SetUpTutorial(bool contents) {
+    SetUpPage(PAGE_TUTORIAL);
+    TutorialBookOpen();
+    for (int i = 0; i < 60; i++) TutorialBookAnimate(1.0f / 60.0f);
+    if (contents) {
+        tutContentsOpen = true;
+        for (int i = 0; i < 60; i++) TutorialBookAnimate(1.0f / 60.0f);
+    }
+}
+
+// The statistics page scrolled down to the artifact collection.
+static void SetUpArtifacts() {
+    SetUpPage(PAGE_STATS);
+    static StatsRow rows[STATS_ROW_COUNT];
+    int n = BuildStatsRows(rows, STATS_ROW_COUNT);
+    statScroll = StatsMaxScroll(GetStatsPageLayout(ScreenW(), ScreenH()), rows, n);
+}
+
+// A state over the largest normal floor: the pause menu or an end-of-round overlay.
+static void SetUpOverPlay(int state) {
+    SetUpLargestFloor(ROOM_NORMAL);
+    gs = state;
+}
+
+struct Screen {
+    const char* name;
+    void (*setUp)();
+    bool empty;  // the empty frame itself
+};
+
+static const Screen SCREENS[] = {
+    {"empty", [] { SetUpMenu(); }, true},
+    {"home", [] { SetUpMenu(); }, false},
+    {"shop_skins", [] { SetUpPage(PAGE_SHOP); shopTab = SHOP_TAB_SKINS; }, false},
+    {"shop_upgrades", [] { SetUpPage(PAGE_SHOP); shopTab = SHOP_TAB_UPGRADES; }, false},
+    {"shop_perks", [] { SetUpPage(PAGE_SHOP); shopTab = SHOP_TAB_PERKS; }, false},
+    {"soundtrack", [] { SetUpPage(PAGE_SOUNDTRACK); }, false},
+    {"achievements", [] { SetUpPage(PAGE_ACHIEVEMENTS); }, false},
+    {"stats", [] { SetUpPage(PAGE_STATS); }, false},
+    {"artifacts", SetUpArtifacts, false},
+    {"updates", [] { SetUpPage(PAGE_UPDATES); }, false},
+    {"challenges", [] { SetUpPage(PAGE_CHALLENGES); }, false},
+    {"settings", [] { SetUpPage(PAGE_SETTINGS); }, false},
+    {"tutorial_book", [] { SetUpTutorial(false); }, false},
+    {"tutorial_contents", [] { SetUpTutorial(true); }, false},
+    {"pause", [] { SetUpOverPlay(GS_PAUSE); }, false},
+    {"overlay_dead", [] { SetUpOverPlay(GS_DEAD); }, false},
+    {"overlay_cleared", [] { SetUpOverPlay(GS_CLEARED); }, false},
+    {"play_normal", [] { SetUpLargestFloor(ROOM_NORMAL); }, false},
+    {"play_dark", [] { SetUpLargestFloor(ROOM_DARK); }, false},
+    {"play_lava", [] { SetUpLargestFloor(ROOM_LAVA); }, false},
+    {"play_trap", [] { SetUpLargestFloor(ROOM_TRAP); }, false},
+};
+
+static int benchScreenState = GS_MENU;  // the state a screen benchmark keeps
+
+// One screen at one window size; the screen is set up again whenever it has
+// left its state (a round ended, an overlay went on).
+static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w, int h) {
+    if (!SizeWindow(w, h)) {
+        state.SkipWithError("the window could not take the size");
+        return;
+    }
+    auto setUp = [screen] {
+        screen->setUp();
+        SettlePage();
+        if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
+        benchScreenState = gs;
+    };
+    RunFrames(state, setUp, !screen->empty, [] {}, [] { return gs != benchScreenState; });
+    SizeWindow(1280, 720);
+}
+
+// Registers every screen at both sizes.
+static const bool screensRegistered = [] {
+    const int SIZES[2][2] = {{1280, 720}, {1920, 1080}};
+    for (const Screen& sc : SCREENS)
+        for (const auto& sz : SIZES) {
+            std::string name = std::string("BM_ScreenFrame/") + sc.name + "/" + std::to_string(sz[0]) + "x" +
+                               std::to_string(sz[1]);
+            benchmark::RegisterBenchmark(name.c_str(), BM_ScreenFrame, &sc, sz[0], sz[1])
+                ->UseManualTime()
+                ->MinTime(1.0)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    return true;
+}();

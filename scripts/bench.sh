@@ -2,7 +2,7 @@
 # Builds Umbrafell (scripts/build.sh) and runs the benchmarks in
 # build/bin/umbrafell_bench. Arguments go to the benchmark program, e.g.
 #   scripts/bench.sh --benchmark_filter=Frame
-# Without a usable X display the program runs under Xvfb (1280x720, Mesa's
+# Without a usable X display the program runs under Xvfb (a 1920x1080 screen, Mesa's
 # software renderer), which is where the frame figures in the README come
 # from. The program works in a temporary folder of its own and never touches
 # the player's saves.
@@ -15,5 +15,5 @@ if [[ -n "${DISPLAY:-}" ]] && xdpyinfo >/dev/null 2>&1; then
     "${BENCH[@]}"
 else
     echo "No display found: running the benchmarks under Xvfb."
-    xvfb-run -a -s "-screen 0 1280x720x24" "${BENCH[@]}"
+    xvfb-run -a -s "-screen 0 1920x1080x24" "${BENCH[@]}"
 fi
