@@ -16,6 +16,7 @@
 #include "ui/home_notice.h"
 #include "ui/page_controls.h"
 #include "ui/menu.h"
+#include "ui/menu_layers.h"
 
 // ---- Home screen helpers -------------------------------------------------------------
 
@@ -31,22 +32,42 @@ Color PlayAccent(float t) {
     return ColorLerp(cycle[i], cycle[(i + 1) % 5], p - (float)i);
 }
 
+// The colour of a background square at time t.
+static Color GridSquareColour(int col, int row, float t) {
+    float b = 0.22f + 0.14f * sinf(0.41f * col + 0.53f * row + 0.35f * t) +
+              0.08f * sinf(0.17f * col - 0.29f * row + 0.22f * t);
+    if (b < 0.0f) b = 0.0f;
+    return Rgba(9 + 54 * b, 6 + 30 * b, 16 + 92 * b, 255);
+}
+
 // Near-black backdrop with a slowly breathing grid of dark violet squares and
 // faint rings; squares under the gate are left out and its area is filled flat.
+// The squares (31 pixels with a pixel of backdrop between) come as one
+// enlarged texture of a pixel per square, the backdrop between them as
+// lines; under directDrawing square by square over a full backdrop.
 void DrawMenuBG(float t, int width, int height, Rectangle gate) {
-    DrawRectangle(0, 0, width, height, {7, 5, 12, 255});
+    const Color BACKDROP = {7, 5, 12, 255};
     bool cut = gate.width > 0.0f && gate.height > 0.0f;
     int cols = width / 32 + 1, rows = height / 32 + 1;
-    for (int row = 0; row < rows; row++) {
-        for (int col = 0; col < cols; col++) {
-            float x = (float)(col * 32), y = (float)(row * 32);
-            if (cut && x + 31.0f > gate.x && x < gate.x + gate.width && y + 31.0f > gate.y &&
-                y < gate.y + gate.height)
-                continue;
-            float b = 0.22f + 0.14f * sinf(0.41f * col + 0.53f * row + 0.35f * t) +
-                      0.08f * sinf(0.17f * col - 0.29f * row + 0.22f * t);
-            if (b < 0.0f) b = 0.0f;
-            DrawRectangle((int)x, (int)y, 31, 31, Rgba(9 + 54 * b, 6 + 30 * b, 16 + 92 * b, 255));
+    auto under = [&](float x, float y) {
+        return cut && x + 31.0f > gate.x && x < gate.x + gate.width && y + 31.0f > gate.y && y < gate.y + gate.height;
+    };
+    if (!directDrawing && MenuGridBegin(cols, rows)) {
+        for (int row = 0; row < rows; row++)
+            for (int col = 0; col < cols; col++)
+                MenuGridSet(col, row,
+                            under((float)(col * 32), (float)(row * 32)) ? BACKDROP : GridSquareColour(col, row, t));
+        MenuGridDraw(32);
+        for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, height, BACKDROP);
+        for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, width, 1, BACKDROP);
+    } else {
+        DrawRectangle(0, 0, width, height, BACKDROP);
+        for (int row = 0; row < rows; row++) {
+            for (int col = 0; col < cols; col++) {
+                float x = (float)(col * 32), y = (float)(row * 32);
+                if (under(x, y)) continue;
+                DrawRectangle((int)x, (int)y, 31, 31, GridSquareColour(col, row, t));
+            }
         }
     }
     Vector2 c = {width * 0.5f, height * 0.5f};
@@ -61,7 +82,8 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
     DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, {0, 0, 0, 0}, {0, 0, 0, 170});
     DrawRectangleGradientH(0, 0, (int)vw, height, {0, 0, 0, 130}, {0, 0, 0, 0});
     DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, {0, 0, 0, 0}, {0, 0, 0, 130});
-    if (cut) DrawRectangleRec(gate, {9, 7, 14, 255});
+    // The gate's own stone covers its area, unless it is opening or not drawn.
+    if (cut && (directDrawing || !DungeonGateCovers(gate))) DrawRectangleRec(gate, {9, 7, 14, 255});
 }
 
 // ---- Icon row -------------------------------------------------------------------------
@@ -330,6 +352,7 @@ void DrawMenu(float t) {
         MainMenuRects r;
         GetMainMenuRects(&r);
         UpdateMenuNavMouse(&r);
+        PrepareGateLayer(r.r[MT_PLAY]);
         DrawMenuBG(t, ui.w, ui.h, r.r[MT_PLAY]);
         DrawHomeScreen(ui, r, t);
     } else {

@@ -8,6 +8,7 @@
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "ui/menu.h"
+#include "ui/menu_layers.h"
 
 // ---- Small drawing helpers ----------------------------------------------------------
 
@@ -234,6 +235,16 @@ static void DrawDoorLeaf(Rectangle leaf, int side, float open, float glow, float
 
 // ---- Stonework -----------------------------------------------------------------------------
 
+// Bricks wholly outside this rectangle are left out (the screen outside it is
+// scissored away); the whole screen by default.
+static Rectangle gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
+
+// True when a rectangle (grown by a pixel for its edges) meets gateClip.
+static bool MeetsClip(Rectangle r) {
+    return r.x + r.width + 1.0f >= gateClip.x && r.x - 1.0f <= gateClip.x + gateClip.width &&
+           r.y + r.height + 1.0f >= gateClip.y && r.y - 1.0f <= gateClip.y + gateClip.height;
+}
+
 // The stone frame: staggered courses of bricks over the whole gate rectangle.
 static void DrawStoneFrame(Rectangle g, float course) {
     DrawRectangleRec(g, STONE_DARK);
@@ -250,7 +261,7 @@ static void DrawStoneFrame(Rectangle g, float course) {
             if (x1 <= x0) continue;
             float v = 0.82f + 0.36f * Hash01(row * 131 + i);
             Rectangle b = {x0 + 1, y + 1, x1 - x0 - 2, h - 2};
-            if (b.width <= 0 || b.height <= 0) continue;
+            if (b.width <= 0 || b.height <= 0 || !MeetsClip(b)) continue;
             DrawRectangleRec(b, Shade(STONE, v));
             DrawRectangleRec({b.x, b.y, b.width, fmaxf(1.0f, b.height * 0.14f)}, ScaleAlpha(Shade(STONE_LIGHT, v), 0.8f));
         }
@@ -296,39 +307,57 @@ static void DrawArch(Rectangle d, float archTop, float archH, float band, Color 
 
 // ---- The gate -------------------------------------------------------------------------------
 
-// Draws the gate into its home rectangle: the frame, the hall seen through the
-// doorway, the two leaves opening by their curves, the light seam, the dust,
-// the "PLAY" plaque and the torches either side. Skipped when the window
-// leaves the doorway smaller than 40 by 80 pixels.
-void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
+// Where the gate's parts sit in its home rectangle.
+struct GateGeometry {
+    Rectangle rect;  // the whole gate (shaken while the doors break open)
+    Rectangle d;     // the doorway
+    float s, inset, bottom, cx;
+};
+
+// The gate's parts for a home rectangle; false when the window leaves the
+// doorway smaller than 40 by 80 pixels (nothing is drawn then).
+static bool GateLayout(Rectangle rect, float t, GateGeometry* g) {
     UiScale ui = MakeUI();
     float s = ui.scale;
     float e = menuEnter;
-    bool animating = e >= 0.0f;
-    if (animating && e < 0.16f) {
+    if (e >= 0.0f && e < 0.16f) {
         float f = 1.0f - e / 0.16f;
         rect.x += 1.8f * s * sinf(78.0f * t) * f;
         rect.y += 1.1f * s * cosf(54.0f * t) * f;
     }
-    if (MenuPlayBusy()) hovered = false;
-
     float inset = fmaxf(rect.width * 0.045f, 12.0f * s);
     float bottom = inset * 1.65f;
     Rectangle d = {rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - inset - bottom};
-    if (d.width < 40.0f || d.height < 80.0f) return;
+    *g = {rect, d, s, inset, bottom, d.x + d.width * 0.5f};
+    return d.width >= 40.0f && d.height >= 80.0f;
+}
 
+// A scissor rectangle, cut down to gateClip while a part of the gate is drawn again.
+static void GateScissor(int x, int y, int w, int h) {
+    float x0 = fmaxf((float)x, gateClip.x), y0 = fmaxf((float)y, gateClip.y);
+    float x1 = fminf((float)(x + w), gateClip.x + gateClip.width), y1 = fminf((float)(y + h), gateClip.y + gateClip.height);
+    if (x1 < x0) x1 = x0;
+    if (y1 < y0) y1 = y0;
+    BeginScissorMode((int)x0, (int)y0, (int)(x1 - x0), (int)(y1 - y0));
+}
+
+// What of the gate a pass draws.
+struct GatePass {
+    bool hall;  // the hall behind the doors
+    bool seam;  // the seam of light between the closed leaves
+};
+
+// The gate but for its hover glow and the torches on its frame: the frame,
+// the hall seen through the doorway, the two leaves opening by their curves,
+// the light seam, the lintel and arch, the steps, the dust and the "PLAY" plaque.
+static void DrawGateBody(const GateGeometry& g, float t, bool hovered, GatePass pass) {
+    Rectangle rect = g.rect, d = g.d;
+    float s = g.s, inset = g.inset, bottom = g.bottom, cx = g.cx;
+    float e = menuEnter;
+    bool animating = e >= 0.0f;
     float kOpen = DoorOpenK(), kL = DoorOpenKSide(-1), kR = DoorOpenKSide(1), rush = DoorRushK();
     Color accent = PlayAccent(t);
     float hot = hovered ? 1.0f : 0.0f;
-    float cx = d.x + d.width * 0.5f;
-
-    // Hover glow around the whole gate.
-    if (hovered) {
-        float p = 0.6f + 0.4f * sinf(t * 4.0f);
-        for (int i = 1; i <= 4; i++)
-            DrawRectangleRoundedLinesEx({rect.x - 2.0f * i, rect.y - 2.0f * i, rect.width + 4.0f * i, rect.height + 4.0f * i},
-                                        0.02f, 6, 2.0f, ScaleAlpha(accent, 0.22f * p / i));
-    }
 
     float course = fmaxf(inset * 0.75f, 7.0f);
     DrawStoneFrame(rect, course);
@@ -340,14 +369,14 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
     float archH = fminf(d.width * 0.5f, (d.height - lintel) * 0.34f);
 
     int sx = (int)d.x, sy = (int)d.y, sw = (int)d.width, sh = (int)d.height;
-    BeginScissorMode(sx, sy, sw, sh);
-    DrawHall(d, t, rush, s);
+    GateScissor(sx, sy, sw, sh);
+    if (pass.hall) DrawHall(d, t, rush, s);
     float leafW = d.width * 0.5f;
     DrawDoorLeaf({d.x - kL * leafW, d.y, leafW, d.height}, -1, kL, hot + (animating ? 1.0f : 0.0f), t, s);
     DrawDoorLeaf({cx + kR * leafW, d.y, leafW, d.height}, 1, kR, hot + (animating ? 1.0f : 0.0f), t, s);
 
     // The seam of light between the closed leaves.
-    if (kOpen < 0.14f) {
+    if (kOpen < 0.14f && pass.seam) {
         float pulse = 0.5f + 0.5f * sinf(t * 2.6f);
         float a = (1.0f - kOpen / 0.14f) * (0.35f + 0.35f * pulse) * (hovered ? 1.7f : 1.0f);
         if (a > 1.0f) a = 1.0f;
@@ -357,6 +386,7 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
         DrawRectangleRec({cx - 1.0f, d.y, 2.0f, d.height}, ScaleAlpha(FIRE_CORE, a));
     }
     EndScissorMode();
+    if (gateClip.width < 1e9f) GateScissor((int)gateClip.x, (int)gateClip.y, (int)gateClip.width, (int)gateClip.height);
 
     // Stone over the doorway's top corners, the lintel and the arch ring.
     DrawRectangleRec({d.x, d.y, d.width, lintel}, STONE);
@@ -414,10 +444,94 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
     int ty = (int)(plaque.y + (plaqueH - textSize) * 0.5f);
     DrawText("PLAY", (int)(cx - tw / 2) + 1, ty + 2, textSize, {0, 0, 0, 200});
     DrawText("PLAY", (int)(cx - tw / 2), ty, textSize, ink);
+}
+
+// ---- The still gate kept as a picture -----------------------------------------------------
+//
+// While the gate is neither hovered nor opening, all of it but the seam of
+// light and the torches stands still, and it covers its rectangle with opaque
+// stone. It is then kept as a layer (drawn once per window size, with the
+// hall, without the seam) and each frame copied, then two thin columns are
+// drawn again in the gate's own order under a scissor: the seam's, and the
+// doorway's left column, where the scissor's whole pixels let the hall's
+// torch light reach past the leaves' fractional edge. Nothing else of the
+// hall can show while the leaves are shut, so it is not drawn in the seam's
+// column. The torches on the frame are drawn over it all, as always.
+
+static MenuLayer gateLayer;
+
+// True when the gate stands still: not hovered, not opening.
+static bool GateStill(bool hovered) { return !hovered && !MenuPlayBusy() && menuEnter < 0.0f; }
+
+// The columns drawn again over the layer, in whole pixels.
+static void GateLiveColumns(const GateGeometry& g, Rectangle* seam, Rectangle* edge) {
+    float gw = fmaxf(10.0f, g.d.width * 0.06f);
+    float x0 = floorf(g.cx - gw) - 2.0f, x1 = ceilf(g.cx + gw) + 2.0f;
+    *seam = {x0, g.rect.y, x1 - x0, g.rect.height};
+    *edge = {(float)(int)g.d.x, g.rect.y, 1.0f, g.rect.height};
+}
+
+// Draws the gate body again inside one whole-pixel column.
+static void DrawGateColumn(const GateGeometry& g, float t, Rectangle column, GatePass pass) {
+    gateClip = column;
+    GateScissor((int)column.x, (int)column.y, (int)column.width, (int)column.height);
+    DrawGateBody(g, t, false, pass);
+    EndScissorMode();
+    gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
+}
+
+// A key of what the layer depends on besides its rectangle: the scale.
+static unsigned GateKey() { return (unsigned)(MakeUI().scale * 4096.0f); }
+
+// Draws the still gate's layer on the window, if it is missing, and reads it
+// back; the menu's background covers the window after this.
+void PrepareGateLayer(Rectangle rect) {
+    if (directDrawing || !GateStill(false)) return;
+    GateGeometry g;
+    if (!GateLayout(rect, 0.0f, &g)) return;
+    if (MenuLayerValid(gateLayer, g.rect, GateKey())) return;
+    DrawGateBody(g, 0.0f, false, GatePass{true, false});
+    MenuLayerCapture(&gateLayer, g.rect, GateKey());
+}
+
+// True when DrawDungeonGate paints every pixel of rect with opaque stone.
+bool DungeonGateCovers(Rectangle rect) {
+    GateGeometry g;
+    return menuEnter < 0.0f && GateLayout(rect, 0.0f, &g);
+}
+
+// Draws the gate into its home rectangle: the hover glow, the body and the
+// torches either side. Skipped when the window leaves the doorway smaller
+// than 40 by 80 pixels.
+void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
+    if (MenuPlayBusy()) hovered = false;
+    GateGeometry g;
+    if (!GateLayout(rect, t, &g)) return;
+    rect = g.rect;
+    Color accent = PlayAccent(t);
+
+    // Hover glow around the whole gate.
+    if (hovered) {
+        float p = 0.6f + 0.4f * sinf(t * 4.0f);
+        for (int i = 1; i <= 4; i++)
+            DrawRectangleRoundedLinesEx({rect.x - 2.0f * i, rect.y - 2.0f * i, rect.width + 4.0f * i, rect.height + 4.0f * i},
+                                        0.02f, 6, 2.0f, ScaleAlpha(accent, 0.22f * p / i));
+    }
+
+    if (!directDrawing && GateStill(hovered) && MenuLayerValid(gateLayer, rect, GateKey())) {
+        MenuLayerDraw(gateLayer);
+        Rectangle seam, edge;
+        GateLiveColumns(g, &seam, &edge);
+        DrawGateColumn(g, t, seam, GatePass{false, true});
+        DrawGateColumn(g, t, edge, GatePass{true, true});
+    } else {
+        DrawGateBody(g, t, hovered, GatePass{true, true});
+    }
 
     // Torches on the frame either side of the doorway.
+    float inset = g.inset;
     float ts = fmaxf(inset * 0.62f, 5.0f);
-    float ty2 = d.y + d.height * 0.34f;
+    float ty2 = g.d.y + g.d.height * 0.34f;
     Torch({rect.x + inset * 0.5f, ty2}, ts, t, 11, 1.3f);
     Torch({rect.x + rect.width - inset * 0.5f, ty2}, ts, t, 12, 1.3f);
 }

@@ -1,0 +1,51 @@
+// Pictures the menu keeps between frames so that it need not draw the same
+// shapes again every frame: a layer is a rectangle of the screen drawn once
+// (on the window itself, with the menu's own shape calls) and read back into a
+// texture, and a grid is a small texture of one colour per square, drawn
+// enlarged. Both are copied onto the screen one texture pixel per screen
+// pixel, so the copy shows exactly the pixels the shapes would. Under
+// directDrawing (core/shapes.h) the menu draws every shape every frame and
+// uses none of them.
+#pragma once
+
+#include <raylib.h>
+
+// A rectangle of the screen kept as a texture, with what it was drawn for.
+struct MenuLayer {
+    Texture2D texture = {};
+    Rectangle rect = {};  // where it was drawn, whole pixels
+    int screenW = 0, screenH = 0;
+    unsigned key = 0;     // anything else the picture depends on
+    bool ready = false;
+};
+
+// True when the layer holds a picture of rect drawn for this key at the current window size.
+bool MenuLayerValid(const MenuLayer& layer, Rectangle rect, unsigned key);
+// Reads the whole-pixel rectangle rect of the window (drawn this frame, draws
+// still pending in the batch included) into the layer; false when it cannot
+// (the layer is then not ready and the caller draws directly).
+bool MenuLayerCapture(MenuLayer* layer, Rectangle rect, unsigned key);
+// Copies the layer onto the screen where it was drawn.
+void MenuLayerDraw(const MenuLayer& layer);
+// Frees the layer's texture.
+void MenuLayerRelease(MenuLayer* layer);
+
+// Squares of a grid drawn as one enlarged texture: cols x rows squares of
+// `pitch` pixels from the window's top-left corner, each all of one colour.
+// Begins a grid of that many squares; false when no texture can be had.
+bool MenuGridBegin(int cols, int rows);
+// Sets the colour of square (col, row) of the grid begun last.
+void MenuGridSet(int col, int row, Color colour);
+// Draws the grid begun last, each square `pitch` pixels wide.
+void MenuGridDraw(int pitch);
+
+// ---- The gate's picture (menu_gate.cpp) -------------------------------------------------------
+// Draws and keeps the still gate's picture when it is missing (before the background covers the window).
+void PrepareGateLayer(Rectangle rect);
+// True when DrawDungeonGate paints every pixel of rect with opaque stone.
+bool DungeonGateCovers(Rectangle rect);
+
+// Frees every texture the menu keeps (the layers of menu_gate and the grid).
+void ShutdownMenuLayers();
+// Registers a layer to be freed by ShutdownMenuLayers.
+void MenuLayerRegister(MenuLayer* layer);

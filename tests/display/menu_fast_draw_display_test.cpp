@@ -1,0 +1,236 @@
+// The fast menu drawing against the direct one, pixel for pixel: the home
+// menu (still, hovered, focused, the gate opening) and every page, tab and
+// state of the tutorial book, the pause menu and the overlays, at 1280 x 720
+// and 1920 x 1080, are drawn as whole game frames once through the fast path
+// (the kept gate picture with its live columns, the background grid as one
+// texture, nothing drawn that is covered) and once with directDrawing (every
+// shape every frame, as the menu always drew), and the two screens compared.
+//
+// Tolerance: the world's rule for a camera on whole pixels. The menu is drawn
+// on whole pixels only, so the two screens must be equal, every pixel.
+#include <gtest/gtest.h>
+#include <raylib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "core/clock.h"
+#include "core/raw_input.h"
+#include "core/shapes.h"
+#include "core/world.h"
+#include "floors/floorgen.h"
+#include "game/game.h"
+#include "game/round.h"
+#include "support/temp_dir.h"
+#include "ui/menu.h"
+#include "ui/shop_page.h"
+#include "ui/stats_page.h"
+#include "ui/tutorial.h"
+
+namespace {
+
+int dumpCount = 0;
+
+class MenuFastDrawDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
+        ASSERT_TRUE(dir.EnterGameTree());
+        GameResetForTests();
+        Idle();
+    }
+    void TearDown() override {
+        directDrawing = false;
+        GameResetForTests();
+    }
+
+    // Input with the mouse at (x, y) and nothing pressed.
+    static void Idle(float x = 0.0f, float y = 0.0f) {
+        RawInputFrame f = RawInputIdle(GetScreenWidth(), GetScreenHeight());
+        f.mouse = {x, y};
+        RawInputSet(f);
+    }
+
+    // Puts the window at a size; false when the X server does not follow.
+    static bool Size(int w, int h) {
+        if (GetScreenWidth() != w || GetScreenHeight() != h) SetWindowSize(w, h);
+        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
+            BeginDrawing();
+            ClearBackground(BLACK);
+            EndDrawing();
+        }
+        return GetScreenWidth() == w && GetScreenHeight() == h;
+    }
+
+    // Plays n update frames of a sixtieth of a second.
+    static void Settle(int n = 3) {
+        for (int i = 0; i < n; i++) {
+            ClockStep(1.0f / 60.0f);
+            GameFrameUpdate();
+        }
+    }
+
+    // The whole game frame at time t, drawn twice (both buffers), read back.
+    static Image Frame(float t, bool direct) {
+        directDrawing = direct;
+        ClockBeginFrame(1.0f / 60.0f, t);
+        for (int f = 0; f < 2; f++) GameFrameDraw(t);
+        directDrawing = false;
+        return LoadImageFromScreen();
+    }
+
+    // Draws the screen both ways at time t and checks every pixel is equal.
+    static void ExpectSameFrame(const std::string& scene, float t) {
+        Image fast = Frame(t, false);
+        Image direct = Frame(t, true);
+        ASSERT_EQ(fast.width, direct.width);
+        ASSERT_EQ(fast.height, direct.height);
+        const unsigned char* a = (const unsigned char*)fast.data;
+        const unsigned char* b = (const unsigned char*)direct.data;
+        int pixels = 0, maxDelta = 0, firstX = -1, firstY = -1;
+        for (int i = 0; i < fast.width * fast.height; i++) {
+            int m = 0;
+            for (int ch = 0; ch < 3; ch++) m = std::max(m, std::abs(a[4 * i + ch] - b[4 * i + ch]));
+            if (m == 0) continue;
+            if (pixels++ == 0) {
+                firstX = i % fast.width;
+                firstY = i / fast.width;
+            }
+            maxDelta = std::max(maxDelta, m);
+        }
+        std::printf("[ screen ] %-40s %dx%d: %d px differ (max %d)\n", scene.c_str(), fast.width, fast.height, pixels,
+                    maxDelta);
+        // MENU_DRAW_DUMP=<folder> keeps both screens of every screen that differs.
+        if (getenv("MENU_DRAW_DUMP") && pixels > 0) {
+            std::string base = std::string(getenv("MENU_DRAW_DUMP")) + "/" + std::to_string(dumpCount++);
+            ExportImage(fast, (base + "_fast.png").c_str());
+            ExportImage(direct, (base + "_direct.png").c_str());
+        }
+        EXPECT_EQ(pixels, 0) << scene << " at " << fast.width << "x" << fast.height << ": first at " << firstX << ","
+                             << firstY << " max " << maxDelta;
+        UnloadImage(fast);
+        UnloadImage(direct);
+    }
+
+    // A menu page open, as a click on its home target leaves it.
+    static void OpenPage(int page) {
+        GameResetForTests();
+        Idle();
+        gs = GS_MENU;
+        menuSub = page;
+        MenuPageOpened(page);
+        Settle();
+    }
+
+    // The largest normal floor with the game in a state over it.
+    static void OverPlay(int state) {
+        GameResetForTests();
+        Idle();
+        run_seed = 0x5EED1234u;
+        roundn = 41;
+        normn = 36;
+        forceRoom = ROOM_NORMAL;
+        GenRound();
+        gs = GS_PLAY;
+        Settle(10);
+        gs = state;
+    }
+
+    // Every screen at the current window size.
+    void EveryScreen() {
+        std::string size = std::to_string(GetScreenWidth()) + "x" + std::to_string(GetScreenHeight());
+        SCOPED_TRACE(size);
+        // The home menu: still at several times, then hovered and focused.
+        GameResetForTests();
+        Idle();
+        gs = GS_MENU;
+        const float TIMES[] = {0.5f, 3.7f, 11.2f, 40.25f};
+        for (float t : TIMES) ExpectSameFrame("home at " + std::to_string(t), t);
+        MainMenuRects r;
+        GetMainMenuRects(&r);
+        const int TARGETS[] = {MT_PLAY, MT_SHOP, MT_CHALLENGES, MT_SETTINGS};
+        for (int target : TARGETS) {
+            Idle(r.r[target].x + r.r[target].width / 2, r.r[target].y + r.r[target].height / 2);
+            ExpectSameFrame("home, mouse on target " + std::to_string(target), 2.5f);
+        }
+        Idle();
+        menuNavOn = true;
+        menuNavFocus = MT_PLAY;
+        ExpectSameFrame("home, the gate focused", 3.0f);
+        menuNavOn = false;
+        // The gate opening: shaking, leaves apart, the rush.
+        const float OPENING[] = {0.05f, 0.3f, 0.7f, 1.0f};
+        for (float e : OPENING) {
+            menuEnter = e;
+            ExpectSameFrame("home, gate opening at " + std::to_string(e), 5.0f);
+        }
+        menuEnter = -1.0f;
+        ExpectSameFrame("home, still again", 6.0f);
+
+        // Every page and tab.
+        const struct {
+            const char* name;
+            int page;
+        } PAGES[] = {{"soundtrack", PAGE_SOUNDTRACK}, {"achievements", PAGE_ACHIEVEMENTS}, {"stats", PAGE_STATS},
+                     {"updates", PAGE_UPDATES},       {"challenges", PAGE_CHALLENGES},       {"settings", PAGE_SETTINGS},
+                     {"tutorial cover", PAGE_TUTORIAL}};
+        for (const auto& p : PAGES) {
+            OpenPage(p.page);
+            ExpectSameFrame(p.name, 1.75f);
+        }
+        for (int tab = 0; tab < SHOP_TAB_COUNT; tab++) {
+            OpenPage(PAGE_SHOP);
+            shopTab = tab;
+            ExpectSameFrame("shop tab " + std::to_string(tab), 2.25f);
+        }
+        OpenPage(PAGE_STATS);
+        static StatsRow rows[STATS_ROW_COUNT];
+        int n = BuildStatsRows(rows, STATS_ROW_COUNT);
+        statScroll = StatsMaxScroll(GetStatsPageLayout(GetScreenWidth(), GetScreenHeight()), rows, n);
+        ExpectSameFrame("artifacts", 4.5f);
+        OpenPage(PAGE_TUTORIAL);
+        TutorialBookOpen();
+        for (int i = 0; i < 60; i++) TutorialBookAnimate(1.0f / 60.0f);
+        ExpectSameFrame("tutorial book open", 3.5f);
+        tutContentsOpen = true;
+        for (int i = 0; i < 60; i++) TutorialBookAnimate(1.0f / 60.0f);
+        ExpectSameFrame("tutorial contents", 3.75f);
+
+        // Over a floor: the pause menu and the overlays.
+        const struct {
+            const char* name;
+            int state;
+        } OVER[] = {{"pause", GS_PAUSE}, {"overlay dead", GS_DEAD}, {"overlay cleared", GS_CLEARED}};
+        for (const auto& o : OVER) {
+            OverPlay(o.state);
+            ExpectSameFrame(o.name, 8.0f);
+        }
+    }
+
+    TempDir dir;
+};
+
+TEST_F(MenuFastDrawDisplayTest, EveryScreenAt1280x720) {
+    ASSERT_TRUE(Size(1280, 720));
+    EveryScreen();
+}
+
+// The kept pictures are drawn again for the new size, and for the old one on the way back.
+TEST_F(MenuFastDrawDisplayTest, EveryScreenAt1920x1080AndBack) {
+    int w = GetScreenWidth(), h = GetScreenHeight();
+    if (!Size(1920, 1080)) {
+        Size(w, h);
+        GTEST_SKIP() << "the X server did not resize the window";
+    }
+    EveryScreen();
+    ASSERT_TRUE(Size(w, h));
+    GameResetForTests();
+    Idle();
+    gs = GS_MENU;
+    ExpectSameFrame("home back at the first size", 1.0f);
+}
+
+}  // namespace
