@@ -3,8 +3,11 @@
 // draw) on the largest floor of each kind and in the boss arena. Every screen
 // a player sits on (the home menu, each page and tab, the tutorial book, the
 // pause menu and the overlays, and the playing frames) is also timed at
-// 1280 x 720 and 1920 x 1080 (BM_ScreenFrame/<screen>/<size>). Needs a
-// display: run under xvfb-run without one.
+// 1280 x 720 and 1920 x 1080 (BM_ScreenFrame/<screen>/<size>), and once more
+// drawn directly, every shape every frame as the game drew before it kept
+// pictures (BM_ScreenFrame/<screen>/<size>/direct): the two side by side in
+// one run are the before and after of the README's table. Needs a display:
+// run under xvfb-run without one.
 //
 // Every frame benchmark also draws empty frames between its own, in blocks,
 // and reports the median ratio of the two as the counter x_empty (and the
@@ -23,6 +26,7 @@
 #include "core/clock.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
+#include "core/shapes.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "game/game.h"
@@ -298,7 +302,7 @@ static int benchScreenState = GS_MENU;  // the state a screen benchmark keeps
 
 // One screen at one window size; the screen is set up again whenever it has
 // left its state (a round ended, an overlay went on).
-static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w, int h) {
+static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w, int h, bool direct) {
     if (!SizeWindow(w, h)) {
         state.SkipWithError("the window could not take the size");
         return;
@@ -309,21 +313,24 @@ static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w,
         if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
         benchScreenState = gs;
     };
+    directDrawing = direct;
     RunFrames(state, setUp, !screen->empty, [] {}, [] { return gs != benchScreenState; });
+    directDrawing = false;
     SizeWindow(1280, 720);
 }
 
-// Registers every screen at both sizes.
+// Registers every screen at both sizes, drawn the game's way and directly.
 static const bool screensRegistered = [] {
     const int SIZES[2][2] = {{1280, 720}, {1920, 1080}};
     for (const Screen& sc : SCREENS)
-        for (const auto& sz : SIZES) {
-            std::string name = std::string("BM_ScreenFrame/") + sc.name + "/" + std::to_string(sz[0]) + "x" +
-                               std::to_string(sz[1]);
-            benchmark::RegisterBenchmark(name.c_str(), BM_ScreenFrame, &sc, sz[0], sz[1])
-                ->UseManualTime()
-                ->MinTime(1.0)
-                ->Unit(benchmark::kMicrosecond);
-        }
+        for (const auto& sz : SIZES)
+            for (bool direct : {false, true}) {
+                std::string name = std::string("BM_ScreenFrame/") + sc.name + "/" + std::to_string(sz[0]) + "x" +
+                                   std::to_string(sz[1]) + (direct ? "/direct" : "");
+                benchmark::RegisterBenchmark(name.c_str(), BM_ScreenFrame, &sc, sz[0], sz[1], direct)
+                    ->UseManualTime()
+                    ->MinTime(1.0)
+                    ->Unit(benchmark::kMicrosecond);
+            }
     return true;
 }();

@@ -235,16 +235,6 @@ static void DrawDoorLeaf(Rectangle leaf, int side, float open, float glow, float
 
 // ---- Stonework -----------------------------------------------------------------------------
 
-// Bricks wholly outside this rectangle are left out (the screen outside it is
-// scissored away); the whole screen by default.
-static Rectangle gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
-
-// True when a rectangle (grown by a pixel for its edges) meets gateClip.
-static bool MeetsClip(Rectangle r) {
-    return r.x + r.width + 1.0f >= gateClip.x && r.x - 1.0f <= gateClip.x + gateClip.width &&
-           r.y + r.height + 1.0f >= gateClip.y && r.y - 1.0f <= gateClip.y + gateClip.height;
-}
-
 // The stone frame: staggered courses of bricks over the whole gate rectangle.
 static void DrawStoneFrame(Rectangle g, float course) {
     DrawRectangleRec(g, STONE_DARK);
@@ -261,7 +251,7 @@ static void DrawStoneFrame(Rectangle g, float course) {
             if (x1 <= x0) continue;
             float v = 0.82f + 0.36f * Hash01(row * 131 + i);
             Rectangle b = {x0 + 1, y + 1, x1 - x0 - 2, h - 2};
-            if (b.width <= 0 || b.height <= 0 || !MeetsClip(b)) continue;
+            if (b.width <= 0 || b.height <= 0) continue;
             DrawRectangleRec(b, Shade(STONE, v));
             DrawRectangleRec({b.x, b.y, b.width, fmaxf(1.0f, b.height * 0.14f)}, ScaleAlpha(Shade(STONE_LIGHT, v), 0.8f));
         }
@@ -332,6 +322,10 @@ static bool GateLayout(Rectangle rect, float t, GateGeometry* g) {
     return d.width >= 40.0f && d.height >= 80.0f;
 }
 
+// The column of the screen a part of the gate is drawn again in (scissored to
+// it); the whole screen by default.
+static Rectangle gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
+
 // A scissor rectangle, cut down to gateClip while a part of the gate is drawn again.
 static void GateScissor(int x, int y, int w, int h) {
     float x0 = fmaxf((float)x, gateClip.x), y0 = fmaxf((float)y, gateClip.y);
@@ -341,53 +335,62 @@ static void GateScissor(int x, int y, int w, int h) {
     BeginScissorMode((int)x0, (int)y0, (int)(x1 - x0), (int)(y1 - y0));
 }
 
-// What of the gate a pass draws.
-struct GatePass {
-    bool hall;  // the hall behind the doors
-    bool seam;  // the seam of light between the closed leaves
-};
+// Heights of the lintel with its plaque, and of the arch under it.
+static void GateLintel(const GateGeometry& g, float* plaqueH, float* lintel, float* archH) {
+    *plaqueH = fmaxf(g.inset * 1.45f, 20.0f * g.s);
+    *lintel = *plaqueH * 1.15f;
+    *archH = fminf(g.d.width * 0.5f, (g.d.height - *lintel) * 0.34f);
+}
 
-// The gate but for its hover glow and the torches on its frame: the frame,
-// the hall seen through the doorway, the two leaves opening by their curves,
-// the light seam, the lintel and arch, the steps, the dust and the "PLAY" plaque.
-static void DrawGateBody(const GateGeometry& g, float t, bool hovered, GatePass pass) {
+// The gate's glow while hovered or opening: 1 hovered, 1 + 1 opening.
+static float GateGlow(bool hovered) { return (hovered ? 1.0f : 0.0f) + (menuEnter >= 0.0f ? 1.0f : 0.0f); }
+
+// The gate's back: the stone frame, and in the doorway the hall and the two
+// leaves opening by their curves.
+static void DrawGateUnder(const GateGeometry& g, float t, bool hovered) {
+    Rectangle d = g.d;
+    float kL = DoorOpenKSide(-1), kR = DoorOpenKSide(1);
+    DrawStoneFrame(g.rect, fmaxf(g.inset * 0.75f, 7.0f));
+    GateScissor((int)d.x, (int)d.y, (int)d.width, (int)d.height);
+    DrawHall(d, t, DoorRushK(), g.s);
+    float leafW = d.width * 0.5f;
+    DrawDoorLeaf({d.x - kL * leafW, d.y, leafW, d.height}, -1, kL, GateGlow(hovered), t, g.s);
+    DrawDoorLeaf({g.cx + kR * leafW, d.y, leafW, d.height}, 1, kR, GateGlow(hovered), t, g.s);
+    EndScissorMode();
+}
+
+// The seam of light between the closed leaves, pulsing.
+static void DrawGateSeam(const GateGeometry& g, float t, bool hovered) {
+    Rectangle d = g.d;
+    float kOpen = DoorOpenK(), cx = g.cx;
+    if (kOpen >= 0.14f) return;
+    int sx = (int)d.x, sy = (int)d.y, sw = (int)d.width, sh = (int)d.height;
+    GateScissor(sx, sy, sw, sh);
+    float pulse = 0.5f + 0.5f * sinf(t * 2.6f);
+    float a = (1.0f - kOpen / 0.14f) * (0.35f + 0.35f * pulse) * (hovered ? 1.7f : 1.0f);
+    if (a > 1.0f) a = 1.0f;
+    float gw = fmaxf(10.0f, d.width * 0.06f) * (hovered ? 1.5f : 1.0f);
+    DrawRectangleGradientH((int)(cx - gw), sy, (int)gw, sh, {0, 0, 0, 0}, ScaleAlpha(HALL_LIGHT, 0.55f * a));
+    DrawRectangleGradientH((int)cx, sy, (int)gw, sh, ScaleAlpha(HALL_LIGHT, 0.55f * a), {0, 0, 0, 0});
+    DrawRectangleRec({cx - 1.0f, d.y, 2.0f, d.height}, ScaleAlpha(FIRE_CORE, a));
+    EndScissorMode();
+}
+
+// The gate's front: the lintel and the arch ring over the doorway's top
+// corners, the threshold steps and the light on them, the dust thrown out as
+// the doors break open and the "PLAY" plaque.
+static void DrawGateOver(const GateGeometry& g, float t, bool hovered) {
     Rectangle rect = g.rect, d = g.d;
     float s = g.s, inset = g.inset, bottom = g.bottom, cx = g.cx;
     float e = menuEnter;
     bool animating = e >= 0.0f;
-    float kOpen = DoorOpenK(), kL = DoorOpenKSide(-1), kR = DoorOpenKSide(1), rush = DoorRushK();
+    float kOpen = DoorOpenK();
     Color accent = PlayAccent(t);
     float hot = hovered ? 1.0f : 0.0f;
-
-    float course = fmaxf(inset * 0.75f, 7.0f);
-    DrawStoneFrame(rect, course);
-
-    // Lintel with the plaque across the top of the doorway, then the arch.
-    float plaqueH = fmaxf(inset * 1.45f, 20.0f * s);
-    float lintel = plaqueH * 1.15f;
+    float plaqueH, lintel, archH;
+    GateLintel(g, &plaqueH, &lintel, &archH);
     float archTop = d.y + lintel;
-    float archH = fminf(d.width * 0.5f, (d.height - lintel) * 0.34f);
-
-    int sx = (int)d.x, sy = (int)d.y, sw = (int)d.width, sh = (int)d.height;
-    GateScissor(sx, sy, sw, sh);
-    if (pass.hall) DrawHall(d, t, rush, s);
-    float leafW = d.width * 0.5f;
-    DrawDoorLeaf({d.x - kL * leafW, d.y, leafW, d.height}, -1, kL, hot + (animating ? 1.0f : 0.0f), t, s);
-    DrawDoorLeaf({cx + kR * leafW, d.y, leafW, d.height}, 1, kR, hot + (animating ? 1.0f : 0.0f), t, s);
-
-    // The seam of light between the closed leaves.
-    if (kOpen < 0.14f && pass.seam) {
-        float pulse = 0.5f + 0.5f * sinf(t * 2.6f);
-        float a = (1.0f - kOpen / 0.14f) * (0.35f + 0.35f * pulse) * (hovered ? 1.7f : 1.0f);
-        if (a > 1.0f) a = 1.0f;
-        float gw = fmaxf(10.0f, d.width * 0.06f) * (hovered ? 1.5f : 1.0f);
-        DrawRectangleGradientH((int)(cx - gw), sy, (int)gw, sh, {0, 0, 0, 0}, ScaleAlpha(HALL_LIGHT, 0.55f * a));
-        DrawRectangleGradientH((int)cx, sy, (int)gw, sh, ScaleAlpha(HALL_LIGHT, 0.55f * a), {0, 0, 0, 0});
-        DrawRectangleRec({cx - 1.0f, d.y, 2.0f, d.height}, ScaleAlpha(FIRE_CORE, a));
-    }
-    EndScissorMode();
     if (gateClip.width < 1e9f) GateScissor((int)gateClip.x, (int)gateClip.y, (int)gateClip.width, (int)gateClip.height);
-
     // Stone over the doorway's top corners, the lintel and the arch ring.
     DrawRectangleRec({d.x, d.y, d.width, lintel}, STONE);
     DrawRectangleRec({d.x, d.y + lintel - 2.0f, d.width, 2.0f}, STONE_DARK);
@@ -444,53 +447,54 @@ static void DrawGateBody(const GateGeometry& g, float t, bool hovered, GatePass 
     int ty = (int)(plaque.y + (plaqueH - textSize) * 0.5f);
     DrawText("PLAY", (int)(cx - tw / 2) + 1, ty + 2, textSize, {0, 0, 0, 200});
     DrawText("PLAY", (int)(cx - tw / 2), ty, textSize, ink);
+    if (gateClip.width < 1e9f) EndScissorMode();
+}
+
+// The gate but for its hover glow and the torches on its frame.
+static void DrawGateBody(const GateGeometry& g, float t, bool hovered) {
+    DrawGateUnder(g, t, hovered);
+    DrawGateSeam(g, t, hovered);
+    DrawGateOver(g, t, hovered);
 }
 
 // ---- The still gate kept as a picture -----------------------------------------------------
 //
 // While the gate is neither hovered nor opening, all of it but the seam of
 // light and the torches stands still, and it covers its rectangle with opaque
-// stone. It is then kept as a layer (drawn once per window size, with the
-// hall, without the seam) and each frame copied, then two thin columns are
-// drawn again in the gate's own order under a scissor: the seam's, and the
-// doorway's left column, where the scissor's whole pixels let the hall's
-// torch light reach past the leaves' fractional edge. Nothing else of the
-// hall can show while the leaves are shut, so it is not drawn in the seam's
-// column. The torches on the frame are drawn over it all, as always.
+// stone. It is then kept as two layers, drawn once per window size: the whole
+// gate without the seam, and the seam's column as it stands before the seam
+// is drawn (frame, hall and leaves). Each frame the first is copied, then the
+// second, then the seam and the gate's front are drawn again inside that
+// column only, and the torches on the frame over it all, as always. Of the
+// hall only its torches move, and their light stays well inside the doorway
+// (a tenth of its width from the walls), behind the shut leaves.
 
-static MenuLayer gateLayer;
+static MenuLayer gateLayer, seamLayer;
 
 // True when the gate stands still: not hovered, not opening.
 static bool GateStill(bool hovered) { return !hovered && !MenuPlayBusy() && menuEnter < 0.0f; }
 
-// The columns drawn again over the layer, in whole pixels.
-static void GateLiveColumns(const GateGeometry& g, Rectangle* seam, Rectangle* edge) {
+// The seam's column, in whole pixels, with a margin for the edges of what is drawn over it.
+static Rectangle GateSeamColumn(const GateGeometry& g) {
     float gw = fmaxf(10.0f, g.d.width * 0.06f);
     float x0 = floorf(g.cx - gw) - 2.0f, x1 = ceilf(g.cx + gw) + 2.0f;
-    *seam = {x0, g.rect.y, x1 - x0, g.rect.height};
-    *edge = {(float)(int)g.d.x, g.rect.y, 1.0f, g.rect.height};
+    return {x0, g.rect.y, x1 - x0, g.rect.height};
 }
 
-// Draws the gate body again inside one whole-pixel column.
-static void DrawGateColumn(const GateGeometry& g, float t, Rectangle column, GatePass pass) {
-    gateClip = column;
-    GateScissor((int)column.x, (int)column.y, (int)column.width, (int)column.height);
-    DrawGateBody(g, t, false, pass);
-    EndScissorMode();
-    gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
-}
-
-// A key of what the layer depends on besides its rectangle: the scale.
+// A key of what the layers depend on besides their rectangles: the scale.
 static unsigned GateKey() { return (unsigned)(MakeUI().scale * 4096.0f); }
 
-// Draws the still gate's layer on the window, if it is missing, and reads it
-// back; the menu's background covers the window after this.
+// Draws the still gate's layers on the window, if they are missing, and reads
+// them back; the menu's background covers the window after this.
 void PrepareGateLayer(Rectangle rect) {
     if (directDrawing || !GateStill(false)) return;
     GateGeometry g;
     if (!GateLayout(rect, 0.0f, &g)) return;
-    if (MenuLayerValid(gateLayer, g.rect, GateKey())) return;
-    DrawGateBody(g, 0.0f, false, GatePass{true, false});
+    Rectangle column = GateSeamColumn(g);
+    if (MenuLayerValid(gateLayer, g.rect, GateKey()) && MenuLayerValid(seamLayer, column, GateKey())) return;
+    DrawGateUnder(g, 0.0f, false);
+    if (!MenuLayerCapture(&seamLayer, column, GateKey())) return;
+    DrawGateOver(g, 0.0f, false);
     MenuLayerCapture(&gateLayer, g.rect, GateKey());
 }
 
@@ -518,14 +522,17 @@ void DrawDungeonGate(Rectangle rect, float t, bool hovered) {
                                         0.02f, 6, 2.0f, ScaleAlpha(accent, 0.22f * p / i));
     }
 
-    if (!directDrawing && GateStill(hovered) && MenuLayerValid(gateLayer, rect, GateKey())) {
+    Rectangle column = GateSeamColumn(g);
+    if (!directDrawing && GateStill(hovered) && MenuLayerValid(gateLayer, rect, GateKey()) &&
+        MenuLayerValid(seamLayer, column, GateKey())) {
         MenuLayerDraw(gateLayer);
-        Rectangle seam, edge;
-        GateLiveColumns(g, &seam, &edge);
-        DrawGateColumn(g, t, seam, GatePass{false, true});
-        DrawGateColumn(g, t, edge, GatePass{true, true});
+        MenuLayerDraw(seamLayer);
+        gateClip = column;
+        DrawGateSeam(g, t, false);
+        DrawGateOver(g, t, false);
+        gateClip = {-1e9f, -1e9f, 2e9f, 2e9f};
     } else {
-        DrawGateBody(g, t, hovered, GatePass{true, true});
+        DrawGateBody(g, t, hovered);
     }
 
     // Torches on the frame either side of the doorway.
