@@ -83,24 +83,40 @@ void MenuLayerDraw(const MenuLayer& layer) {
 
 // ---- The grid ------------------------------------------------------------------------------
 
-static Texture2D gridTexture = {};
+// The grid's colours go to one of three textures in turn: a texture the
+// renderer may still be drawing from an earlier frame is not written to (the
+// write would wait for that frame to finish).
+static constexpr int GRID_TEXTURES = 3;
+static Texture2D gridTextures[GRID_TEXTURES] = {};
+static int gridNext = 0;
 static std::vector<Color> gridColours;
 static int gridCols = 0, gridRows = 0;
+
+// Frees the grid's textures.
+static void ReleaseGrid() {
+    for (Texture2D& tex : gridTextures) {
+        if (tex.id != 0) UnloadTexture(tex);
+        tex = {};
+    }
+    gridCols = gridRows = 0;
+}
 
 // Begins a grid of cols x rows squares; false when no texture can be had.
 bool MenuGridBegin(int cols, int rows) {
     if (cols <= 0 || rows <= 0) return false;
-    if (gridTexture.id == 0 || gridCols != cols || gridRows != rows) {
-        if (gridTexture.id != 0) UnloadTexture(gridTexture);
+    if (gridTextures[0].id == 0 || gridCols != cols || gridRows != rows) {
+        ReleaseGrid();
         gridColours.assign((size_t)cols * rows, BLACK);
         Image img = {gridColours.data(), cols, rows, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-        gridTexture = LoadTextureFromImage(img);
-        if (!IsTextureValid(gridTexture)) {
-            gridTexture = {};
-            gridCols = gridRows = 0;
-            return false;
+        for (Texture2D& tex : gridTextures) {
+            tex = LoadTextureFromImage(img);
+            if (!IsTextureValid(tex)) {
+                tex = {};
+                ReleaseGrid();
+                return false;
+            }
+            SetTextureFilter(tex, TEXTURE_FILTER_POINT);
         }
-        SetTextureFilter(gridTexture, TEXTURE_FILTER_POINT);
         gridCols = cols;
         gridRows = rows;
     }
@@ -116,9 +132,11 @@ void MenuGridSet(int col, int row, Color colour) {
 // Draws the grid begun last: one texture pixel for each square, enlarged to
 // `pitch` screen pixels (each screen pixel's centre lies well inside its texel).
 void MenuGridDraw(int pitch) {
-    if (gridTexture.id == 0) return;
-    UpdateTexture(gridTexture, gridColours.data());
-    DrawTexturePro(gridTexture, {0, 0, (float)gridCols, (float)gridRows},
+    if (gridCols <= 0) return;
+    Texture2D tex = gridTextures[gridNext];
+    gridNext = (gridNext + 1) % GRID_TEXTURES;
+    UpdateTexture(tex, gridColours.data());
+    DrawTexturePro(tex, {0, 0, (float)gridCols, (float)gridRows},
                    {0, 0, (float)(gridCols * pitch), (float)(gridRows * pitch)}, {0, 0}, 0.0f, WHITE);
 }
 
@@ -128,8 +146,6 @@ void ShutdownMenuLayers() {
         if (r) MenuLayerRelease(r);
         r = nullptr;
     }
-    if (gridTexture.id != 0) UnloadTexture(gridTexture);
-    gridTexture = {};
-    gridCols = gridRows = 0;
+    ReleaseGrid();
     gridColours.clear();
 }
