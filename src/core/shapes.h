@@ -6,8 +6,10 @@
 #include <raylib.h>
 
 // When set, the world is drawn directly: every tile and actor every frame with
-// raylib's own shape calls, nothing culled or cached. It is the reference the
-// fast drawing is compared with, pixel for pixel; the game leaves it off.
+// raylib's own shape calls, nothing culled or cached; and so is the menu, every
+// shape every frame, with none of the pictures it keeps (ui/menu_layers.h).
+// It is the reference the fast drawing is compared with, pixel for pixel; the
+// game leaves it off.
 extern bool directDrawing;
 
 // ---- Shapes ---------------------------------------------------------------------

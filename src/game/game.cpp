@@ -59,6 +59,7 @@
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
 #include "ui/menu.h"
+#include "ui/menu_layers.h"
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
 #include "core/tiles.h"
@@ -676,6 +677,7 @@ void GameShutdown() {
     SaveSettings();
     ShutdownMapAssets();
     ShutdownWorldDrawing();
+    ShutdownMenuLayers();
     ShutdownArtifactAssets();
     ShutdownSfx();
     ShutdownGameAudio();
