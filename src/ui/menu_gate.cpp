@@ -491,6 +491,7 @@ void PrepareGateLayer(Rectangle rect) {
     GateGeometry g;
     if (!GateLayout(rect, 0.0f, &g)) return;
     Rectangle column = GateSeamColumn(g);
+    if (!MenuLayerFits(g.rect) || !MenuLayerFits(column)) return;
     if (MenuLayerValid(gateLayer, g.rect, GateKey()) && MenuLayerValid(seamLayer, column, GateKey())) return;
     DrawGateUnder(g, 0.0f, false);
     if (!MenuLayerCapture(&seamLayer, column, GateKey())) return;

@@ -39,15 +39,22 @@ void MenuLayerRelease(MenuLayer* layer) {
     layer->ready = false;
 }
 
+// True when a rectangle lies whole on the window, whose framebuffer has the window's size.
+bool MenuLayerFits(Rectangle rect) {
+    int x = (int)rect.x, y = (int)rect.y, w = (int)rect.width, h = (int)rect.height;
+    int fbW = GetRenderWidth(), fbH = GetRenderHeight();
+    return w > 0 && h > 0 && x >= 0 && y >= 0 && x + w <= fbW && y + h <= fbH && fbW == GetScreenWidth() &&
+           fbH == GetScreenHeight();
+}
+
 // Reads the rectangle back (framebuffer rows run bottom up, the texture's top
 // down) with every pixel made opaque: a layer covers what lies under it, and
 // the window's alpha is no part of what is seen.
 bool MenuLayerCapture(MenuLayer* layer, Rectangle rect, unsigned key) {
     int x = (int)rect.x, y = (int)rect.y, w = (int)rect.width, h = (int)rect.height;
-    int fbW = GetRenderWidth(), fbH = GetRenderHeight();
+    int fbH = GetRenderHeight();
     layer->ready = false;
-    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > fbW || y + h > fbH) return false;
-    if (fbW != GetScreenWidth() || fbH != GetScreenHeight()) return false;  // a scaled framebuffer
+    if (!MenuLayerFits(rect)) return false;
     rlDrawRenderBatchActive();
     std::vector<unsigned char> rows((size_t)w * h * 4);
     ReadBackBufferRect(x, fbH - y - h, w, h, rows.data());

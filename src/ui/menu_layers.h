@@ -21,6 +21,9 @@ struct MenuLayer {
 
 // True when the layer holds a picture of rect drawn for this key at the current window size.
 bool MenuLayerValid(const MenuLayer& layer, Rectangle rect, unsigned key);
+// True when a rectangle lies whole on the window (and the framebuffer is not
+// scaled): only then can it be kept as a layer.
+bool MenuLayerFits(Rectangle rect);
 // Reads the whole-pixel rectangle rect of the window (drawn this frame, draws
 // still pending in the batch included) into the layer; false when it cannot
 // (the layer is then not ready and the caller draws directly).
