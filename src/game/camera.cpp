@@ -9,6 +9,9 @@
 #include "core/world.h"
 #include "ui/hud.h"
 
+// How far left of the pixel grid the world is drawn (an exact binary fraction).
+constexpr float WORLD_NUDGE_X = 1.0f / 128.0f;
+
 // Free rows and columns kept around the arena inside the screen area, screen pixels at scale 1.
 constexpr float ARENA_SIDE_GAP = 8.0f;
 
@@ -53,9 +56,15 @@ void FollowCameraFocus(float dt) {
 }
 
 // The view with its translation rounded to whole pixels: target 0 and the
-// screen position of the world's origin as the offset.
+// screen position of the world's origin as the offset. The world then sits
+// WORLD_NUDGE_X of a pixel left of the grid: no sample of a pixel lies that
+// close to its edge, so every tile still covers whole pixels, while a shape's
+// edge through a pixel's centre (a spike's tip at half a pixel) no longer
+// leaves the pixel to the rasterizer's tie rule: it falls inside exactly when
+// the tie rule put it inside (left edges in, right edges out), and the tile
+// pictures and the screen agree on it.
 Camera2D WorldDrawCamera(Camera2D c) {
     if (c.rotation != 0.0f) return c;
     float tx = c.offset.x - c.target.x * c.zoom, ty = c.offset.y - c.target.y * c.zoom;
-    return Camera2D{{std::floor(tx + 0.5f), std::floor(ty + 0.5f)}, {0.0f, 0.0f}, 0.0f, c.zoom};
+    return Camera2D{{std::floor(tx + 0.5f) - WORLD_NUDGE_X, std::floor(ty + 0.5f)}, {0.0f, 0.0f}, 0.0f, c.zoom};
 }

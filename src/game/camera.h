@@ -21,7 +21,9 @@ void SnapCameraToFocus();
 // Eases the camera's target towards its focus by dt x the camera speed, never past it.
 void FollowCameraFocus(float dt);
 // The camera the world is drawn through: the same view with its translation on
-// whole screen pixels, so tile edges always fall between pixels, also while the
-// camera glides or shakes (between pixels, antialiasing would blend each tile's
-// edge with whatever lies beyond its picture). Rotated cameras are kept as they are.
+// whole screen pixels (less 1/128 of a pixel across), so tile edges always fall
+// between pixels, also while the camera glides or shakes (between pixels, the
+// window's antialiasing would blend each tile's edge with whatever lies beyond
+// its picture in the tile atlas: thin light lines along the tiles). A still
+// camera on whole pixels shows exactly what it showed. Rotated cameras are kept as they are.
 Camera2D WorldDrawCamera(Camera2D c);

@@ -125,20 +125,20 @@ TEST(WorldDrawCameraTest, WholePixelsWithinHalfAPixel) {
                 Camera2D c = {{640.0f + fy, 360.0f - fx}, {1234.0f + fx, 567.0f + fy}, 0.0f, z};
                 Camera2D d = WorldDrawCamera(c);
                 Matrix m = GetCameraMatrix2D(d);
-                EXPECT_EQ(m.m12, std::floor(m.m12)) << z << " " << fx << " " << fy;
+                EXPECT_LE(std::fabs(m.m12 - std::round(m.m12)), 1.0f / 64.0f) << z << " " << fx << " " << fy;
                 EXPECT_EQ(m.m13, std::floor(m.m13)) << z << " " << fx << " " << fy;
                 EXPECT_FLOAT_EQ(d.zoom, z);
                 for (Vector2 p : {Vector2{0, 0}, Vector2{1234, 567}, Vector2{2400, 1300}}) {
                     Vector2 a = GetWorldToScreen2D(p, c), b = GetWorldToScreen2D(p, d);
-                    EXPECT_LE(std::fabs(a.x - b.x), 0.5f + 1e-3f);
+                    EXPECT_LE(std::fabs(a.x - b.x), 0.5f + 1.0f / 128.0f + 1e-3f);
                     EXPECT_LE(std::fabs(a.y - b.y), 0.5f + 1e-3f);
                 }
             }
-    // A still camera on the player at the window's zoom draws exactly as it is.
+    // A still camera on the player at the window's zoom stays where it is, but for 1/128 of a pixel across.
     Camera2D still = {{640.0f, 360.0f}, {WX(20), WY(11)}, 0.0f, 1.5f};
     Camera2D d = WorldDrawCamera(still);
     Vector2 a = GetWorldToScreen2D({100.0f, 200.0f}, still), b = GetWorldToScreen2D({100.0f, 200.0f}, d);
-    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.x - 1.0f / 128.0f, b.x);
     EXPECT_EQ(a.y, b.y);
 }
 
