@@ -89,7 +89,8 @@ static void HudText(const char* text, int x, int y, int size, Color c) {
 // Width in HUD pixels of text drawn by HudText.
 static int HudMeasure(const char* text, int size) { return MeasureText(text, HudReadableSize(size, HudScale())); }
 
-constexpr int HUD_WORLD_TOP = 139;     // below the boss bar (its frame ends at 131) with a gap
+constexpr int HUD_BOSS_BAR_BOTTOM = 131;  // the boss bar's frame ends here (it starts at 105, its title at 94)
+constexpr int HUD_WORLD_TOP = HUD_BOSS_BAR_BOTTOM + 8;  // the world shows from here, below the boss bar
 constexpr int HUD_WORLD_BOTTOM = 28;   // the hint line and a gap
 
 // Screen rows the HUD keeps at the top: the top bar, the boss bar and a gap.
@@ -577,14 +578,28 @@ void DrawHUD(float t) {
     DrawRunFigures();
     EndScissorMode();
 
+    // The middle under the top bar: the boss bar while a boss lives, then what
+    // did not fit into the bar, then the developer note.
+    bool bossBar = roomKind == ROOM_BOSS && boss.active;
+    int under = bossBar ? HUD_BOSS_BAR_BOTTOM + 5 : 82;
     if (top.centreBelowBar) {
-        // Under the bar the texts get a backing like the timer box, to stay readable over the floor.
-        Rectangle box = {(float)(W / 2 - centreW / 2 - 10), 81.0f, (float)(centreW + 20), show_seed ? 40.0f : 24.0f};
-        DrawRectangleRounded(box, 0.3f, 6, Rgba(8, 6, 14, 225.0f * o));
-        DrawRectangleRoundedLines(box, 0.3f, 6, Rgba(80, 75, 110, 180.0f * o));
+        // The boss bar's title names the fight, so under it only the seed is left to show.
+        bool showLabel = !bossBar;
+        if (showLabel || show_seed) {
+            int y = bossBar ? under : 81;
+            float h = showLabel && show_seed ? 40.0f : 24.0f;
+            // Under the bar the texts get a backing like the timer box, to stay readable over the floor.
+            Rectangle box = {(float)(W / 2 - centreW / 2 - 10), (float)y, (float)(centreW + 20), h};
+            DrawRectangleRounded(box, 0.3f, 6, Rgba(8, 6, 14, 225.0f * o));
+            DrawRectangleRoundedLines(box, 0.3f, 6, Rgba(80, 75, 110, 180.0f * o));
+            if (showLabel) DrawCentred(label, y + 5, 16, labelColour);
+            if (show_seed) DrawCentred(seed, showLabel ? y + 22 : y + 6, 13, {155, 145, 185, 210});
+            under = y + (int)h + 6;
+        }
+    } else {
+        DrawCentred(label, 10, 16, labelColour);
+        if (show_seed) DrawCentred(seed, 44, 13, {155, 145, 185, 210});
     }
-    DrawCentred(label, top.centreBelowBar ? 86 : 10, 16, labelColour);
-    if (show_seed) DrawCentred(seed, top.centreBelowBar ? 103 : 44, 13, {155, 145, 185, 210});
 
     BeginUiScissor(scale, 0, 0, clipW, 76);
     DrawLine(14, 38, 520, 38, {45, 40, 62, 180});
@@ -596,8 +611,9 @@ void DrawHUD(float t) {
     DrawEffectBars(H);
     DrawPauseButtonInHud();
     DrawHintLine(W, H);
-    DrawFloorBanner(W, H, top.centreBelowBar ? (show_seed ? 127 : 111) : 0);
-    DrawDeveloperRunNote(W, top.centreBelowBar ? (show_seed ? 127 : 111) : 82);
+    int noteBottom = HudDeveloperRunNote(runDevMarked) ? under + 26 : under;
+    DrawFloorBanner(W, H, top.centreBelowBar || bossBar ? noteBottom : 0);
+    DrawDeveloperRunNote(W, under);
     DrawNowPlaying();
     EndUiSpace();
 }
