@@ -7,6 +7,7 @@
 #include <raylib.h>
 
 #include <cmath>
+#include <string>
 
 #include "actors/boss.h"
 #include "core/settings.h"
@@ -15,6 +16,8 @@
 #include "core/world.h"
 #include "game/camera.h"
 #include "game/game.h"
+#include "progress/shop.h"
+#include "actors/items.h"
 #include "support/script.h"
 #include "ui/hud.h"
 
@@ -26,7 +29,7 @@ struct Size {
 const Size SIZES[] = {{640, 360},   {800, 450},   {1280, 720}, {1920, 1080},
                       {2560, 1440}, {3840, 2160}, {800, 1280}, {2560, 1080}};
 
-class BossFramingTest : public ::testing::Test {
+class CameraFramingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GameResetForTests();
@@ -76,7 +79,7 @@ protected:
     }
 };
 
-TEST_F(BossFramingTest, BossAndPlayerInViewBelowTheHudAtEverySize) {
+TEST_F(CameraFramingTest, BossAndPlayerInViewBelowTheHudAtEverySize) {
     for (const Size& s : SIZES) {
         GameResetForTests();
         skip_play_anim = true;
@@ -97,7 +100,7 @@ TEST_F(BossFramingTest, BossAndPlayerInViewBelowTheHudAtEverySize) {
 }
 
 // Off a boss floor the camera follows the player at the window's zoom.
-TEST_F(BossFramingTest, OtherFloorsFollowThePlayerAtTheWindowZoom) {
+TEST_F(CameraFramingTest, OtherFloorsFollowThePlayerAtTheWindowZoom) {
     for (const Size& s : SIZES) {
         GameResetForTests();
         skip_play_anim = true;
@@ -111,6 +114,45 @@ TEST_F(BossFramingTest, OtherFloorsFollowThePlayerAtTheWindowZoom) {
         EXPECT_FLOAT_EQ(f.focus.y, WY(py));
         EXPECT_FLOAT_EQ(cam.offset.x, s.w / 2.0f);
         EXPECT_FLOAT_EQ(cam.offset.y, s.h / 2.0f);
+    }
+}
+
+// The HUD's controls at every size: the pause button and five inventory slots
+// lie inside the window and inside the top bar, meet no other control, and a
+// click on each one's centre reaches it.
+TEST_F(CameraFramingTest, HudControlsInsideTheWindowAndHitAtEverySize) {
+    for (const Size& s : SIZES) {
+        std::string at = std::to_string(s.w) + "x" + std::to_string(s.h);
+        GameResetForTests();
+        skip_play_anim = true;
+        StepGame(ScriptFrame{}.Size(s.w, s.h).Press(KEY_ENTER));
+        StepGame(ScriptFrame{}.Size(s.w, s.h));
+        ASSERT_EQ(gs, GS_PLAY) << at;
+        mouse_item_select = true;
+        perk_slots = 4;
+        pinvn = 5;
+        for (int i = 0; i < 5; i++) pinv[i] = IK_SPD;
+        inv_sel = -1;
+        Rectangle r[6];
+        r[0] = GetPauseButtonRect();
+        for (int i = 0; i < 5; i++) r[i + 1] = GetInventorySlotRect(i);
+        float bar = 76.0f * HudScale();
+        for (int i = 0; i < 6; i++) {
+            EXPECT_GE(r[i].x, 0.0f) << at << " control " << i;
+            EXPECT_GE(r[i].y, 0.0f) << at << " control " << i;
+            EXPECT_LE(r[i].x + r[i].width, (float)s.w) << at << " control " << i;
+            EXPECT_LE(r[i].y + r[i].height, bar) << at << " control " << i << ": inside the top bar";
+            EXPECT_GE(r[i].height, 33.0f) << at << " control " << i << ": big enough to hit";
+            for (int j = 0; j < i; j++) EXPECT_FALSE(CheckCollisionRecs(r[i], r[j])) << at << " " << i << " and " << j;
+        }
+        for (int i = 0; i < 5; i++) {
+            Rectangle c = r[i + 1];
+            StepGame(ScriptFrame{}.Size(s.w, s.h).Click(c.x + c.width / 2, c.y + c.height / 2));
+            EXPECT_EQ(inv_sel, i) << at << " slot " << i;
+            inv_sel = -1;
+        }
+        StepGame(ScriptFrame{}.Size(s.w, s.h).Click(r[0].x + r[0].width / 2, r[0].y + r[0].height / 2));
+        EXPECT_EQ(gs, GS_PAUSE) << at << ": the pause button";
     }
 }
 
