@@ -17,6 +17,12 @@
 // the other side of the edge. So between pixels a scene may differ in at most
 // MAX_STRAY_PIXELS pixels (single pixels on shape edges, not areas), and in no
 // pixel by a colour shift that is not such a swap: every other pixel is equal.
+//
+// Every frame is drawn over both buffers filled with a poison colour, so a
+// pixel the fast path leaves unpainted (in play it would show the frame
+// before) is caught. The game draws the world on whole pixels (see
+// WorldDrawCamera); a gliding camera is checked at many fractions of a pixel
+// and eight zooms, and that the world's translation stays on whole pixels.
 #include <gtest/gtest.h>
 #include <raylib.h>
 #include <rlgl.h>
