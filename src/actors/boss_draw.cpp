@@ -8,6 +8,7 @@
 #include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/shapes.h"
+#include "core/view_scale.h"
 #include "core/world.h"
 
 static constexpr float BODY_R = 28.0f;
@@ -680,15 +681,18 @@ void DrawCannons(float t) {
 
 // ---- Health bar -----------------------------------------------------------------------------
 
-// The boss's name, hit points and segmented bar at the top of the screen.
+// The boss's name, hit points and segmented bar at the top of the screen, at the window's UI scale.
 void DrawBossBar() {
     if (roomKind != ROOM_BOSS || !boss.active) return;
-    float x = (float)ScreenW() * 0.5f - 190.0f, y = 108.0f;
+    float scale = UiScaleFor(ScreenW(), ScreenH());
+    float W = (float)UiSpaceW(ScreenW(), scale);
+    BeginUiSpace(scale);
+    float x = W * 0.5f - 190.0f, y = 108.0f;
     Color acc = BossAccent();
     Color title = {acc.r, (unsigned char)(acc.g + 80 > 255 ? 255 : acc.g + 80),
                    (unsigned char)(acc.b + 40 > 255 ? 255 : acc.b + 40), 235};
     const char* text = TextFormat("%s  -  %d / %d HP", BossDisplayName(), boss.hp, boss.maxHp);
-    DrawTextCentred(text, (float)ScreenW() * 0.5f, y - 22.0f + 8.0f, 16, title);
+    DrawTextCentred(text, W * 0.5f, y - 22.0f + 8.0f, 16, title);
 
     Color frame = WithAlpha(acc, 220.0f);
     if (boss.hurtT > 0.0f)
@@ -712,4 +716,5 @@ void DrawBossBar() {
             DrawRectangleRec(cell, Color{40, 28, 52, 255});
         }
     }
+    EndUiSpace();
 }

@@ -6,6 +6,7 @@
 #include "core/world.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/view_scale.h"
 
 #ifdef _WIN32
 // Sets the executable's icon resource on the window (window_icon_win32.cpp).
@@ -226,9 +227,11 @@ void ApplyPersistedWindowState() {
 
 // ---- Camera and shake -------------------------------------------------------------
 
-// Adds a random offset within what is left of the shake to the camera.
+// Adds a random offset within what is left of the shake to the camera; the
+// shake's size is in world pixels, so it grows with the window's world zoom.
 static void AddShakeToCamera() {
     float f = shake_dur > 0.0f ? shake_time / shake_dur : 0.0f;
+    f *= WorldZoomFor(ScreenW(), ScreenH());
     int rx = GetRandomValue(-100, 100);
     int ry = GetRandomValue(-100, 100);
     cam.offset.x += shake_mag * (rx / 100.0f) * f;

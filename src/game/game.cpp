@@ -42,6 +42,8 @@
 #include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
+#include "game/camera.h"
+#include "game/fps_counter.h"
 #include "game/round.h"
 #include "game/run.h"
 #include "input/actions.h"
@@ -506,11 +508,7 @@ static void UpdatePlayState(float dt) {
                 UpdEnes(dt);
                 UpdBoss(dt);
                 UpdPars(dt);
-                // The follow step never passes the target, however long the frame.
-                float step = dt * cam_smooth;
-                if (step > 1.0f) step = 1.0f;
-                cam.target.x += (WX(px) - cam.target.x) * step;
-                cam.target.y += (WY(py) - cam.target.y) * step;
+                FollowCameraFocus(dt);
             }
         }
     }
@@ -620,6 +618,7 @@ void GameFrameUpdate() {
     if (RawWindowResized() && !GameWindowIsFullscreen()) CaptureWindowState();
     if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
     UpdateCameraShake(dt);
+    FrameCamera();
 
     switch (gs) {
         case GS_MENU: UpdateMenuState(dt); break;
@@ -638,13 +637,14 @@ void GameFrameUpdate() {
 // in the middle of it.
 void GameFrameDraw(float t) {
     bool world = gs != GS_MENU;
-    if (world) PrepareWorldDrawing(cam, t);
+    Camera2D view = WorldDrawCamera(cam);
+    if (world) PrepareWorldDrawing(view, t);
     BeginDrawing();
     if (!world || !WorldPaintsEveryPixel()) ClearBackground(pal_b);
     if (gs == GS_MENU) {
         DrawMenu(t);
     } else {
-        BeginMode2D(cam);
+        BeginMode2D(view);
         DrawMap(t);
         DrawEnemies(t);
         DrawBoss(t);
@@ -658,7 +658,7 @@ void GameFrameDraw(float t) {
         if (gs == GS_PAUSE) DrawPauseMenu();
         if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
     }
-    if (show_fps) DrawFPS(ScreenW() - 90, gs == GS_MENU ? 36 : 82);
+    if (show_fps) DrawFpsCounter(gs == GS_MENU);
     if (gs == GS_PLAY) DrawDebugRoomPanel();
     EndDrawing();
     if (world) FinishWorldDrawing();

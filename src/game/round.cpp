@@ -9,11 +9,14 @@
 #include "core/particles.h"
 #include "core/run_state.h"
 #include "core/settings.h"
+#include "core/raw_input.h"
 #include "core/tiles.h"
+#include "core/view_scale.h"
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
+#include "game/camera.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -141,7 +144,7 @@ static void BuildRoundFloor(int kind) {
     }
 
     cam.rotation = 0.0f;
-    cam.zoom = 1.0f;
+    cam.zoom = WorldZoomFor(ScreenW(), ScreenH());
 
     pdead = false;
     pmt = 0.0f;
@@ -164,5 +167,6 @@ void GenRound() {
 
     int kind = ChooseFloorKind();
     StartFloor(kind, BuildRoundFloor, kind != ROOM_NORMAL ? 2.6f : 0.0f);
+    SnapCameraToFocus();
     StatsRoundStarted(kind, roundn);
 }

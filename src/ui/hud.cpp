@@ -14,6 +14,7 @@
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
+#include "core/view_scale.h"
 #include "core/world.h"
 #include "input/actions.h"
 #include "progress/shop.h"
@@ -62,14 +63,56 @@ static const BannerRow BANNERS[] = {
 };
 static_assert(sizeof BANNERS / sizeof BANNERS[0] == ROOM_ARTIFACT + 1, "one banner per floor kind");
 
+// ---- Scale ----------------------------------------------------------------------------
+// The HUD is laid out in design pixels (the 1280x720 layout) and drawn at the
+// window's UI scale; its text is never drawn below the readable size.
+
+// The HUD's scale for the current window.
+float HudScale() { return UiScaleFor(ScreenW(), ScreenH()); }
+
+// The window's size in HUD (design) pixels.
+int HudSpaceW() { return UiSpaceW(ScreenW(), HudScale()); }
+int HudSpaceH() { return UiSpaceH(ScreenH(), HudScale()); }
+
+// A design text size raised so that on screen it is at least the readable size.
+int HudReadableSize(int size, float scale) {
+    if (!(scale > 0.0f)) return size;
+    int least = (int)std::ceil((float)VIEW_MIN_TEXT_PX / scale - 1e-3f);
+    return size < least ? least : size;
+}
+
+// Text in HUD space at a readable size.
+static void HudText(const char* text, int x, int y, int size, Color c) {
+    DrawText(text, x, y, HudReadableSize(size, HudScale()), c);
+}
+
+// Width in HUD pixels of text drawn by HudText.
+static int HudMeasure(const char* text, int size) { return MeasureText(text, HudReadableSize(size, HudScale())); }
+
+constexpr int HUD_BOSS_BAR_BOTTOM = 131;  // the boss bar's frame ends here (it starts at 105, its title at 94)
+constexpr int HUD_WORLD_TOP = HUD_BOSS_BAR_BOTTOM + 8;  // the world shows from here, below the boss bar
+constexpr int HUD_WORLD_BOTTOM = 28;   // the hint line and a gap
+
+// Screen rows the HUD keeps at the top: the top bar, the boss bar and a gap.
+int HudWorldTop() { return UiPx(HudScale(), (float)HUD_WORLD_TOP); }
+
+// Screen rows the hint line takes at the bottom.
+int HudWorldBottomMargin() { return UiPx(HudScale(), (float)HUD_WORLD_BOTTOM); }
+
+// A HUD rectangle in screen pixels.
+static Rectangle HudToScreen(Rectangle r) {
+    float s = HudScale();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
 // ---- Small helpers ------------------------------------------------------------------
 
 // A value kept in 0..1.
 static float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-// Draws text centred on the screen's middle column.
+// Draws text centred on the HUD's middle column.
 static void DrawCentred(const char* text, int y, int size, Color c) {
-    DrawText(text, ScreenW() / 2 - MeasureText(text, size) / 2, y, size, c);
+    HudText(text, HudSpaceW() / 2 - HudMeasure(text, size) / 2, y, size, c);
 }
 
 // ---- Layout and texts -------------------------------------------------------------------
@@ -82,17 +125,23 @@ void HudStepDebugPreviewKey() {
     if (developer_mode && RawKeyPressed(KEY_F10)) debugKeyPreviewId = (debugKeyPreviewId + 1) % UNIVERSAL_KEY_IDS;
 }
 
-// Pause button in the top-right corner.
-Rectangle GetPauseButtonRect() { return {(float)(ScreenW() - 58), 15.0f, 44.0f, 44.0f}; }
+// Pause button in the top-right corner, in HUD pixels.
+Rectangle HudPauseButtonRect() { return {(float)(HudSpaceW() - 58), 15.0f, 44.0f, 44.0f}; }
+
+// Pause button in the top-right corner, in screen pixels.
+Rectangle GetPauseButtonRect() { return HudToScreen(HudPauseButtonRect()); }
 
 // Inventory slots: one plus the bought slot perks.
 int GetInventorySlotCount() { return perk_slots + 1; }
 
-// Slot rectangles run left to right, 68 px apart, ending 84 px from the right edge.
-Rectangle GetInventorySlotRect(int slot) {
+// Slot rectangles run left to right, 68 px apart, ending 84 px from the right edge (HUD pixels).
+Rectangle HudInventorySlotRect(int slot) {
     int count = GetInventorySlotCount();
-    return {(float)(ScreenW() - 78 - 68 * count + 68 * slot), 9.0f, 62.0f, 56.0f};
+    return {(float)(HudSpaceW() - 78 - 68 * count + 68 * slot), 9.0f, 62.0f, 56.0f};
 }
+
+// A slot's rectangle in screen pixels.
+Rectangle GetInventorySlotRect(int slot) { return HudToScreen(HudInventorySlotRect(slot)); }
 
 // Timer text of the enabled timers; round minutes run past 59 unwrapped.
 void HudTimerText(bool showRound, bool showGame, int roundSecs, int runSecs, char* dst, int len) {
@@ -170,7 +219,7 @@ int HudRecordShown(int run, int record, bool* highlight) {
 }
 
 // Left end of the universal-key row: 30 px left of the first inventory slot.
-int HudKeyRowStartX() { return (int)GetInventorySlotRect(0).x - 30; }
+int HudKeyRowStartX() { return (int)HudInventorySlotRect(0).x - 30; }
 
 // Pulse (0..1) of the glowing Gold Touch slot; steady 0.45 when photosensitive.
 float HudGoldSlotPulse(double now, int slot, bool photosensitive) {
@@ -265,27 +314,34 @@ int DrawEffectBar(int x, int y, const char* label, Color colour, float value, fl
     int fw = EffectBarFillWidth(EffectBarFraction(value, max, infinite));
     if (fw > 2) DrawRectangleRounded({(float)(x + 2), (float)(y + 2), (float)fw, 14.0f}, 0.4f, 6, WithAlpha(colour, 165));
     const char* text = label ? label : "";
-    DrawText(text, x + 9, y + 4, 12, Rgba(0, 0, 0, 200.0f * o));
-    DrawText(text, x + 8, y + 3, 12, Rgba(255, 255, 255, 255.0f * o));
+    HudText(text, x + 9, y + 4, 12, Rgba(0, 0, 0, 200.0f * o));
+    HudText(text, x + 8, y + 3, 12, Rgba(255, 255, 255, 255.0f * o));
     if (!infinite) {
         char num[32];
         snprintf(num, sizeof num, "%.1f", value);
-        int tx = x + EFFECT_BAR_W - MeasureText(num, 12) - 8;
-        DrawText(num, tx + 1, y + 4, 12, Rgba(0, 0, 0, 180.0f * o));
-        DrawText(num, tx, y + 3, 12, Rgba(245, 245, 250, 255.0f * o));
+        int tx = x + EFFECT_BAR_W - HudMeasure(num, 12) - 8;
+        HudText(num, tx + 1, y + 4, 12, Rgba(0, 0, 0, 180.0f * o));
+        HudText(num, tx, y + 3, 12, Rgba(245, 245, 250, 255.0f * o));
     }
     return 18 + 4;
 }
 
-// Draws the pause button, brighter while the mouse is over it.
-void DrawPauseButton() {
-    Rectangle r = GetPauseButtonRect();
-    bool hovered = CheckCollisionPointRec(RawMousePos(), r);
+// The pause button in HUD space, brighter while the mouse is over it.
+static void DrawPauseButtonInHud() {
+    Rectangle r = HudPauseButtonRect();
+    bool hovered = CheckCollisionPointRec(RawMousePos(), GetPauseButtonRect());
     DrawRectangleRounded(r, 0.25f, 8, hovered ? Color{40, 36, 58, 240} : Color{24, 20, 34, 220});
     DrawRectangleRoundedLines(r, 0.25f, 8, hovered ? Color{180, 170, 220, 255} : Color{110, 100, 140, 210});
     Color bar = {220, 215, 235, 255};
     DrawRectangle((int)r.x + 12, (int)r.y + 12, 6, 20, bar);
     DrawRectangle((int)r.x + 26, (int)r.y + 12, 6, 20, bar);
+}
+
+// Draws the pause button at the HUD's scale.
+void DrawPauseButton() {
+    BeginUiSpace(HudScale());
+    DrawPauseButtonInHud();
+    EndUiSpace();
 }
 
 // Dark top bar with its separator, both scaled by the HUD opacity.
@@ -300,32 +356,32 @@ static void DrawTimerBox(float o) {
     char text[96];
     HudTimerText(show_round_time, show_game_time, (int)StatsCurrentRoundSeconds(), (int)StatsCurrentRunSeconds(),
                  text, sizeof text);
-    int w = MeasureText(text, 14);
+    int w = HudMeasure(text, 14);
     Rectangle box = {10.0f, 81.0f, (float)(w + 20), 24.0f};
     DrawRectangleRounded(box, 0.3f, 6, Rgba(8, 6, 14, 225.0f * o));
     DrawRectangleRoundedLines(box, 0.3f, 6, Rgba(80, 75, 110, 180.0f * o));
-    DrawText(text, 20, 86, 14, {205, 195, 235, 255});
+    HudText(text, 20, 86, 14, {205, 195, 235, 255});
 }
 
 // Round label and the run's coins, treasures and kills.
 static void DrawRunFigures() {
     char buf[48];
     HudRoundLabel(ChallengeRunActive(), roundn, buf, sizeof buf);
-    DrawText(buf, 16, 8, 26, {210, 205, 230, 255});
+    HudText(buf, 16, 8, 26, {210, 205, 230, 255});
 
     DrawCircle(213, 21, 9, pal_coin);
     DrawCircle(210, 18, 4, {255, 245, 160, 200});
     snprintf(buf, sizeof buf, "%d", totcoi);
-    DrawText(buf, 228, 8, 26, pal_coin);
+    HudText(buf, 228, 8, 26, pal_coin);
 
     DrawRectangle(295, 10, 20, 15, pal_tres);
     DrawRectangle(295, 10, 20, 4, {255, 240, 180, 200});
     snprintf(buf, sizeof buf, "%d", tottrs);
-    DrawText(buf, 323, 10, 20, {200, 180, 80, 255});
+    HudText(buf, 323, 10, 20, {200, 180, 80, 255});
 
     DrawCircle(392, 21, 9, pal_ene);
     snprintf(buf, sizeof buf, "%d", kills_game);
-    DrawText(buf, 407, 8, 26, pal_ene);
+    HudText(buf, 407, 8, 26, pal_ene);
 }
 
 // High-score row: each record in grey, or the run value highlighted while it beats it.
@@ -333,32 +389,32 @@ static void DrawHighScores() {
     const Color grey = {160, 155, 185, 200};
     char buf[48];
     bool hl = false;
-    DrawText("HIGHSCORES:", 16, 42, 14, {100, 95, 130, 180});
+    HudText("HIGHSCORES:", 16, 42, 14, {100, 95, 130, 180});
 
     // A developer run sets no records, so it never shows one as beaten.
     bool counts = !runDevMarked;
     snprintf(buf, sizeof buf, "Round %d", HudRecordShown(counts ? roundn : 0, hs_round, &hl));
-    DrawText(buf, 16, 56, 14, hl ? Color{255, 210, 60, 255} : grey);
+    HudText(buf, 16, 56, 14, hl ? Color{255, 210, 60, 255} : grey);
 
     int v = HudRecordShown(counts ? totcoi : 0, hs_coi, &hl);
     DrawCircle(108, 61, 5, hl ? pal_coin : Color{130, 110, 0, 180});
     snprintf(buf, sizeof buf, "%d", v);
-    DrawText(buf, 118, 56, 14, hl ? Color{255, 215, 0, 255} : grey);
+    HudText(buf, 118, 56, 14, hl ? Color{255, 215, 0, 255} : grey);
 
     v = HudRecordShown(counts ? tottrs : 0, hs_trs, &hl);
     DrawRectangle(176, 57, 10, 8, hl ? pal_tres : Color{130, 100, 0, 160});
     snprintf(buf, sizeof buf, "%d", v);
-    DrawText(buf, 190, 56, 14, hl ? Color{255, 200, 50, 255} : grey);
+    HudText(buf, 190, 56, 14, hl ? Color{255, 200, 50, 255} : grey);
 
     v = HudRecordShown(counts ? kills_game : 0, hs_kills, &hl);
     DrawCircle(250, 61, 5, hl ? pal_ene : Color{130, 55, 55, 180});
     snprintf(buf, sizeof buf, "%d", v);
-    DrawText(buf, 260, 56, 14, hl ? pal_ene : grey);
+    HudText(buf, 260, 56, 14, hl ? pal_ene : grey);
 
     DrawCircle(328, 62, 5, pal_coin);
     DrawCircle(326, 60, 2, {255, 245, 160, 200});
     snprintf(buf, sizeof buf, "Balance: %d", coin_balance);
-    DrawText(buf, 338, 56, 13, {255, 215, 0, 200});
+    HudText(buf, 338, 56, 13, {255, 215, 0, 200});
 }
 
 // Universal keys held, right to left from the inventory; keys that would reach x <= 420 are skipped.
@@ -371,7 +427,7 @@ static void DrawKeyRow(float t) {
         DrawUniversalKeyIcon(id, x, 47, 24, t);
         if (n > 1) {
             snprintf(buf, sizeof buf, "%d", n);
-            DrawText(buf, x + 18, 63, 10, {255, 245, 220, 255});
+            HudText(buf, x + 18, 63, 10, {255, 245, 220, 255});
         }
         x -= 28;
     }
@@ -394,17 +450,17 @@ static void DrawGoldSlot(Rectangle r, int j, const char* keyText) {
     DrawRectangleRoundedLines({r.x - 3, r.y - 3, 68, 62}, 0.32f, 8, Rgba(255, 195, 45, 50.0f + 110.0f * p));
     DrawRectangleRoundedLines(r, 0.3f, 8, Rgba(255, 220, 80, 140.0f + 100.0f * p));
     int x = (int)r.x, y = (int)r.y;
-    DrawText(IK_NAME[IK_GLD], x + 6, y + 5, 14, {255, (unsigned char)(int)(210.0f + 40.0f * p), 70, 255});
-    DrawText(keyText, x + 6, y + 36, 12, Rgba(200, 160, 60, 180.0f + 50.0f * p));
+    HudText(IK_NAME[IK_GLD], x + 6, y + 5, 14, {255, (unsigned char)(int)(210.0f + 40.0f * p), 70, 255});
+    HudText(keyText, x + 6, y + 36, 12, Rgba(200, 160, 60, 180.0f + 50.0f * p));
 }
 
 // "ITEMS" and the inventory slots, with the mouse selection outlined.
 static void DrawInventory(bool itemsLabel) {
     int count = GetInventorySlotCount();
-    if (itemsLabel) DrawText("ITEMS", (int)GetInventorySlotRect(0).x - 70, 20, 15, {130, 125, 160, 190});
+    if (itemsLabel) HudText("ITEMS", (int)HudInventorySlotRect(0).x - 70, 20, 15, {130, 125, 160, 190});
     char keyText[24];
     for (int j = 0; j < count; j++) {
-        Rectangle r = GetInventorySlotRect(j);
+        Rectangle r = HudInventorySlotRect(j);
         int x = (int)r.x, y = (int)r.y;
         int k = (j < pinvn && j < MAX_INV) ? pinv[j] : -1;
         bool filled = k >= 0 && k < ITEM_KIND_COUNT;
@@ -414,12 +470,12 @@ static void DrawInventory(bool itemsLabel) {
         } else if (filled) {
             DrawRectangleRounded(r, 0.3f, 8, {35, 30, 52, 210});
             DrawRectangleRoundedLines(r, 0.3f, 8, IK_COL[k]);
-            DrawText(IK_NAME[k], x + 6, y + 5, 14, IK_COL[k]);
-            DrawText(keyText, x + 6, y + 36, 12, {130, 125, 155, 200});
+            HudText(IK_NAME[k], x + 6, y + 5, 14, IK_COL[k]);
+            HudText(keyText, x + 6, y + 36, 12, {130, 125, 155, 200});
         } else {
             DrawRectangleRounded(r, 0.3f, 8, {20, 18, 32, 120});
             DrawRectangleRoundedLines(r, 0.3f, 8, {50, 46, 68, 140});
-            DrawText(keyText, x + 20, y + 22, 13, {65, 60, 85, 140});
+            HudText(keyText, x + 20, y + 22, 13, {65, 60, 85, 140});
         }
         if (mouse_item_select && filled && j == inv_sel) {
             DrawRectangleRoundedLines({r.x - 3, r.y - 3, 68, 62}, 0.32f, 8, {255, 250, 220, 230});
@@ -440,8 +496,8 @@ static void DrawEffectBars(int H) {
 static void DrawHintLine(int W, int H) {
     char text[192];
     HudHintText(mouse_item_select, text, sizeof text);
-    int size = HudHintFontSize(W, MeasureText(text, 14));
-    DrawText(text, W - MeasureText(text, size) - 14, H - 22, size, {80, 75, 100, 160});
+    int size = HudHintFontSize(W, HudMeasure(text, 14));
+    HudText(text, W - HudMeasure(text, size) - 14, H - 22, size, {80, 75, 100, 160});
 }
 
 // The big floor-kind banner that fades out at the start of a special floor.
@@ -451,14 +507,14 @@ static void DrawFloorBanner(int W, int H, int minTop) {
     HudBanner b;
     HudBannerFor(roomKind, &b);
     float a = HudBannerAlpha(bannerT);
-    int tx = W / 2 - MeasureText(b.title, 46) / 2;
+    int tx = W / 2 - HudMeasure(b.title, 46) / 2;
     int ty = H / 3 - 20;
     if (ty < minTop) ty = minTop;
-    DrawText(b.title, tx + 3, ty + 3, 46, Rgba(0, 0, 0, 150.0f * a));
-    DrawText(b.title, tx, ty, 46, WithAlpha(b.colour, 255.0f * a));
-    int sx = W / 2 - MeasureText(b.subtitle, 20) / 2;
-    DrawText(b.subtitle, sx + 1, ty + 57, 20, Rgba(0, 0, 0, 120.0f * a));
-    DrawText(b.subtitle, sx, ty + 56, 20, Rgba(225, 220, 240, 220.0f * a));
+    HudText(b.title, tx + 3, ty + 3, 46, Rgba(0, 0, 0, 150.0f * a));
+    HudText(b.title, tx, ty, 46, WithAlpha(b.colour, 255.0f * a));
+    int sx = W / 2 - HudMeasure(b.subtitle, 20) / 2;
+    HudText(b.subtitle, sx + 1, ty + 57, 20, Rgba(0, 0, 0, 120.0f * a));
+    HudText(b.subtitle, sx, ty + 56, 20, Rgba(225, 220, 240, 220.0f * a));
 }
 
 // The music player's "NOW PLAYING:" caption while it fades.
@@ -467,8 +523,8 @@ static void DrawNowPlaying() {
     const char* name = GetNowPlayingName();
     if (!(a > 0.01f) || audio_mute || !name) return;
     a = Clamp01(a);
-    DrawText("NOW PLAYING:", 14, 82, 11, Rgba(160, 140, 215, 210.0f * a));
-    DrawText(name, 14, 95, 17, Rgba(220, 210, 255, 210.0f * a));
+    HudText("NOW PLAYING:", 14, 82, 11, Rgba(160, 140, 215, 210.0f * a));
+    HudText(name, 14, 95, 17, Rgba(220, 210, 255, 210.0f * a));
 }
 
 // ---- HUD ------------------------------------------------------------------------------------
@@ -477,10 +533,10 @@ static void DrawNowPlaying() {
 static int RunFiguresRight(bool challenge) {
     char buf[48];
     snprintf(buf, sizeof buf, "%d", kills_game);
-    int right = 407 + MeasureText(buf, 26);
+    int right = 407 + HudMeasure(buf, 26);
     if (!challenge) {
         snprintf(buf, sizeof buf, "Balance: %d", coin_balance);
-        int r = 338 + MeasureText(buf, 13);
+        int r = 338 + HudMeasure(buf, 13);
         if (r > right) right = r;
     }
     return right;
@@ -490,17 +546,19 @@ static int RunFiguresRight(bool challenge) {
 static void DrawDeveloperRunNote(int W, int top) {
     const char* note = HudDeveloperRunNote(runDevMarked);
     if (!note) return;
-    int w = MeasureText(note, 13);
+    int w = HudMeasure(note, 13);
     Rectangle box = {(float)(W / 2 - w / 2 - 8), (float)top, (float)(w + 16), 21.0f};
     DrawRectangleRounded(box, 0.3f, 6, {40, 10, 36, 225});
     DrawRectangleRoundedLines(box, 0.3f, 6, {255, 159, 239, 160});
-    DrawText(note, W / 2 - w / 2, top + 4, 13, {255, 159, 239, 255});
+    HudText(note, W / 2 - w / 2, top + 4, 13, {255, 159, 239, 255});
 }
 
 // Draws the whole HUD over the world, in a fixed order.
 void DrawHUD(float t) {
     HudStepDebugPreviewKey();
-    int W = ScreenW(), H = ScreenH();
+    float scale = HudScale();
+    BeginUiSpace(scale);
+    int W = HudSpaceW(), H = HudSpaceH();
     float o = hud_opacity;
     bool challenge = ChallengeRunActive();
 
@@ -508,28 +566,42 @@ void DrawHUD(float t) {
     const char* label = HudFloorLabel(roomKind, boss.active, eneon, &labelColour);
     char seed[48] = "";
     if (show_seed) HudSeedText(run_seed, seed, sizeof seed);
-    int centreW = MeasureText(label, 16);
-    if (show_seed && MeasureText(seed, 13) > centreW) centreW = MeasureText(seed, 13);
-    HudTopLayout top = HudTopBarLayout(W, (int)GetInventorySlotRect(0).x, RunFiguresRight(challenge), centreW);
+    int centreW = HudMeasure(label, 16);
+    if (show_seed && HudMeasure(seed, 13) > centreW) centreW = HudMeasure(seed, 13);
+    HudTopLayout top = HudTopBarLayout(W, (int)HudInventorySlotRect(0).x, RunFiguresRight(challenge), centreW);
 
     DrawTopBar(W, o);
     DrawTimerBox(o);
 
     int clipW = top.figuresClipX > 0 ? top.figuresClipX : 0;
-    BeginScissorMode(0, 0, clipW, 76);
+    BeginUiScissor(scale, 0, 0, clipW, 76);
     DrawRunFigures();
     EndScissorMode();
 
+    // The middle under the top bar: the boss bar while a boss lives, then what
+    // did not fit into the bar, then the developer note.
+    bool bossBar = roomKind == ROOM_BOSS && boss.active;
+    int under = bossBar ? HUD_BOSS_BAR_BOTTOM + 5 : 82;
     if (top.centreBelowBar) {
-        // Under the bar the texts get a backing like the timer box, to stay readable over the floor.
-        Rectangle box = {(float)(W / 2 - centreW / 2 - 10), 81.0f, (float)(centreW + 20), show_seed ? 40.0f : 24.0f};
-        DrawRectangleRounded(box, 0.3f, 6, Rgba(8, 6, 14, 225.0f * o));
-        DrawRectangleRoundedLines(box, 0.3f, 6, Rgba(80, 75, 110, 180.0f * o));
+        // The boss bar's title names the fight, so under it only the seed is left to show.
+        bool showLabel = !bossBar;
+        if (showLabel || show_seed) {
+            int y = bossBar ? under : 81;
+            float h = showLabel && show_seed ? 40.0f : 24.0f;
+            // Under the bar the texts get a backing like the timer box, to stay readable over the floor.
+            Rectangle box = {(float)(W / 2 - centreW / 2 - 10), (float)y, (float)(centreW + 20), h};
+            DrawRectangleRounded(box, 0.3f, 6, Rgba(8, 6, 14, 225.0f * o));
+            DrawRectangleRoundedLines(box, 0.3f, 6, Rgba(80, 75, 110, 180.0f * o));
+            if (showLabel) DrawCentred(label, y + 5, 16, labelColour);
+            if (show_seed) DrawCentred(seed, showLabel ? y + 22 : y + 6, 13, {155, 145, 185, 210});
+            under = y + (int)h + 6;
+        }
+    } else {
+        DrawCentred(label, 10, 16, labelColour);
+        if (show_seed) DrawCentred(seed, 44, 13, {155, 145, 185, 210});
     }
-    DrawCentred(label, top.centreBelowBar ? 86 : 10, 16, labelColour);
-    if (show_seed) DrawCentred(seed, top.centreBelowBar ? 103 : 44, 13, {155, 145, 185, 210});
 
-    BeginScissorMode(0, 0, clipW, 76);
+    BeginUiScissor(scale, 0, 0, clipW, 76);
     DrawLine(14, 38, 520, 38, {45, 40, 62, 180});
     if (!challenge) DrawHighScores();
     EndScissorMode();
@@ -537,9 +609,11 @@ void DrawHUD(float t) {
     DrawKeyRow(t);
     DrawInventory(top.itemsLabel);
     DrawEffectBars(H);
-    DrawPauseButton();
+    DrawPauseButtonInHud();
     DrawHintLine(W, H);
-    DrawFloorBanner(W, H, top.centreBelowBar ? (show_seed ? 127 : 111) : 0);
-    DrawDeveloperRunNote(W, top.centreBelowBar ? (show_seed ? 127 : 111) : 82);
+    int noteBottom = HudDeveloperRunNote(runDevMarked) ? under + 26 : under;
+    DrawFloorBanner(W, H, top.centreBelowBar || bossBar ? noteBottom : 0);
+    DrawDeveloperRunNote(W, under);
     DrawNowPlaying();
+    EndUiSpace();
 }

@@ -14,10 +14,28 @@ void DrawPauseButton();
 // Draws one effect bar at (x, y) and returns the vertical advance (22).
 int DrawEffectBar(int x, int y, const char* label, Color colour, float value, float max, bool infinite);
 
-// ---- Hit areas shared with the frame loop ------------------------------------------
+// ---- Scale ---------------------------------------------------------------------------
+// The HUD is laid out in design pixels (its 1280x720 layout) and drawn at the
+// window's UI scale (core/view_scale): these give that scale and the window's
+// size in HUD pixels.
+float HudScale();
+int HudSpaceW();
+int HudSpaceH();
+// A design text size raised so that at `scale` it is at least the readable size on screen.
+int HudReadableSize(int size, float scale);
+// Screen rows the HUD keeps for itself at the top of the window: the top bar,
+// the boss bar under it, the timer box and a small gap (the world shows below).
+int HudWorldTop();
+// Screen rows at the bottom of the window taken by the hint line.
+int HudWorldBottomMargin();
+
+// ---- Hit areas shared with the frame loop (screen pixels) ------------------------------
 Rectangle GetPauseButtonRect();
 int GetInventorySlotCount();
 Rectangle GetInventorySlotRect(int slot);
+// The same rectangles in HUD pixels.
+Rectangle HudPauseButtonRect();
+Rectangle HudInventorySlotRect(int slot);
 
 // ---- Layout and texts (no window needed) ---------------------------------------------
 constexpr int HUD_EFFECT_MAX = 5;

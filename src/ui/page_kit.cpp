@@ -7,20 +7,19 @@
 #include "core/colours.h"
 #include "core/shapes.h"
 #include "core/raw_input.h"
+#include "core/view_scale.h"
 #include "core/world.h"
 #include "ui/menu.h"
 #include "ui/page_controls.h"
 
 // ---- Scale ---------------------------------------------------------------------------
 
-// The screen size and the layout scale: fit 1280x720, never below 0.45.
+// The screen size and the layout scale of the window's scale rule (core/view_scale).
 UiScale MakeUI() {
     UiScale ui;
     ui.w = ScreenW();
     ui.h = ScreenH();
-    float sy = (float)ui.h / 720.0f, sx = (float)ui.w / 1280.0f;
-    ui.scale = sy < sx ? sy : sx;
-    if (ui.scale < 0.45f) ui.scale = 0.45f;
+    ui.scale = UiScaleFor(ui.w, ui.h);
     return ui;
 }
 

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/clock.h"
+#include "core/raw_input.h"
 #include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
@@ -145,6 +147,23 @@ TEST_F(WindowRulesTest, CameraOffsetCentresAndShakesWithinTheMagnitude) {
     UpdateCameraShake(5.0f);  // never below zero, and at zero the offset is the centre
     EXPECT_EQ(shake_time, 0.0f);
     EXPECT_FLOAT_EQ(cam.offset.x, 640.0f);
+}
+
+// The shake moves the world as far at every window size: its screen pixels grow with the world zoom.
+TEST_F(WindowRulesTest, ShakeGrowsWithTheWorldZoom) {
+    RawInputSet(RawInputIdle(3840, 2160));  // world zoom 3
+    screen_shake = true;
+    AddScreenShake(10, 1.0f);
+    float largest = 0.0f;
+    for (int i = 0; i < 40; i++) {
+        UpdateCameraShake(0.001f);
+        float f = shake_time / shake_dur;
+        float dx = std::abs(cam.offset.x - 1920.0f), dy = std::abs(cam.offset.y - 1080.0f);
+        EXPECT_LE(dx, 30.0f * f + 1e-3f);
+        EXPECT_LE(dy, 30.0f * f + 1e-3f);
+        largest = std::max(largest, std::max(dx, dy));
+    }
+    EXPECT_GT(largest, 10.0f) << "at 4K the shake reaches past the 1280x720 magnitude";
 }
 
 }  // namespace

@@ -17,8 +17,15 @@
 // the other side of the edge. So between pixels a scene may differ in at most
 // MAX_STRAY_PIXELS pixels (single pixels on shape edges, not areas), and in no
 // pixel by a colour shift that is not such a swap: every other pixel is equal.
+//
+// Every frame is drawn over both buffers filled with a poison colour, so a
+// pixel the fast path leaves unpainted (in play it would show the frame
+// before) is caught. The game draws the world on whole pixels (see
+// WorldDrawCamera); a gliding camera is checked at many fractions of a pixel
+// and eight zooms, and that the world's translation stays on whole pixels.
 #include <gtest/gtest.h>
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <cmath>
 #include <cstdio>
@@ -35,11 +42,15 @@
 #include "core/window.h"
 #include "core/world.h"
 #include "floors/floor_draw.h"
+#include "game/camera.h"
 #include "game/game.h"
 #include "game/round.h"
 
 namespace {
 int dumpCount = 0;
+
+// A colour no floor, actor or HUD draws: what a frame leaves unpainted shows in it.
+constexpr Color POISON = {255, 0, 255, 255};
 
 // Stray pixels allowed in a scene seen between pixels (see the top of the file).
 constexpr int MAX_STRAY_PIXELS = 40;
@@ -90,12 +101,27 @@ protected:
     }
 
     // The whole game frame at time t, drawn twice (both buffers), read back.
+    // Each buffer is first filled with a colour the game never draws, so a
+    // pixel the frame leaves unpainted (it would show the frame before) shows.
     static Image Frame(float t, bool direct) {
         directDrawing = direct;
         ClockBeginFrame(1.0f / 60.0f, t);
-        for (int f = 0; f < 2; f++) GameFrameDraw(t);
+        for (int f = 0; f < 2; f++) {
+            rlClearColor(POISON.r, POISON.g, POISON.b, 255);
+            rlClearScreenBuffers();
+            GameFrameDraw(t);
+        }
         directDrawing = false;
         return LoadImageFromScreen();
+    }
+
+    // Pixels of a screen in the poison colour.
+    static int PoisonPixels(const Image& a) {
+        const unsigned char* p = (const unsigned char*)a.data;
+        int n = 0;
+        for (int i = 0; i < a.width * a.height; i++)
+            if (p[4 * i] == POISON.r && p[4 * i + 1] == POISON.g && p[4 * i + 2] == POISON.b) n++;
+        return n;
     }
 
     // True when the colour of pixel (x, y) of a is within 2 of the colour of
@@ -181,6 +207,7 @@ protected:
         Image direct = Frame(t, true);
         ASSERT_EQ(fast.width, direct.width);
         Diff d = Compare(fast, direct);
+        EXPECT_EQ(PoisonPixels(fast), 0) << scene << ": the fast frame left pixels unpainted";
         Matrix m = GetCameraMatrix2D(cam);
         bool whole = m.m12 == (float)(int)m.m12 && m.m13 == (float)(int)m.m13;
         std::printf("[ scene  ] %-34s tiles %4d atlas %4d direct %3d darkened %4d: %d px differ (max %d), %d unexplained, cluster %d\n",
@@ -309,6 +336,38 @@ TEST_F(FastDrawDisplayTest, CameraShakingAndZoomed) {
     for (float z : ZOOMS) {
         LookAt(WX(px) + FX, WY(py) + FY, z);
         ExpectSameFrame("zoom " + std::to_string(z), 1.5f);
+    }
+}
+
+// The camera gliding as in play (the follow eases it by fractions of a pixel
+// every frame) at the zooms the window sizes give (16 to 96 pixels a tile) and
+// a few others: every frame between pixels, on halves and on the fractions
+// the easing leaves, over coins, walls and the floor's edge. No pixel is left
+// unpainted and the frame matches the direct drawing.
+TEST_F(FastDrawDisplayTest, GlidingCameraAtManyOffsetsAndZooms) {
+    LargestFloor(ROOM_COIN_RUSH);
+    Play(5);
+    const float ZOOMS[] = {0.5f, 0.625f, 1.0f, 1.5f, 2.0f, 3.0f, 0.75f, 1.25f};
+    const float STEPS[][2] = {{0.5f, 0.5f},     {0.25f, 0.75f},   {0.125f, 0.375f}, {0.37f, 0.61f},
+                              {0.999f, 0.001f}, {0.3333f, 0.6667f}, {0.0625f, 0.9375f}, {0.71f, 0.29f}};
+    for (float z : ZOOMS) {
+        float x = WX(px) - 7.3f * TILE, y = WY(py) + 2.1f * TILE;
+        int frame = 0;
+        for (const auto& st : STEPS) {
+            // A glide of a few whole world pixels plus a fraction of a screen pixel.
+            x += 3.0f + st[0] / z;
+            y -= 2.0f + st[1] / z;
+            LookAt(x, y, z);
+            // Between pixels, a tile's edge would cut pixels in two, and a
+            // multisampled window blends such a pixel with the atlas texels
+            // beyond the picture: the world is drawn on whole pixels.
+            Matrix m = GetCameraMatrix2D(WorldDrawCamera(cam));
+            EXPECT_LE(std::fabs(m.m12 - std::round(m.m12)), 1.0f / 64.0f) << "zoom " << z << " frame " << frame;
+            EXPECT_LE(std::fabs(m.m13 - std::round(m.m13)), 1.0f / 64.0f) << "zoom " << z << " frame " << frame;
+            char name[64];
+            std::snprintf(name, sizeof name, "glide zoom %.3f frame %d", z, frame++);
+            ExpectSameFrame(name, 2.0f + 0.05f * (float)frame);
+        }
     }
 }
 

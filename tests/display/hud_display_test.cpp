@@ -55,6 +55,9 @@ protected:
 
     Color At(int x, int y) const { return GetImageColor(shot, x, y); }
 
+    // A HUD (design) coordinate on screen: the HUD is drawn at the window's UI scale.
+    static int P(float design) { return (int)(design * HudScale()); }
+
     // True when the pixel is within `tol` of (r, g, b) in every channel.
     bool Near(int x, int y, int r, int g, int b, int tol = 2) const {
         Color c = At(x, y);
@@ -79,23 +82,24 @@ protected:
 TEST_F(HudDisplayTest, TopBarSeparatorAndOpacity) {
     Draw();
     EXPECT_EQ(shot.width, GetScreenWidth());
-    EXPECT_TRUE(Near(5, 40, 8, 6, 14));
-    EXPECT_TRUE(Near(5, 75, 45, 42, 59, 3));  // separator (55, 50, 72, 200) over the bar
-    EXPECT_TRUE(Near(5, 120, pal_b.r, pal_b.g, pal_b.b, 0));  // below the bar: the world
+    EXPECT_TRUE(Near(5, P(40), 8, 6, 14));
+    EXPECT_TRUE(Near(5, P(76), 45, 42, 59, 3));  // separator (55, 50, 72, 200) over the bar, rows 75-76
+    EXPECT_TRUE(Near(5, P(120), pal_b.r, pal_b.g, pal_b.b, 0));  // below the bar: the world
 
     hud_opacity = 0.2f;
     Draw();
-    EXPECT_TRUE(Near(5, 40, 11, 9, 17));
-    EXPECT_TRUE(Near(5, 75, 18, 16, 26, 3));
+    EXPECT_TRUE(Near(5, P(40), 11, 9, 17));
+    EXPECT_TRUE(Near(5, P(76), 18, 16, 26, 3));
 }
 
 TEST_F(HudDisplayTest, PauseButtonBrightensUnderTheMouse) {
     Rectangle r = GetPauseButtonRect();
+    int cx = (int)r.x + P(22), cy = (int)r.y + P(22);
     Draw();
-    EXPECT_TRUE(Near((int)r.x + 22, (int)r.y + 22, 22, 18, 31));   // between the bars
-    EXPECT_TRUE(Near((int)r.x + 14, (int)r.y + 20, 220, 215, 235));  // a bar
-    Draw({r.x + 22, r.y + 22});
-    EXPECT_TRUE(Near((int)r.x + 22, (int)r.y + 22, 38, 34, 55));
+    EXPECT_TRUE(Near(cx, cy, 22, 18, 31));                             // between the bars
+    EXPECT_TRUE(Near((int)r.x + P(15), cy, 220, 215, 235));            // a bar
+    Draw({(float)cx, (float)cy});
+    EXPECT_TRUE(Near(cx, cy, 38, 34, 55));
 }
 
 TEST_F(HudDisplayTest, InventorySlotsAndAHalfFullEffectBar) {
@@ -106,12 +110,12 @@ TEST_F(HudDisplayTest, InventorySlotsAndAHalfFullEffectBar) {
     pspd = 2.5f;     // half a bar: 86 px of fill
     Draw();
     Rectangle s0 = GetInventorySlotRect(0), s1 = GetInventorySlotRect(1);
-    EXPECT_TRUE(Near((int)s0.x + 50, (int)s0.y + 45, 30, 26, 45));  // filled body (35, 30, 52, 210)
-    EXPECT_TRUE(Near((int)s1.x + 50, (int)s1.y + 45, 14, 11, 23));  // empty body (20, 18, 32, 120)
+    EXPECT_TRUE(Near((int)s0.x + P(50), (int)s0.y + P(45), 30, 26, 45));  // filled body (35, 30, 52, 210)
+    EXPECT_TRUE(Near((int)s1.x + P(50), (int)s1.y + P(45), 14, 11, 23));  // empty body (20, 18, 32, 120)
 
-    int y = GetScreenHeight() - 22 - 14 + 9;
-    EXPECT_TRUE(Near(90, y, 56, 146, 59, 3));   // fill (80, 220, 80, 165)
-    EXPECT_TRUE(Near(130, y, 12, 10, 20, 2));   // beyond the fill: the bar's background
+    int y = P((float)(HudSpaceH() - 22 - 14 + 9));
+    EXPECT_TRUE(Near(P(90), y, 56, 146, 59, 3));   // fill (80, 220, 80, 165)
+    EXPECT_TRUE(Near(P(130), y, 12, 10, 20, 2));   // beyond the fill: the bar's background
     spd_level = 0;
 }
 

@@ -41,18 +41,30 @@ void ExpectRect(Rectangle r, float x, float y, float w, float h, const std::stri
 
 bool SameColour(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
+// The HUD's layout is in HUD pixels (the window at the HUD's scale); the hit
+// areas the frame loop tests are the same rectangles in screen pixels.
 TEST_F(HudLayoutTest, InventorySlotsEndAtTheSameRightEdgeForEveryCount) {
-    for (int W : {1280, 800}) {
-        Screen(W, 720);
+    struct Case {
+        int w, h, hudW;
+        float scale;
+    } cases[] = {{1280, 720, 1280, 1.0f}, {800, 720, 1066, 0.75f}, {1920, 1080, 1280, 1.5f}};
+    for (const Case& c : cases) {
+        Screen(c.w, c.h);
+        ASSERT_FLOAT_EQ(HudScale(), c.scale);
+        int W = HudSpaceW();
+        ASSERT_EQ(W, c.hudW);
         for (int count = 1; count <= 5; count++) {
             perk_slots = count - 1;
             ASSERT_EQ(GetInventorySlotCount(), count);
             for (int s = 0; s < count; s++) {
-                std::string what = "W " + std::to_string(W) + " count " + std::to_string(count) + " slot " +
+                std::string what = "W " + std::to_string(c.w) + " count " + std::to_string(count) + " slot " +
                                    std::to_string(s);
-                ExpectRect(GetInventorySlotRect(s), (float)(W - 78 - 68 * count + 68 * s), 9, 62, 56, what);
+                ExpectRect(HudInventorySlotRect(s), (float)(W - 78 - 68 * count + 68 * s), 9, 62, 56, what);
+                Rectangle d = HudInventorySlotRect(s);
+                ExpectRect(GetInventorySlotRect(s), d.x * c.scale, d.y * c.scale, d.width * c.scale,
+                           d.height * c.scale, what + " on screen");
             }
-            Rectangle last = GetInventorySlotRect(count - 1);
+            Rectangle last = HudInventorySlotRect(count - 1);
             EXPECT_EQ(last.x + last.width, (float)(W - 84));
             EXPECT_EQ(HudKeyRowStartX(), W - 68 * count - 108);
         }
@@ -65,12 +77,28 @@ TEST_F(HudLayoutTest, InventorySlotsEndAtTheSameRightEdgeForEveryCount) {
 TEST_F(HudLayoutTest, PauseButtonSitsInTheTopRightCorner) {
     Screen(1280, 720);
     ExpectRect(GetPauseButtonRect(), 1222, 15, 44, 44, "1280");
-    Screen(640, 360);
-    ExpectRect(GetPauseButtonRect(), 582, 15, 44, 44, "640");
+    Screen(640, 360);  // HUD scale 0.75: 853 HUD pixels wide
+    ExpectRect(HudPauseButtonRect(), 795, 15, 44, 44, "640");
+    ExpectRect(GetPauseButtonRect(), 795 * 0.75f, 15 * 0.75f, 33, 33, "640 on screen");
+    Screen(3840, 2160);  // scale 3
+    ExpectRect(GetPauseButtonRect(), 3666, 45, 132, 132, "3840");
     // The last inventory slot ends left of the button.
+    Screen(640, 360);
     perk_slots = 4;
     Rectangle last = GetInventorySlotRect(4);
     EXPECT_LT(last.x + last.width, GetPauseButtonRect().x);
+}
+
+// No text of the HUD is drawn below the readable size: small design sizes grow
+// on a small window and stay as they are from the design size up.
+TEST_F(HudLayoutTest, TextNeverBelowTheReadableSize) {
+    for (float scale : {0.75f, 0.8f, 1.0f, 1.5f, 3.0f})
+        for (int size : {10, 11, 12, 13, 14, 16, 20, 26, 46}) {
+            int drawn = HudReadableSize(size, scale);
+            EXPECT_GE(drawn * scale, 10.0f - 1e-3f) << size << " at " << scale;
+            EXPECT_GE(drawn, size);
+            if (size * scale >= 10.0f) EXPECT_EQ(drawn, size) << size << " at " << scale;
+        }
 }
 
 TEST_F(HudLayoutTest, TimerTexts) {
