@@ -63,8 +63,9 @@ export async function launch() {
   });
 }
 
-// Opens the page, recording console errors and page errors in page.problems.
-export async function openGame(browser, url, viewport) {
+// Opens the page, recording console errors and page errors in page.problems;
+// prepare(page), when given, runs before the page loads.
+export async function openGame(browser, url, viewport, prepare) {
   const page = await browser.newPage();
   page.problems = [];
   page.logLines = [];
@@ -74,6 +75,7 @@ export async function openGame(browser, url, viewport) {
   });
   page.on("pageerror", (e) => page.problems.push("page error: " + e.message + (process.env.UMBRAFELL_WEB_STACKS ? "\n" + e.stack : "")));
   if (viewport) await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   await page.goto(url, { waitUntil: "load" });
   return page;
 }
