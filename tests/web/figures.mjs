@@ -7,6 +7,8 @@
 import { serve, launch, openGame, waitFrames, moreFrames, press, probe } from "./harness.mjs";
 
 const SAMPLES = +(process.env.UMBRAFELL_FIGURE_FRAMES || 60);
+// A figure is a measurement, not a test: on a busy machine a slow frame is waited for.
+const PATIENCE = 300000;
 
 function median(list) {
   const s = [...list].sort((a, b) => a - b);
@@ -16,7 +18,7 @@ function median(list) {
 // One frame in figure mode `mode`: its time in ms.
 async function oneFrame(page, mode) {
   await page.evaluate((m) => { window.Module.umbFigureMode = m; }, mode);
-  await moreFrames(page, 1);
+  await moreFrames(page, 1, PATIENCE);
   return page.evaluate(() => window.Module.umbLastFrameMs);
 }
 
@@ -56,13 +58,13 @@ try {
   const firstFrameS = (await page.evaluate(() => window.Module.umbFirstFrameAt)) / 1000;
   const first = ["/index.html", "/umbrafell.js", "/umbrafell.wasm", "/umbrafell.data"]
     .reduce((sum, p) => sum + (server.sent.get(p) || 0), 0);
-  await moreFrames(page, 30);
+  await moreFrames(page, 30, PATIENCE);
 
   const home = await alternatingMs(page);
   await press(page, "Enter");
-  for (let i = 0; i < 600 && (await probe(page, "gs")) !== 1; i++) await moreFrames(page, 1);
+  for (let i = 0; i < 600 && (await probe(page, "gs")) !== 1; i++) await moreFrames(page, 1, PATIENCE);
   for (let i = 0; i < 8; i++) await press(page, "ArrowRight");   // five rounds a press: round 41
-  await moreFrames(page, 30);
+  await moreFrames(page, 30, PATIENCE);
   const floor = `${await probe(page, "mw")} x ${await probe(page, "mh")}, round ${await probe(page, "round")}`;
   const playing = await alternatingMs(page);
 

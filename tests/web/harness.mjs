@@ -89,10 +89,10 @@ export async function waitFrames(page, frames = 1, timeout = 30000) {
   if (failed) throw new Error("the game failed to start: " + failed);
 }
 
-// Waits for n more frames after now.
-export async function moreFrames(page, n) {
+// Waits for n more frames after now (up to timeout ms).
+export async function moreFrames(page, n, timeout = 30000) {
   const now = await page.evaluate(() => window.Module.umbFrames | 0);
-  await waitFrames(page, now + n);
+  await waitFrames(page, now + n, timeout);
 }
 
 // The colour [r, g, b] of the page at (x, y) in CSS pixels, from a screenshot.
