@@ -122,14 +122,22 @@ EM_JS(void, WebJsFetchAsset, (const char* path), {
     });
 });
 
-// The page's size in CSS pixels and its device pixel ratio.
-EM_JS(void, WebJsPageSize, (double* w, double* h, double* dpr), {
-    setValue(w, window.innerWidth || 1, "double");
-    setValue(h, window.innerHeight || 1, "double");
+// The size in CSS pixels of the canvas's box in the page (the window less the
+// on-screen controller's room; web/index.html lays it out) and the device
+// pixel ratio.
+EM_JS(void, WebJsViewSize, (double* w, double* h, double* dpr), {
+    var c = Module["canvas"];
+    var r = c ? c.getBoundingClientRect() : null;
+    setValue(w, (r && r.width) || window.innerWidth || 1, "double");
+    setValue(h, (r && r.height) || window.innerHeight || 1, "double");
     setValue(dpr, window.devicePixelRatio || 1, "double");
 });
 
-// Two mends to the GLFW of emscripten 3.1.6, made before the window exists:
+// Three mends to the GLFW of emscripten 3.1.6, made before the window exists:
+// - the WebGL context has no multisampling, depth or stencil buffer: the game
+//   draws flat 2D with neither depth nor stencil tests, and a browser without
+//   a graphics card (WebGL drawn in software) pays for each multisampled
+//   pixel several times over, in every layer the frame draws;
 // - it asks the browser for full screen when a window is sized exactly to the
 //   screen (a phone's canvas often is), which a browser refuses without a tap
 //   and which then locks the pointer: a page only sizes its canvas (full
@@ -138,6 +146,18 @@ EM_JS(void, WebJsPageSize, (double* w, double* h, double* dpr), {
 //   page (down positive), where GLFW gives notches with up positive: the
 //   game's pages would not scroll down at all.
 EM_JS(void, WebJsMendGlfw, (), {
+    var createContext = Browser.createContext;
+    Browser.createContext = function(canvas, useWebGL, setInModule, attributes) {
+        if (useWebGL) {
+            var a = {};
+            for (var k in (attributes || {})) a[k] = attributes[k];
+            a.antialias = false;
+            a.depth = false;
+            a.stencil = false;
+            attributes = a;
+        }
+        return createContext.call(Browser, canvas, useWebGL, setInModule, attributes);
+    };
     GLFW.onMouseWheel = function(event) {
         var delta = -Browser.getMouseWheelDelta(event);
         delta = (delta == 0) ? 0 : (delta > 0 ? Math.max(delta, 1) : Math.min(delta, -1));
@@ -359,10 +379,10 @@ void WebCanvasSize(double cssW, double cssH, double dpr, int* w, int* h) {
     *h = (int)(cssH * scale + 0.5);
 }
 
-// Sizes the canvas to the page (the page shows it at the page's size).
+// Sizes the canvas to its box in the page (the page shows it at that size).
 static void FitCanvasToPage() {
     double cssW = 0, cssH = 0, dpr = 1;
-    WebJsPageSize(&cssW, &cssH, &dpr);
+    WebJsViewSize(&cssW, &cssH, &dpr);
     int w = 0, h = 0;
     WebCanvasSize(cssW, cssH, dpr, &w, &h);
     if (w != GetScreenWidth() || h != GetScreenHeight()) SetWindowSize(w, h);

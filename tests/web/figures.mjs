@@ -7,52 +7,80 @@
 import { serve, launch, openGame, waitFrames, moreFrames, press, probe } from "./harness.mjs";
 
 const SAMPLES = +(process.env.UMBRAFELL_FIGURE_FRAMES || 60);
+// A figure is a measurement, not a test: on a busy machine a slow frame is waited for.
+const PATIENCE = 300000;
 
 function median(list) {
   const s = [...list].sort((a, b) => a - b);
   return s.length ? s[Math.floor(s.length / 2)] : NaN;
 }
 
-// Median frame time (ms) over SAMPLES frames in figure mode `mode`.
-async function frameMs(page, mode) {
+// One frame in figure mode `mode`: its time in ms.
+async function oneFrame(page, mode) {
   await page.evaluate((m) => { window.Module.umbFigureMode = m; }, mode);
-  await moreFrames(page, 5);
-  const times = [];
-  for (let i = 0; i < SAMPLES; i++) {
-    await moreFrames(page, 1);
-    times.push(await page.evaluate(() => window.Module.umbLastFrameMs));
+  await moreFrames(page, 1, PATIENCE);
+  return page.evaluate(() => window.Module.umbLastFrameMs);
+}
+
+// Median times (ms) of the game's frame as it stands and of an empty frame,
+// over SAMPLES frames of each, taken in alternating runs of a few frames (the
+// first frame of a run, after the switch, is not counted): the machine is
+// shared, and alternating runs meet the same load, so the ratio holds when the
+// load changes while the figures are taken.
+async function alternatingMs(page) {
+  const RUN = 4;
+  const game = [], empty = [];
+  while (game.length < SAMPLES) {
+    for (const [mode, list] of [[2, empty], [1, game]]) {
+      await oneFrame(page, mode);
+      for (let i = 0; i < RUN; i++) list.push(await oneFrame(page, mode));
+    }
   }
   await page.evaluate(() => { window.Module.umbFigureMode = 0; });
-  return median(times);
+  return { game: median(game), empty: median(empty) };
 }
 
 const server = await serve();
 const browser = await launch();
 try {
   const context = await browser.createBrowserContext();
-  const page = await openGame(context, server.url);
+  // The round jumps are developer keys: the game starts with --developer (the
+  // page's Module, made by web/index.html, is handed the argument).
+  const page = await openGame(context, server.url, undefined, (p) => p.evaluateOnNewDocument(() => {
+    let module;
+    Object.defineProperty(window, "Module", {
+      configurable: true,
+      get: () => module,
+      set: (m) => { m.arguments = ["--developer"]; module = m; },
+    });
+  }));
   await waitFrames(page, 1, 120000);
   const firstFrameS = (await page.evaluate(() => window.Module.umbFirstFrameAt)) / 1000;
   const first = ["/index.html", "/umbrafell.js", "/umbrafell.wasm", "/umbrafell.data"]
     .reduce((sum, p) => sum + (server.sent.get(p) || 0), 0);
-  await moreFrames(page, 30);
+  await moreFrames(page, 30, PATIENCE);
 
-  const empty = await frameMs(page, 2);
-  const home = await frameMs(page, 1);
+  const home = await alternatingMs(page);
   await press(page, "Enter");
-  for (let i = 0; i < 600 && (await probe(page, "gs")) !== 1; i++) await moreFrames(page, 1);
+  for (let i = 0; i < 600 && (await probe(page, "gs")) !== 1; i++) await moreFrames(page, 1, PATIENCE);
   for (let i = 0; i < 8; i++) await press(page, "ArrowRight");   // five rounds a press: round 41
-  await moreFrames(page, 30);
+  await moreFrames(page, 30, PATIENCE);
   const floor = `${await probe(page, "mw")} x ${await probe(page, "mh")}, round ${await probe(page, "round")}`;
-  const playing = await frameMs(page, 1);
+  const playing = await alternatingMs(page);
 
   const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
-  console.log(`web figures (headless chromium, SwiftShader WebGL, canvas ${size[0]}x${size[1]}, median of ${SAMPLES} frames)`);
+  const attrs = await page.evaluate(() => {
+    const a = window.GLctx.getContextAttributes();
+    return ["antialias", "alpha", "depth", "stencil"].map((k) => `${k} ${a[k] ? "on" : "off"}`).join(", ");
+  });
+  const empty = (home.empty + playing.empty) / 2;
+  console.log(`web figures (headless chromium, SwiftShader WebGL, canvas ${size[0]}x${size[1]}, ${attrs};`);
+  console.log(`  medians of ${SAMPLES} frames, each figure in runs of 4 frames alternating with empty ones)`);
   console.log(`  first download (html + js + wasm + data, no music): ${(first / 1e6).toFixed(2)} MB   (goal <= 8 MB)`);
   console.log(`  page load to the first drawn home frame:           ${firstFrameS.toFixed(2)} s   (goal <= 3 s)`);
   console.log(`  empty frame:                                        ${empty.toFixed(2)} ms  1.00`);
-  console.log(`  home menu:                                          ${home.toFixed(2)} ms  ${(home / empty).toFixed(2)}`);
-  console.log(`  playing, largest floor (${floor}):      ${playing.toFixed(2)} ms  ${(playing / empty).toFixed(2)}   (goal <= 2x)`);
+  console.log(`  home menu:                                          ${home.game.toFixed(2)} ms  ${(home.game / home.empty).toFixed(2)}`);
+  console.log(`  playing, largest floor (${floor}):      ${playing.game.toFixed(2)} ms  ${(playing.game / playing.empty).toFixed(2)}   (goal <= 2x)`);
   if (page.problems.length) console.log("  browser console problems:\n    " + page.problems.join("\n    "));
   await context.close();
 } finally {

@@ -277,22 +277,50 @@ test("saves survive a reload and a closed tab: planted coins, a purchase in the 
   await closeGame(again);
 });
 
-test("a phone in portrait: the view adapts; with touch the controller appears, taps work in menus, its pad moves the hero", async () => {
+// Where the canvas and the on-screen controller lie in the page (CSS pixels)
+// and the canvas's own size in pixels.
+async function layout(page) {
+  return page.evaluate(() => {
+    const box = (id) => {
+      const r = document.getElementById(id).getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height };
+    };
+    const c = document.getElementById("canvas");
+    const keys = Array.prototype.map.call(document.querySelectorAll("#pad .key, #buttons .key"), (k) => {
+      const r = k.getBoundingClientRect();
+      return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+    });
+    const pad = box("pad"), buttons = box("buttons");
+    return { canvas: box("canvas"), w: c.width, h: c.height, keys, pad: getComputedStyle(document.getElementById("pad")).display,
+             controllerTop: Math.min(pad.top, buttons.top), padRight: pad.right, buttonsLeft: buttons.left };
+  });
+}
+
+// No key of the controller overlaps the canvas (so nothing drawn lies under it).
+function assertApart(view) {
+  const c = view.canvas;
+  for (const k of view.keys) {
+    const overlap = k.left < c.right && k.right > c.left && k.top < c.bottom && k.bottom > c.top;
+    assert.ok(!overlap, `a controller key at ${JSON.stringify(k)} overlaps the game at ${JSON.stringify(c)}`);
+  }
+}
+
+test("a phone in portrait and landscape: the view adapts beside the touch controller, taps work in menus, its pad moves the hero", async () => {
   const context = await browser.createBrowserContext();
   const page = await openGame(context, server.url,
     { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
   page.context_ = context;
   await waitFrames(page, 3, 60000);
   await moreFrames(page, 5);
-  const view = await page.evaluate(() => {
-    const c = document.getElementById("canvas");
-    const r = c.getBoundingClientRect();
-    return { w: c.width, h: c.height, cssW: r.width, cssH: r.height,
-             pad: getComputedStyle(document.getElementById("pad")).display };
-  });
-  assert.deepEqual([view.w, view.h], [780, 1688], "the canvas has the phone's pixels (390x844 at ratio 2)");
-  assert.deepEqual([view.cssW, view.cssH], [390, 844], "the canvas fills the phone's window");
+  const view = await layout(page);
   assert.equal(view.pad, "grid", "the on-screen controller shows on a touch screen");
+  assert.deepEqual([view.canvas.left, view.canvas.top, view.canvas.right], [0, 0, 390],
+    "in portrait the game takes the window's width, from its top");
+  assert.ok(view.canvas.bottom > 844 / 2, `the game keeps most of the window (its bottom at ${view.canvas.bottom})`);
+  assert.ok(view.canvas.bottom <= view.controllerTop, "the controller lies under the game, not over it");
+  assertApart(view);
+  assert.deepEqual([view.w, view.h], [Math.round(2 * view.canvas.width), Math.round(2 * view.canvas.height)],
+    "the canvas has the phone's pixels (ratio 2) for its box");
   await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/home_phone.png" : "/dev/null" }).catch(() => {});
 
   // OK on the controller starts a run (Enter), like the keyboard.
@@ -321,11 +349,25 @@ test("a phone in portrait: the view adapts; with touch the controller appears, t
   await tap("#pad ." + dir, 6);
   const moved = await until(page, async (p) => (await probe(p, "px")) !== x0 || (await probe(p, "py")) !== y0, 60);
   assert.ok(moved, `a tap on the pad (${dir}) moves the hero`);
+
+  // Turned to landscape: the pad and the buttons take a column on each side of the game.
+  await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true });
+  await moreFrames(page, 5);
+  const wide = await layout(page);
+  assert.deepEqual([wide.canvas.top, wide.canvas.bottom], [0, 390], "in landscape the game takes the window's height");
+  assert.ok(wide.canvas.left >= wide.padRight && wide.canvas.right <= wide.buttonsLeft,
+    "the game lies between the pad and the buttons");
+  assertApart(wide);
+  assert.deepEqual([wide.w, wide.h], [Math.round(2 * wide.canvas.width), Math.round(2 * wide.canvas.height)], "the canvas follows its new box");
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/play_phone_landscape.png" : "/dev/null" }).catch(() => {});
   await closeGame(page);
 
   // A desktop browser shows no controller.
   const desk = await freshGame();
-  assert.equal(await desk.evaluate(() => getComputedStyle(document.getElementById("pad")).display), "none");
+  const deskView = await layout(desk);
+  assert.equal(deskView.pad, "none");
+  assert.deepEqual([deskView.canvas.width, deskView.canvas.height, deskView.w, deskView.h], [1280, 720, 1280, 720],
+    "without the controller the game fills the window");
   await closeGame(desk);
 });
 

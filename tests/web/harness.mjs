@@ -63,8 +63,9 @@ export async function launch() {
   });
 }
 
-// Opens the page, recording console errors and page errors in page.problems.
-export async function openGame(browser, url, viewport) {
+// Opens the page, recording console errors and page errors in page.problems;
+// prepare(page), when given, runs before the page loads.
+export async function openGame(browser, url, viewport, prepare) {
   const page = await browser.newPage();
   page.problems = [];
   page.logLines = [];
@@ -74,6 +75,7 @@ export async function openGame(browser, url, viewport) {
   });
   page.on("pageerror", (e) => page.problems.push("page error: " + e.message + (process.env.UMBRAFELL_WEB_STACKS ? "\n" + e.stack : "")));
   if (viewport) await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   await page.goto(url, { waitUntil: "load" });
   return page;
 }
@@ -87,10 +89,10 @@ export async function waitFrames(page, frames = 1, timeout = 30000) {
   if (failed) throw new Error("the game failed to start: " + failed);
 }
 
-// Waits for n more frames after now.
-export async function moreFrames(page, n) {
+// Waits for n more frames after now (up to timeout ms).
+export async function moreFrames(page, n, timeout = 30000) {
   const now = await page.evaluate(() => window.Module.umbFrames | 0);
-  await waitFrames(page, now + n);
+  await waitFrames(page, now + n, timeout);
 }
 
 // The colour [r, g, b] of the page at (x, y) in CSS pixels, from a screenshot.
