@@ -2,7 +2,6 @@
 #include "core/view_scale.h"
 
 #include <raylib.h>
-#include <rlgl.h>
 
 #include <cmath>
 

@@ -20,12 +20,15 @@ protected:
     static void SetSize(int w, int h) { RawInputSet(ScriptFrame{}.Size(w, h).f); }
 };
 
+// The window's scale rule (core/view_scale): fit 1280x720, never below 0.75,
+// where the screens' 13 and 14 px texts are still 10 px on screen.
 TEST_F(MenuLayoutTest, ScaleFitsTheWindowButNeverDropsBelowTheFloor) {
     struct Case {
         int w, h;
         float scale;
-    } cases[] = {{1280, 720, 1.0f}, {640, 360, 0.5f},  {400, 225, 0.45f}, {1920, 720, 1.0f},
-                 {1280, 360, 0.5f}, {2560, 1440, 2.0f}, {100, 100, 0.45f}};
+    } cases[] = {{1280, 720, 1.0f},  {640, 360, 0.75f},  {400, 225, 0.75f}, {1920, 720, 1.0f},
+                 {1280, 360, 0.75f}, {2560, 1440, 2.0f}, {100, 100, 0.75f}, {1920, 1080, 1.5f},
+                 {3840, 2160, 3.0f}, {1024, 720, 0.8f}};
     for (const Case& c : cases) {
         SetSize(c.w, c.h);
         UiScale ui = MakeUI();
@@ -37,9 +40,9 @@ TEST_F(MenuLayoutTest, ScaleFitsTheWindowButNeverDropsBelowTheFloor) {
     EXPECT_EQ(MenuPx(half, 13.0f), 7);  // 6.5 rounds up
     EXPECT_EQ(MenuPx(half, 14.0f), 7);
     EXPECT_FLOAT_EQ(MenuPxf(half, 13.0f), 6.5f);
-    UiScale floor = {400, 225, 0.45f};
-    EXPECT_EQ(MenuPx(floor, 14.0f), 6);  // 6.3
-    EXPECT_EQ(MenuPx(floor, 16.0f), 7);  // 7.2
+    UiScale floor = {640, 360, 0.75f};
+    EXPECT_EQ(MenuPx(floor, 13.0f), 10);  // 9.75
+    EXPECT_EQ(MenuPx(floor, 14.0f), 11);  // 10.5 rounds up
 }
 
 // The home rectangles for a window size, in target order 0..8.
@@ -61,28 +64,28 @@ TEST_F(MenuLayoutTest, HomeRectanglesAtThreeSizes) {
           {14, 100, 358, 296},
           {908, 100, 358, 296},
           {908, 410, 358, 295}}},
-        {640,
+        {640,  // the smallest window: scale 0.75
          360,
-         {{5, 8, 38, 38},
-          {48, 8, 38, 38},
-          {134, 8, 38, 38},
-          {91, 8, 38, 38},
-          {7, 204, 179, 148},
-          {205, 52, 230, 301},
-          {7, 50, 179, 148},
-          {454, 50, 179, 148},
-          {454, 204, 179, 148}}},
-        {400,
+         {{7.5f, 12, 57, 57},
+          {72, 12, 57, 57},
+          {201, 12, 57, 57},
+          {136.5f, 12, 57, 57},
+          {11, 217, 179, 131},
+          {209, 78, 223, 271},
+          {11, 75, 179, 132},
+          {450, 75, 179, 132},
+          {450, 217, 179, 131}}},
+        {400,  // below the smallest window the scale stays 0.75
          225,
-         {{4.5f, 7.2f, 34.2f, 34.2f},
-          {43.2f, 7.2f, 34.2f, 34.2f},
-          {120.6f, 7.2f, 34.2f, 34.2f},
-          {81.9f, 7.2f, 34.2f, 34.2f},
-          {6, 135, 112, 83},
-          {130, 47, 141, 172},
-          {6, 45, 112, 84},
-          {282, 45, 112, 84},
-          {282, 135, 112, 83}}},
+         {{7.5f, 12, 57, 57},
+          {72, 12, 57, 57},
+          {201, 12, 57, 57},
+          {136.5f, 12, 57, 57},
+          {11, 149, 112, 64},
+          {134, 78, 132, 150},
+          {11, 75, 112, 64},
+          {277, 75, 112, 64},
+          {277, 149, 112, 64}}},
     };
     for (const LayoutCase& c : cases) {
         SetSize(c.w, c.h);
@@ -99,14 +102,14 @@ TEST_F(MenuLayoutTest, HomeRectanglesAtThreeSizes) {
 }
 
 TEST_F(MenuLayoutTest, TinyWindowsKeepTheMinimumCardAndGateSizes) {
-    SetSize(160, 120);  // scale 0.45: cards at least 36 high, gate at least 63 x 90
+    SetSize(160, 120);  // scale 0.75: cards at least 60 high, gate at least 105 x 150
     MainMenuRects r;
     GetMainMenuRects(&r);
-    EXPECT_FLOAT_EQ(r.r[MT_SHOP].height, 36.0f);
-    EXPECT_FLOAT_EQ(r.r[MT_STATS].height, 36.0f);
-    EXPECT_FLOAT_EQ(r.r[MT_PLAY].width, 63.0f);
-    EXPECT_FLOAT_EQ(r.r[MT_PLAY].height, 90.0f);
-    EXPECT_FLOAT_EQ(r.r[MT_PLAY].x, 80.0f - 31.0f);
+    EXPECT_FLOAT_EQ(r.r[MT_SHOP].height, 60.0f);
+    EXPECT_FLOAT_EQ(r.r[MT_STATS].height, 60.0f);
+    EXPECT_FLOAT_EQ(r.r[MT_PLAY].width, 105.0f);
+    EXPECT_FLOAT_EQ(r.r[MT_PLAY].height, 150.0f);
+    EXPECT_FLOAT_EQ(r.r[MT_PLAY].x, 80.0f - 52.0f);
     GetMainMenuRects(nullptr);  // tolerated
 }
 
@@ -124,9 +127,9 @@ TEST_F(MenuLayoutTest, TitleShrinksUntilItClearsTheIconsAndTheVersionLabel) {
         int size;
     } cases[] = {
         {1280, 720, NarrowMeasure, 68},      // room to spare
-        {640, 360, NarrowMeasure, 34},       // scaled start size fits
-        {400, 225, NarrowMeasure, 14},       // shrinks until clear of the icon row
-        {400, 225, WideMeasure, 12},         // never below the scaled 26
+        {640, 360, NarrowMeasure, 20},       // shrinks until clear of the icon row, to the scaled 26
+        {960, 540, NarrowMeasure, 51},       // scaled start size fits
+        {640, 360, WideMeasure, 20},         // never below the scaled 26
         {1280, 720, WideVersionMeasure, 29}, // a wide version label pushes it down
     };
     for (const Case& c : cases) {
