@@ -8,10 +8,11 @@
 # set replaces them and tests/game/data/replays/RESULTS.txt lists what each
 # one played: review `git diff tests/game/data/replays/RESULTS.txt`.
 #
-# Usage: scripts/update_replay_corpus.sh [FRAMES_PER_SEED]   (default 40000)
+# Usage: scripts/update_replay_corpus.sh [FRAMES_PER_SEED]   (default 10000, sixteen seeds; the
+# folder keeps the last twenty runs of each, so short soaks keep them all)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-FRAMES="${1:-40000}"
+FRAMES="${1:-10000}"
 [[ "$FRAMES" =~ ^[0-9]+$ ]] || { echo "usage: scripts/update_replay_corpus.sh [FRAMES_PER_SEED]" >&2; exit 2; }
 
 bash scripts/build.sh --target soak umbrafell umbrafell_assets
@@ -28,8 +29,16 @@ for f in "$OUT"/*.ufr; do
 done
 
 echo "== Recording"
-for seed in 1 2 3 4 5 6; do
+for seed in $(seq 1 16); do
     build/bin/soak "$FRAMES" "$seed" "$WORK/saves_$seed" >/dev/null || { echo "soak seed $seed failed" >&2; exit 1; }
+done
+for seed in $(seq 1 4); do  # seeded runs only, for seed records
+    UMBRAFELL_SOAK_KIND=seeded build/bin/soak "$FRAMES" "$seed" "$WORK/saves_s$seed" >/dev/null ||
+        { echo "soak seed $seed (seeded runs) failed" >&2; exit 1; }
+done
+for seed in $(seq 1 8); do  # challenge runs only, for a cleared challenge
+    UMBRAFELL_SOAK_KIND=challenge build/bin/soak "$FRAMES" "$seed" "$WORK/saves_c$seed" >/dev/null ||
+        { echo "soak seed $seed (challenges) failed" >&2; exit 1; }
 done
 
 # One line per replay: bytes, the tags it covers, its path.
@@ -38,13 +47,13 @@ for f in "$WORK"/saves_*/replays/*.ufr; do
     kind="$(sed -n 's/^kind //p' "$f")"
     cause="$(sed -n 's/^result [0-9]* [0-9]* [0-9]* \([a-z-]*\) .*/\1/p' "$f")"
     played="$(sed -n 's/^played: //p' <<<"$out")"
-    tags="kind$kind $cause"
+    tags="kind$kind by-$cause"
     [[ "$cause" != "left" && "$cause" != "clear" ]] && tags="$tags died"
     echo "$(stat -c %s "$f") $tags $played|$f"
-done | sort -n >"$WORK/all.txt"
+done | awk '$1 <= 1500' | sort -rn >"$WORK/all.txt"
 
-# Greedy: the smallest replay that adds a tag not yet covered, until none adds one.
-WANT="kind0 kind1 kind2 died clear boss trap dark lava coin-rush artifact side-room vault"
+# Greedy: the longest replay of at most 1500 bytes that adds a tag not yet covered.
+WANT="kind0 kind1 kind2 died by-clear boss trap dark lava coin-rush artifact side-room vault"
 : >"$WORK/picked.txt"
 covered=" "
 for t in $WANT; do

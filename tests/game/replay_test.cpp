@@ -178,7 +178,7 @@ TEST(ReplayFileTest, DamagedCutAndNewerFilesAreRefusedWithAClearReason) {
         {"a missing line", with("serial 7\n", ""), "line"},
         {"more frames announced", with("frames 300", "frames 301"), "frames are damaged"},
         {"fewer bytes than announced", good.substr(0, good.size() - 20), "cut short"},
-        {"no end", good.substr(0, good.size() - 4), "do not end"},
+        {"no end", with("\nend\n", "\nEND\n"), "do not end"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,6 +227,10 @@ protected:
     // items, pauses and resumes with odd frame times, and leaves from the pause
     // menu (or dies on the way). Returns the replay written.
     static std::string PlayARun(unsigned walkSeed) {
+        if (gs == GS_DEAD) {
+            IdleGame(30);
+            StepGame(ScriptFrame{}.Press(KEY_Q));
+        }
         StepGame(ScriptFrame{}.Press(KEY_ENTER));
         EXPECT_EQ(gs, GS_PLAY);
         const int KEYS[4] = {KEY_W, KEY_A, KEY_S, KEY_D};
@@ -257,37 +261,43 @@ protected:
     }
 };
 
-TEST_F(ReplayRunTest, ARunPlayedThroughTheFrameLoopReplaysToTheSameResult) {
-    std::string path = PlayARun(7);
-    ASSERT_FALSE(path.empty());
-    ReplayResult live = ReplayCurrentResult();
+TEST_F(ReplayRunTest, RunsPlayedThroughTheFrameLoopReplayToTheSameResult) {
+    int frames = 0;
+    for (unsigned walk = 1; walk <= 6; walk++) {
+        SCOPED_TRACE(walk);
+        std::string path = PlayARun(walk * 7919u);
+        ASSERT_FALSE(path.empty());
+        ReplayResult live = ReplayCurrentResult();
 
-    static char buf[REPLAY_FILE_MAX];
-    static ReplayFile f;
-    char why[REPLAY_WHY_MAX] = "";
-    ASSERT_TRUE(ReplayRead(path.c_str(), buf, sizeof buf, &f, why, sizeof why)) << why;
-    EXPECT_EQ(f.result.worldHash, live.worldHash);
-    EXPECT_GT(f.stream.frames, 100);
+        static char buf[REPLAY_FILE_MAX];
+        static ReplayFile f;
+        char why[REPLAY_WHY_MAX] = "";
+        ASSERT_TRUE(ReplayRead(path.c_str(), buf, sizeof buf, &f, why, sizeof why)) << why;
+        EXPECT_EQ(f.result.worldHash, live.worldHash);
+        frames += f.stream.frames;
 
-    // Everything else in the game differs before the replay runs: another
-    // particle setting, other random draws, another window.
-    GameResetForTests();
-    SaveFilesSetEnabled(false);
-    par_density = 0;
-    PlayRngSeed(999);
-    for (int i = 0; i < 37; i++) FxRand(0, 9);
-    RawInputSet(RawInputIdle(640, 400));
-    ReplayResult got;
-    EXPECT_TRUE(ReplayVerify(&f, &got));
-    EXPECT_EQ(got.worldHash, f.result.worldHash);
-    EXPECT_EQ(got.coins, f.result.coins);
-    EXPECT_STREQ(got.cause, f.result.cause);
+        // Everything else in the game differs while the replay runs: another
+        // particle setting, other random draws, another window.
+        int gsLive = gs;
+        SaveFilesSetEnabled(false);
+        par_density = (int)(walk % 3);
+        PlayRngSeed(999 + walk);
+        for (unsigned i = 0; i < 37 * walk; i++) FxRand(0, 9);
+        RawInputSet(RawInputIdle(640 + 10 * (int)walk, 400));
+        ReplayResult got;
+        EXPECT_TRUE(ReplayVerify(&f, &got));
+        EXPECT_EQ(got.worldHash, f.result.worldHash);
+        EXPECT_EQ(got.coins, f.result.coins);
+        EXPECT_STREQ(got.cause, f.result.cause);
 
-    // Another gameplay seed plays another run.
-    f.header.playSeed ^= 0x5A5A5A5Au;
-    f.header.seed ^= 1u;
-    EXPECT_FALSE(ReplayVerify(&f, &got));
-    SaveFilesSetEnabled(true);
+        // Another run seed plays another run.
+        f.header.seed ^= 0x5A5A5A5Au;
+        EXPECT_FALSE(ReplayVerify(&f, &got));
+        SaveFilesSetEnabled(true);
+        RawInputReset();
+        gs = gsLive == GS_DEAD ? GS_MENU : gsLive;
+    }
+    EXPECT_GT(frames, 300);
 }
 
 TEST_F(ReplayRunTest, TheFolderKeepsTheLastTwentyRuns) {

@@ -52,6 +52,8 @@ constexpr const char* REPLAY_UNDER_TEST = "Debug/saves/replays/run_00000000.ufr"
 // Every save file of the game: a value to put in its state, its save, and a
 // fresh load that tells whether the loaded state holds the value.
 std::vector<SaveFileUnderTest> SaveFiles() {
+    std::error_code ec;
+    std::filesystem::create_directories(REPLAY_DIR, ec);  // the replays' own folder, as the game makes it
     return {
         {"stats", STATS_PATH, [](int v) { global_totkills = v; }, [] { return SaveStats(); },
          [](int v) {
