@@ -13,13 +13,10 @@ const char* ReplayBannerHint(bool finished) {
     return finished ? "THE RUN ENDED HERE   ESC / Q  LEAVE" : "SPACE  PAUSE   1 / 2 / 4  SPEED   ESC / Q  LEAVE";
 }
 
-// Draws the banner at the top of the screen: a dark strip, "REPLAY" in red
-// with the speed or PAUSED beside it, and the keys underneath.
+// Draws the banner under the HUD's top row: a dark box edged in red with
+// "REPLAY" and the speed, PAUSED or ENDED beside it, the keys underneath.
 void DrawReplayBanner(int speed, bool paused, bool finished) {
     int W = ScreenW();
-    int h = 58;
-    DrawRectangle(0, 0, W, h, {10, 8, 18, 200});
-    DrawRectangle(0, h, W, 2, {220, 60, 70, 220});
     char state[32];
     if (finished)
         snprintf(state, sizeof state, "ENDED");
@@ -28,12 +25,16 @@ void DrawReplayBanner(int speed, bool paused, bool finished) {
     else
         snprintf(state, sizeof state, "x%d", speed);
     const char* title = "REPLAY";
-    int tw = MeasureText(title, 30);
-    int sw = MeasureText(state, 24);
-    int x = W / 2 - (tw + 16 + sw) / 2;
-    DrawCircle(x - 16, 21, 7.0f, {230, 50, 60, 255});
-    DrawText(title, x, 6, 30, {240, 90, 100, 255});
-    DrawText(state, x + tw + 16, 10, 24, {235, 230, 245, 255});
     const char* hint = ReplayBannerHint(finished);
-    DrawText(hint, W / 2 - MeasureText(hint, 14) / 2, 39, 14, {170, 165, 195, 230});
+    int tw = MeasureText(title, 30), sw = MeasureText(state, 24), hw = MeasureText(hint, 14);
+    int boxW = (tw + 16 + sw + 40 > hw + 32 ? tw + 16 + sw + 40 : hw + 32);
+    Rectangle box = {(float)(W / 2 - boxW / 2), 84.0f, (float)boxW, 60.0f};
+    DrawRectangleRounded(box, 0.25f, 8, {10, 8, 18, 215});
+    DrawRectangleRoundedLinesEx(box, 0.25f, 8, 2.0f, {220, 60, 70, 230});
+    int x = W / 2 - (tw + 16 + sw) / 2 + 10;
+    int y = (int)box.y + 6;
+    DrawCircle(x - 14, y + 15, 7.0f, {230, 50, 60, 255});
+    DrawText(title, x, y, 30, {240, 90, 100, 255});
+    DrawText(state, x + tw + 16, y + 4, 24, {235, 230, 245, 255});
+    DrawText(hint, W / 2 - hw / 2, y + 36, 14, {170, 165, 195, 230});
 }
