@@ -6,7 +6,7 @@
 //
 // Usage: soak [FRAMES [SEED [SAVES_OUT]]]   (default 1000000 frames, seed 1)
 // With SAVES_OUT, the save files the soak's game wrote are copied there at the
-// end (fuzz/corpus/ seeds are made this way).
+// end (fuzz/corpus/ seeds and the replay corpus are made this way).
 // Exit code 0 when every frame kept every invariant, 1 on the first broken one.
 #include <raylib.h>
 
@@ -148,9 +148,13 @@ static bool StepToGoal(int* dx, int* dy) {
     return false;
 }
 
-// Starts a run of a random kind from the menu.
+// Starts a run of a random kind from the menu (UMBRAFELL_SOAK_KIND=challenge
+// or seeded starts only that kind; the replay corpus is recorded so).
 static void StartRandomRun() {
     int r = SoakRange(10);
+    const char* only = getenv("UMBRAFELL_SOAK_KIND");
+    if (only && strcmp(only, "challenge") == 0) r = 0;
+    if (only && strcmp(only, "seeded") == 0) r = 1;
     if (r == 0) {
         pendingRunKind = RUN_CHALLENGE;
         menuPick = SoakRange(CHALLENGE_COUNT);

@@ -6,6 +6,7 @@
 
 #include "audio/sfx.h"
 #include "core/particles.h"
+#include "core/play_rng.h"
 #include "core/sound_ids.h"
 #include "core/tiles.h"
 #include "core/window.h"
@@ -149,7 +150,7 @@ bool FireCoversTile(int x, int y) {
 
 // Draws the time until the next attack and ends any double dash.
 void RollNextCharge() {
-    boss.chargeT = tier->chargeMin + (float)GetRandomValue(0, 4);
+    boss.chargeT = tier->chargeMin + (float)PlayRand(0, 4);
     boss.doubleDashUsed = 0;
 }
 
@@ -190,7 +191,7 @@ static void UpdStalk(float dt) {
 // Dash wind-up: red sparks rise from the boss until the dash starts.
 static void UpdWindup(float dt) {
     boss.stateT -= dt;
-    SpawnPar(BossCX() + (float)GetRandomValue(-24, 24), BossCY() + (float)GetRandomValue(-24, 24),
+    SpawnPar(BossCX() + (float)FxRand(-24, 24), BossCY() + (float)FxRand(-24, 24),
              SPARK_RED, 0.0f, -30.0f, 0.3f, 2.5f);
     if (boss.stateT <= 0.0f) {
         boss.state = BOSS_DASH;
@@ -242,8 +243,8 @@ static void UpdFireWindup(float dt) {
     boss.stateT -= dt;
     float ux, uy;
     AimUnit(&ux, &uy);
-    SpawnPar(BossCX() + 32.0f * ux + (float)GetRandomValue(-6, 6),
-             BossCY() + 32.0f * uy + (float)GetRandomValue(-6, 6), pal_fire, -10.0f * ux,
+    SpawnPar(BossCX() + 32.0f * ux + (float)FxRand(-6, 6),
+             BossCY() + 32.0f * uy + (float)FxRand(-6, 6), pal_fire, -10.0f * ux,
              -10.0f * uy, 0.35f, 3.0f);
     if (boss.stateT <= 0.0f) {
         boss.state = BOSS_FIRE;
@@ -258,16 +259,16 @@ static void UpdFire(float dt) {
     float ux, uy;
     AimUnit(&ux, &uy);
     for (int i = 0; i < 5; i++) {
-        int n = GetRandomValue(1, tier->fireRange);
+        int n = FxRand(1, tier->fireRange);
         int tx, ty;
         if (!FirePathTile(n, &tx, &ty)) continue;
-        unsigned char g = (unsigned char)GetRandomValue(125, 230);
-        unsigned char b = (unsigned char)GetRandomValue(15, 70);
-        float fwd = (float)GetRandomValue(25, 70);
-        float side = (float)GetRandomValue(-35, 35);
-        float life = 0.18f + 0.01f * (float)GetRandomValue(0, 18);
-        float size = 3.5f + 0.1f * (float)GetRandomValue(0, 25);
-        SpawnPar(WX(tx) + (float)GetRandomValue(-10, 10), WY(ty) + (float)GetRandomValue(-10, 10),
+        unsigned char g = (unsigned char)FxRand(125, 230);
+        unsigned char b = (unsigned char)FxRand(15, 70);
+        float fwd = (float)FxRand(25, 70);
+        float side = (float)FxRand(-35, 35);
+        float life = 0.18f + 0.01f * (float)FxRand(0, 18);
+        float size = 3.5f + 0.1f * (float)FxRand(0, 25);
+        SpawnPar(WX(tx) + (float)FxRand(-10, 10), WY(ty) + (float)FxRand(-10, 10),
                  Color{255, g, b, 255}, fwd * ux - side * uy, fwd * uy + side * ux, life, size);
     }
     if (FireCoversTile(px, py)) {
@@ -306,7 +307,7 @@ void UpdBoss(float dt) {
 void StalkStep() {
     int sx = boss.x + 1 < px ? 1 : (boss.x > px ? -1 : 0);
     int sy = boss.y + 1 < py ? 1 : (boss.y > py ? -1 : 0);
-    int r = GetRandomValue(0, 3);
+    int r = PlayRand(0, 3);
     int mdx = 0, mdy = 0;
     auto tryStep = [&](int dx, int dy) {
         if (!CanOccupy(boss.x + dx, boss.y + dy)) return;
@@ -337,7 +338,7 @@ void StalkStep() {
             tx[0] = ox;
             tx[1] = ox + 1;
         }
-        int first = GetRandomValue(0, 1);
+        int first = PlayRand(0, 1);
         for (int k = 0; k < 2; k++) {
             int i = (first + k) % 2;
             if (MapAt(tx[i], ty[i]) != TILE_FLOOR || (tx[i] == px && ty[i] == py)) continue;
@@ -431,12 +432,12 @@ static int CountAliveEnemies() {
 static void MarkAdds(int want) {
     for (int t = 0; t < 120 && boss.addPending < want; t++) {
         int x, y;
-        if (GetRandomValue(0, 1) == 0) {
-            x = GetRandomValue(1, mw - 2);
-            y = GetRandomValue(0, 1) == 0 ? 1 : mh - 2;
+        if (PlayRand(0, 1) == 0) {
+            x = PlayRand(1, mw - 2);
+            y = PlayRand(0, 1) == 0 ? 1 : mh - 2;
         } else {
-            y = GetRandomValue(1, mh - 2);
-            x = GetRandomValue(0, 1) == 0 ? 1 : mw - 2;
+            y = PlayRand(1, mh - 2);
+            x = PlayRand(0, 1) == 0 ? 1 : mw - 2;
         }
         if (IsHiddenRoomTile(x, y) || MapAt(x, y) != TILE_FLOOR || BossCovers(x, y)) continue;
         int d = (x > px ? x - px : px - x) + (y > py ? y - py : py - y);
@@ -462,7 +463,7 @@ void UpdAdds(float dt) {
         boss.addsT += dt;
         if (boss.addsT < tier->addsEvery) return;
         boss.addsT = 0.0f;
-        int k = GetRandomValue(0, tier->addsMax - 1);
+        int k = PlayRand(0, tier->addsMax - 1);
         int want = cap - alive < k + 1 ? cap - alive : k + 1;
         if (want > 3) want = 3;
         MarkAdds(want);
@@ -474,15 +475,15 @@ void UpdAdds(float dt) {
     }
     boss.addsWarnT -= dt;
     for (int i = 0; i < boss.addPending; i++)
-        SpawnPar(WX(boss.addX[i]) + (float)GetRandomValue(-8, 8),
-                 WY(boss.addY[i]) + (float)GetRandomValue(-4, 10), pal_ene, 0.0f,
-                 -(float)GetRandomValue(40, 70), 0.4f, 2.5f);
+        SpawnPar(WX(boss.addX[i]) + (float)FxRand(-8, 8),
+                 WY(boss.addY[i]) + (float)FxRand(-4, 10), pal_ene, 0.0f,
+                 -(float)FxRand(40, 70), 0.4f, 2.5f);
     if (boss.addsWarnT > 0.0f) return;
     for (int i = 0; i < boss.addPending && alive < cap; i++) {
         for (Enemy& e : enes) {
             if (e.alive) continue;
             e = Enemy{(float)boss.addX[i], (float)boss.addY[i], 0.0f,
-                      0.65f + 0.01f * (float)GetRandomValue(0, 35), true};
+                      0.65f + 0.01f * (float)PlayRand(0, 35), true};
             alive++;
             Burst(WX(boss.addX[i]), WY(boss.addY[i]), pal_ene, 16, 4.0f);
             break;
@@ -537,8 +538,8 @@ void BossKnockback(int tiles) {
 // Jumps the boss to a free place 4..7 tiles from the player, else pushes it back.
 void BossRetreatTeleport() {
     for (int t = 0; t < 80; t++) {
-        int nx = GetRandomValue(1, mw - 3);
-        int ny = GetRandomValue(1, mh - 3);
+        int nx = PlayRand(1, mw - 3);
+        int ny = PlayRand(1, mh - 3);
         int d = PlayerDistToFootprint(nx, ny);
         bool inside = px >= nx && px <= nx + 1 && py >= ny && py <= ny + 1;
         if (d < 4 || d > 7 || !CanOccupy(nx, ny) || inside) continue;

@@ -5,6 +5,7 @@
 
 #include "actors/boss.h"
 #include "audio/sfx.h"
+#include "core/play_rng.h"
 #include "core/world.h"
 #include "floors/floorgen.h"
 #include "progress/stats.h"
@@ -131,7 +132,7 @@ void SpawnBoss() {
     boss.active = true;
     tier = &TIERS[a];
     bossTierIdx = a;
-    boss.chargeT = tier->chargeMin + (float)GetRandomValue(0, 4);
+    boss.chargeT = tier->chargeMin + (float)PlayRand(0, 4);
     boss.doubleDashUsed = 0;
     trapQHead = trapQCount = 0;
     PlaySfx(SFX_BOSS_SPAWN);

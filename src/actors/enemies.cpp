@@ -7,6 +7,7 @@
 #include "actors/items.h"
 #include "audio/sfx.h"
 #include "core/particles.h"
+#include "core/play_rng.h"
 #include "core/sound_ids.h"
 #include "core/tiles.h"
 #include "core/window.h"
@@ -38,7 +39,7 @@ static int StepToward(int a, int b) { return a < b ? 1 : (a > b ? -1 : 0); }
 static void StepEnemy(Enemy& e) {
     int ex = (int)(e.x + 0.5f), ey = (int)(e.y + 0.5f);
     int sx = StepToward(ex, px), sy = StepToward(ey, py);
-    int r = GetRandomValue(0, 3);
+    int r = PlayRand(0, 3);
     if (r != 0 && sx != 0 && EnemyCanEnter(ex + sx, ey)) {
         e.x = (float)(ex + sx);
         return;

@@ -9,6 +9,7 @@
 #include "audio/audio_device.h"
 #include "core/asset_file.h"
 #include "core/asset_path.h"
+#include "core/play_rng.h"
 #include "core/settings.h"
 #include "diag/platform.h"
 
@@ -177,7 +178,7 @@ int PickTrackFromMask(int mask, bool avoidCurrent) {
             if (avoid && i == gCurrent) continue;
             cands[n++] = i;
         }
-        if (n > 0) return cands[GetRandomValue(0, n - 1)];
+        if (n > 0) return cands[FxRand(0, n - 1)];
         if (!avoidCurrent) break;
     }
     return -1;
@@ -356,7 +357,7 @@ static void UpdateGameplayMusic(float dt) {
                 // A track too short to fade out has ended by itself: wait, then the next one.
                 StopCurrent();
                 gWaitTimer = 0.0f;
-                gWaitDur = WAIT_MIN + GetRandomValue(0, (int)((WAIT_MAX - WAIT_MIN) * 100.0f)) / 100.0f;
+                gWaitDur = WAIT_MIN + FxRand(0, (int)((WAIT_MAX - WAIT_MIN) * 100.0f)) / 100.0f;
             }
             break;
         }
@@ -368,7 +369,7 @@ static void UpdateGameplayMusic(float dt) {
                 gCurrent = -1;
                 gState = MUSIC_WAITING;
                 gWaitTimer = 0.0f;
-                gWaitDur = WAIT_MIN + GetRandomValue(0, (int)((WAIT_MAX - WAIT_MIN) * 100.0f)) / 100.0f;
+                gWaitDur = WAIT_MIN + FxRand(0, (int)((WAIT_MAX - WAIT_MIN) * 100.0f)) / 100.0f;
             }
             break;
         default: gState = MUSIC_WAITING; break;

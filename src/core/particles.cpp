@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/play_rng.h"
 #include "core/settings.h"
 #include "core/shapes.h"
 #include "core/world.h"
@@ -33,10 +34,10 @@ void Burst(float x, float y, Color color, int n, float speed) {
         if (count < 1) count = 1;
     }
     for (int i = 0; i < count; i++) {
-        int r1 = GetRandomValue(0, 100);
-        int r2 = GetRandomValue(0, 100);
-        int r3 = GetRandomValue(0, 60);
-        int r4 = GetRandomValue(0, 3);
+        int r1 = FxRand(0, 100);
+        int r2 = FxRand(0, 100);
+        int r3 = FxRand(0, 60);
+        int r4 = FxRand(0, 3);
         float angle = 0.063f * r1 + 2.0f * PI * i / count;
         float s = (0.5f + 0.005f * r2) * speed;
         SpawnPar(x, y, color, cosf(angle) * s, sinf(angle) * s, 0.4f + 0.01f * r3, (float)(r4 + 2));

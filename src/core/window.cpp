@@ -3,6 +3,7 @@
 
 #include "core/clock.h"
 #include "core/icon.h"
+#include "core/play_rng.h"
 #include "core/world.h"
 #include "core/raw_input.h"
 #include "core/settings.h"
@@ -232,8 +233,8 @@ void ApplyPersistedWindowState() {
 static void AddShakeToCamera() {
     float f = shake_dur > 0.0f ? shake_time / shake_dur : 0.0f;
     f *= WorldZoomFor(ScreenW(), ScreenH());
-    int rx = GetRandomValue(-100, 100);
-    int ry = GetRandomValue(-100, 100);
+    int rx = FxRand(-100, 100);
+    int ry = FxRand(-100, 100);
     cam.offset.x += shake_mag * (rx / 100.0f) * f;
     cam.offset.y += shake_mag * (ry / 100.0f) * f;
 }

@@ -41,6 +41,13 @@ static bool ApplyDeveloper(CommandLine* cl, const char*) {
     return true;
 }
 
+// --verify-replay FILE: any non-empty path (the file is read later).
+static bool ApplyVerifyReplay(CommandLine* cl, const char* value) {
+    if (!value || !value[0]) return false;
+    cl->verifyReplay = value;
+    return true;
+}
+
 // The options, in the order --help lists them. A new option is one more row
 // here (and its field in CommandLine).
 const CommandLineOption COMMAND_LINE_OPTIONS[] = {
@@ -51,6 +58,9 @@ const CommandLineOption COMMAND_LINE_OPTIONS[] = {
     {"--developer", nullptr, nullptr,
      "developer mode: the arrow keys jump rounds, F8 and F9 work and the debug strip shows; such runs keep no records",
      ApplyDeveloper},
+    {"--verify-replay", nullptr, "FILE",
+     "replay a recorded run without a window and compare its result; exit 0 agree, 1 differ, 2 unreadable",
+     ApplyVerifyReplay},
 };
 const int COMMAND_LINE_OPTION_COUNT = (int)(sizeof COMMAND_LINE_OPTIONS / sizeof COMMAND_LINE_OPTIONS[0]);
 

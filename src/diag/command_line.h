@@ -21,6 +21,7 @@ struct CommandLine {
     bool consoleViewer;                 // --console-viewer PID (served before parsing)
     unsigned long viewerPid;            // its process id
     bool developer;                     // --developer
+    const char* verifyReplay;           // --verify-replay FILE (points into argv), null when not given
     // New options keep their parsed value here.
     char text[COMMAND_LINE_TEXT_MAX];   // what to print for CL_EXIT_OK / CL_EXIT_USAGE
 };

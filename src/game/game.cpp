@@ -24,6 +24,9 @@
 #include "challenges/challenges.h"
 #include "core/run_state.h"
 #include "core/calendar.h"
+#include "core/map_rng.h"
+#include "core/play_rng.h"
+#include "core/replay_file.h"
 #include "core/clock.h"
 #include "core/particles.h"
 #include "core/save_file.h"
@@ -44,6 +47,7 @@
 #include "floors/hazards.h"
 #include "game/camera.h"
 #include "game/fps_counter.h"
+#include "game/replay.h"
 #include "game/round.h"
 #include "game/run.h"
 #include "input/actions.h"
@@ -54,6 +58,7 @@
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "floors/challenge_layouts.h"
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
 #include "ui/challenge_select.h"
@@ -63,12 +68,20 @@
 #include "ui/menu.h"
 #include "ui/menu_layers.h"
 #include "ui/pause.h"
+#include "ui/replay_banner.h"
 #include "ui/settings_panel.h"
 #include "core/tiles.h"
 #include "core/sound_ids.h"
 
 static volatile std::sig_atomic_t quitRequested = 0;
 static long framesDrawn = 0;
+// The actions of this play frame (ReplayBits): read from the action layer, or
+// a replay's recorded frame while one is played back.
+static unsigned playBits = 0;
+static bool playbackFrame = false;
+
+// True when the play frame's actions hold bit.
+static bool Act(unsigned bit) { return (playBits & bit) != 0; }
 
 // Asks the frame loop to end as if the window had been closed (signal-safe).
 void GameRequestQuit() { quitRequested = 1; }
@@ -98,6 +111,8 @@ void GameResetForTests() {
     ResetDebugRoomPanel();
     ResetWorldDrawing();
     ResetPurchaseJournal();
+    ResetPlayRng();
+    ResetReplays();
     SaveDamageNoticeReset();
     SaveFileProtect(nullptr);
     developer_mode = false;
@@ -192,6 +207,13 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         return false;
     }
     if (ParseDeveloperFlag(argc, argv)) developer_mode = true;
+    CommandLine cl;
+    ParseCommandLine(argc, argv, &cl);
+    bool verify = cl.verifyReplay != nullptr;
+    if (verify && !ReplayLoadForVerify(cl.verifyReplay)) {
+        *exitCode = 2;
+        return false;
+    }
     // From here on closing the terminal, SIGTERM and Ctrl+C end the game
     // through its shut-down, and a file-size limit never kills it.
     PlatformInstallQuitSignals(OnQuitSignal);
@@ -209,6 +231,12 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         *exitCode = 1;
         return false;
     }
+    if (verify) {
+        // Verifying a replay: no window, no log, no save is written.
+        SetTraceLogLevel(LOG_ERROR);
+        *exitCode = ReplayVerifyLoaded();
+        return false;
+    }
     GameFoldersStart(exeDir);  // beside the game, or the player's own folders
     GameConsoleInit();
     GameFoldersLog();
@@ -216,6 +244,7 @@ bool GameStartup(int argc, char** argv, int* exitCode) {
         MakeDirectory("Debug/saves");
     }
     SetRandomSeed((unsigned)time(nullptr));
+    FxRngSeed((unsigned)time(nullptr) * 2654435761u);
 
     LoadDebugRoomSettings();
     LoadSettings();
@@ -376,6 +405,21 @@ static void UpdateMenuState(float dt) {
 
 // ---- Update: playing --------------------------------------------------------------------
 
+// The actions of play this frame from the action layer and the pointer (the
+// selected slot as it stands; the item input replaces it).
+static unsigned ReadPlayBits() {
+    unsigned b = 0;
+    for (int a = 0; a < 4; a++)
+        if (ActionDown(ACT_MOVE_UP + a)) b |= (unsigned)RB_MOVE_UP << a;
+    for (int i = 0; i < 5; i++)
+        if (ActionPressed(ACT_USE_ITEM_1 + i)) b |= (unsigned)RB_USE_1 << i;
+    if (ActionPressed(ACT_USE_SELECTED)) b |= RB_USE_SELECTED;
+    if (ActionPressed(ACT_PAUSE) || (LeftClick() && PointInRect(RawMousePos(), GetPauseButtonRect()))) b |= RB_PAUSE;
+    if (ActionPressed(ACT_NEXT_ROUND)) b |= RB_NEXT_ROUND;
+    int sel = inv_sel < -1 ? -1 : (inv_sel > 14 ? 14 : inv_sel);
+    return b | ((unsigned)(sel + 1) << RB_SELECT_SHIFT);
+}
+
 // Developer round keys: F9 cycles the forced floor kind, the arrows jump rounds.
 // Only in developer mode; a run they change keeps no records from then on.
 static bool HandleDebugKeys() {
@@ -404,10 +448,24 @@ static bool HandleDebugKeys() {
     return false;
 }
 
+static void HandleSlotPointer();
+
 // Item use by key, and the mouse selection of inventory slots.
 static void HandleItemInput() {
     for (int i = 0; i < 5; i++)
-        if (ActionPressed(ACT_USE_ITEM_1 + i)) UseItm(i);
+        if (Act((unsigned)RB_USE_1 << i)) UseItm(i);
+    if (playbackFrame) {
+        inv_sel = (int)((playBits & RB_SELECT_MASK) >> RB_SELECT_SHIFT) - 1;
+    } else {
+        HandleSlotPointer();
+        int sel = inv_sel < -1 ? -1 : (inv_sel > 14 ? 14 : inv_sel);
+        playBits = (playBits & ~RB_SELECT_MASK) | ((unsigned)(sel + 1) << RB_SELECT_SHIFT);
+    }
+    if (inv_sel >= 0 && Act(RB_USE_SELECTED)) UseItm(inv_sel);
+}
+
+// The pointer's part of the item input: slots chosen by clicks and the wheel.
+static void HandleSlotPointer() {
     if (!mouse_item_select) {
         inv_sel = -1;
         return;
@@ -435,7 +493,6 @@ static void HandleItemInput() {
         else
             inv_sel = w > 0.0f ? (inv_sel + n - 1) % n : (inv_sel + 1) % n;
     }
-    if (inv_sel >= 0 && ActionPressed(ACT_USE_SELECTED)) UseItm(inv_sel);
 }
 
 // Effect timers of the player and the floor banner.
@@ -465,7 +522,7 @@ static void HandleMovement(float dt) {
     bool ovault = CanEnterArtifactVaultRoom();
     static const int DIR[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
     for (int a = ACT_MOVE_UP; a <= ACT_MOVE_RIGHT; a++) {
-        if (!ActionDown(a)) continue;
+        if (!Act((unsigned)RB_MOVE_UP << (a - ACT_MOVE_UP))) continue;
         TryMove(DIR[a][0], DIR[a][1]);
         int dist = (px > ox ? px - ox : ox - px) + (py > oy ? py - oy : oy - py);
         if (roundn == oround && roomKind == okind && CanEnterArtifactVaultRoom() == ovault && dist == 1)
@@ -478,13 +535,16 @@ static void HandleMovement(float dt) {
 static void UpdatePlayState(float dt) {
     StatsTickRoom(dt);
     if (ChallengeRunMode() != 0) ChallengeTickRun(dt);
-    if (UpdateDebugRoomPanel()) return;
+    if (playbackFrame ? Act(RB_SKIPPED) : UpdateDebugRoomPanel()) {
+        playBits |= RB_SKIPPED;
+        return;
+    }
 
-    if (ActionPressed(ACT_PAUSE) || (LeftClick() && PointInRect(RawMousePos(), GetPauseButtonRect()))) {
+    if (Act(RB_PAUSE)) {
         gs = GS_PAUSE;
         return;
     }
-    if (HandleDebugKeys()) return;
+    if (!playbackFrame && HandleDebugKeys()) return;
 
     UpdateLockedObjects();
     UpdPlayerFall(dt);
@@ -512,7 +572,7 @@ static void UpdatePlayState(float dt) {
             }
         }
     }
-    if ((gs == GS_DEAD || gs == GS_CLEARED) && ActionPressed(ACT_NEXT_ROUND)) overlayConfirmQueued = true;
+    if ((gs == GS_DEAD || gs == GS_CLEARED) && Act(RB_NEXT_ROUND)) overlayConfirmQueued = true;
 }
 
 // ---- Update: paused -------------------------------------------------------------------
@@ -573,13 +633,20 @@ static void UpdatePauseState(float dt) {
 // ---- Update: death and round-cleared overlays -------------------------------------------
 
 static void UpdateOverlayState(float dt) {
-    if (gs == GS_CLEARED && ChallengeRunActive() && roundn > 2) ChallengeRecordCompletion();
+    if (!playbackFrame && gs == GS_CLEARED && ChallengeRunActive() && roundn > 2) ChallengeRecordCompletion();
     sttime += dt;
     UpdPars(dt);
-    if (ActionPressed(ACT_NEXT_ROUND)) overlayConfirmQueued = true;
+    if (Act(RB_NEXT_ROUND)) overlayConfirmQueued = true;
     float delay = gs == GS_CLEARED ? 0.2f : 0.45f;
     if (sttime < delay) return;
 
+    if (playbackFrame) {
+        // A replay plays the next round only: its run ends at a death or the challenge's clear.
+        if (gs != GS_CLEARED || !overlayConfirmQueued || (ChallengeRunActive() && roundn > 2)) return;
+        overlayConfirmQueued = false;
+        StartNextRound();
+        return;
+    }
     if (gs == GS_DEAD) {
         if (overlayConfirmQueued) {
             overlayConfirmQueued = false;
@@ -616,10 +683,31 @@ void GameFrameUpdate() {
     UpdateSfx(dt);
     if (!SettingsCapturingKey() && ActionPressed(ACT_FULLSCREEN)) ToggleFullscreenNow();
     if (RawWindowResized() && !GameWindowIsFullscreen()) CaptureWindowState();
+    if (replayWatching) {
+        UpdateCameraShake(dt);
+        FrameCamera();
+        ReplayWatchUpdate(dt);
+        return;
+    }
+    if (gs == GS_MENU || gs == GS_DEAD || gs == GS_CLEARED) {
+        // WATCH on a page or an overlay: an ended run goes back to the menu first.
+        const char* watch = ReplayTakeWatchRequest();
+        if (watch) {
+            if (gs != GS_MENU) EndRunToMenu(ChallengeRunActive() ? PAGE_CHALLENGES : PAGE_HOME);
+            char why[REPLAY_WHY_MAX];
+            if (!ReplayWatchBegin(watch, why, sizeof why)) TraceLog(LOG_WARNING, "REPLAY: %s", why);
+            if (replayWatching) return;
+        }
+    }
     if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
     UpdateCameraShake(dt);
     FrameCamera();
 
+    if (ReplayRecording() && gs == GS_MENU) ReplayRecordQuit();  // a run left in the frame it started
+    bool recorded = ReplayRecording();
+    bool paused = gs == GS_PAUSE;
+    playBits = ReadPlayBits();
+    playbackFrame = false;
     switch (gs) {
         case GS_MENU: UpdateMenuState(dt); break;
         case GS_PLAY: UpdatePlayState(dt); break;
@@ -628,8 +716,71 @@ void GameFrameUpdate() {
         case GS_CLEARED: UpdateOverlayState(dt); break;
         default: break;
     }
+    if (recorded) ReplayRecordFrame(dt, paused ? (unsigned)RB_PAUSED : playBits);
     // A page's animation (the tutorial book's) runs for every frame it is drawn.
     if (gs == GS_MENU) AnimateMenuPage(menuSub, dt);
+}
+
+// One frame of a run from a replay's recorded actions, with the clock already set.
+void GamePlayStep(unsigned bits) {
+    float dt = ClockDt();
+    playBits = bits;
+    playbackFrame = true;
+    UpdateCameraShake(dt);
+    if (bits & RB_PAUSED) {
+        if (gs == GS_PLAY) gs = GS_PAUSE;
+    } else {
+        if (gs == GS_PAUSE) gs = GS_PLAY;
+        if (gs == GS_PLAY)
+            UpdatePlayState(dt);
+        else if (gs == GS_CLEARED)
+            UpdateOverlayState(dt);
+    }
+    playbackFrame = false;
+}
+
+// Puts the world and every play module back before a replay starts or after one was watched.
+void ResetPlayModulesForReplay() {
+    memset(enes, 0, sizeof enes);
+    memset(coins, 0, sizeof coins);
+    memset(itms, 0, sizeof itms);
+    memset(prts, 0, sizeof prts);
+    memset(pinv, 0, sizeof pinv);
+    pinvn = 0;
+    inv_sel = -1;
+    ClearPars();
+    forceRoom = -1;
+    debugMapScenario = -1;
+    px = py = 0;
+    pmt = 0.0f;
+    pmd = 0.13f;
+    pdead = pshield = pshield_perk = false;
+    pshield_dur = pspd = pwlk = pgold = pfall = 0.0f;
+    ResetRunCounters();
+    wasportal = false;
+    sttime = bannerT = trapPhase = lavaTimer = lavaElapsed = 0.0f;
+    overlayConfirmQueued = false;
+    runDevMarked = false;
+    ResetBoss();
+    ResetSideRooms();
+    ResetArtifactRooms();
+    ResetMaze();
+    ResetLocks();
+    ResetChallengeLayouts();
+    activeRunKind = 0;
+    pendingRunKind = 0;
+    gs = GS_MENU;
+}
+
+// Reads the statistics, the shop and the records back from their files.
+void ReloadSavedProgress() {
+    if (!SaveFilesEnabled()) return;
+    ResetStats();
+    LoadStats();
+    ResetShop();
+    LoadShop();
+    ResetChallengeRecords();
+    ChallengeLoadData();
 }
 
 // Draws the frame for the current state (needs a window). The world's tile
@@ -641,7 +792,7 @@ void GameFrameDraw(float t) {
     if (world) PrepareWorldDrawing(view, t);
     BeginDrawing();
     if (!world || !WorldPaintsEveryPixel()) ClearBackground(pal_b);
-    if (gs == GS_MENU) {
+    if (gs == GS_MENU && !replayWatching) {
         DrawMenu(t);
     } else {
         BeginMode2D(view);
@@ -655,11 +806,15 @@ void GameFrameDraw(float t) {
         DrawHUD(t);
         DrawBossBar();
         ChallengeDrawRunOverlay();
-        if (gs == GS_PAUSE) DrawPauseMenu();
-        if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
+        if (replayWatching) {
+            DrawReplayBanner(ReplayWatchSpeed(), ReplayWatchPaused(), ReplayWatchFinished());
+        } else {
+            if (gs == GS_PAUSE) DrawPauseMenu();
+            if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
+        }
     }
-    if (show_fps) DrawFpsCounter(gs == GS_MENU);
-    if (gs == GS_PLAY) DrawDebugRoomPanel();
+    if (show_fps) DrawFpsCounter(gs == GS_MENU && !replayWatching);
+    if (gs == GS_PLAY && !replayWatching) DrawDebugRoomPanel();
     EndDrawing();
     if (world) FinishWorldDrawing();
     framesDrawn++;
@@ -671,6 +826,8 @@ void GameFrameDraw(float t) {
 // Ordered shut-down after the frame loop.
 void GameShutdown() {
     TraceLog(LOG_INFO, "GAME: shutting down");
+    ReplayWatchEnd();
+    ReplayRecordQuit();
     ChallengeSaveSeedRunProgress();
     StatsFinishCurrentRoom();
     UpdateAndSaveStats();
@@ -689,7 +846,9 @@ void GameShutdown() {
 // One pass of the frame loop: this frame's input and clock, update, draw.
 static void GameLoopFrame() {
     RawInputPoll();
-    ClockBeginFrame(GetFrameTime(), GetTime());
+    // The clock moves by the frame's dt in whole tenths of a millisecond, the
+    // same steps a replay of the run takes.
+    ClockStep(ReplayQuantizeDt(GetFrameTime()));
     GameFrameUpdate();
     GameFrameDraw((float)ClockNow());
 }

@@ -12,6 +12,12 @@ bool ParseDeveloperFlag(int argc, char** argv);
 // One frame of game logic with this frame's input and clock already set:
 // audio, full screen, resize, focus pause, camera offset, then the update of gs.
 void GameFrameUpdate();
+// One frame of a run from a replay's recorded actions (ReplayBits), with the clock already set.
+void GamePlayStep(unsigned bits);
+// Puts the world and every play module back before a replay starts or after one was watched.
+void ResetPlayModulesForReplay();
+// Reads the statistics, the shop and the records back from their files (after watching a replay).
+void ReloadSavedProgress();
 // Draws the frame for the current state (needs a window).
 void GameFrameDraw(float t);
 // Ordered shut-down after the frame loop.

@@ -17,6 +17,7 @@
 #include "floors/floorgen.h"
 #include "floors/hazards.h"
 #include "game/camera.h"
+#include "game/replay.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -159,6 +160,7 @@ static void BuildRoundFloor(int kind) {
 // run seed and the round, the round is counted, the floor kind is drawn, and
 // the floor starts like every floor (special kinds show their banner).
 void GenRound() {
+    if (forceRoom >= 0) ReplayNoteForcedRoom(forceRoom);
     debugMapScenario = forceRoom;
     if (forceRoom == SCENARIO_SIDE_ROOM || forceRoom == SCENARIO_ARTIFACT_PORTAL) forceRoom = ROOM_NORMAL;
 

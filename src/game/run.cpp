@@ -9,6 +9,7 @@
 #include "core/run_state.h"
 #include "core/world.h"
 #include "floors/challenge_layouts.h"
+#include "game/replay.h"
 #include "game/round.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -19,7 +20,8 @@
 // Starts a run: counters back to the start, the game counted, the seed (a
 // fresh one, or run_seed as it stands), a seeded run's artifact rooms from
 // the first, a restart's attempt in the records, the statistics' run clocks,
-// then the first floor and play.
+// the replay's start (its header and the gameplay source's seed), then the
+// first floor and play.
 void StartRun(int kind, bool freshSeed, bool restart) {
     ResetRunCounters();
     StatsInc(&global_games_played);
@@ -27,6 +29,7 @@ void StartRun(int kind, bool freshSeed, bool restart) {
     if (kind == RUN_SEEDED) ResetSeededArtifactSequence();
     if (restart) ChallengeRestartRun();
     StatsRunStarted();
+    ReplayRunStarting(kind);
     GenRound();
     gs = GS_PLAY;
     TraceLog(LOG_INFO, "GAME: run started (kind %d, seed %u)", kind, run_seed);

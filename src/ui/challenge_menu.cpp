@@ -14,8 +14,10 @@
 #include "ui/challenge_select.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
+#include "core/replay_file.h"
 #include "core/shapes.h"
 #include "core/tiles.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 int challengeScroll = 0;
@@ -236,6 +238,18 @@ static bool Button(Rectangle r, const char* label, Color accent, bool enabled) {
     PageTextCentered(label, r.x + r.width / 2.0f, r.y + (r.height - size) / 2.0f, size,
                  enabled ? Color{243, 238, 228, 255} : Color{105, 99, 116, 255});
     return hot && PageLeftClick(opening);
+}
+
+// A small "WATCH" button for a kept replay; a click asks the frame loop to play it.
+static void WatchButton(Rectangle r, const char* name, const char* path, Color accent) {
+    bool hot = PointInRect(RawMousePos(), r);
+    DrawRectangleRounded(r, 0.3f, 6, hot ? Color{70, 40, 52, 255} : Color{44, 30, 42, 255});
+    DrawRectangleRoundedLinesEx(r, 0.3f, 6, 1.5f, accent);
+    float cy = r.y + r.height / 2.0f;
+    DrawTriangle({r.x + 7.0f, cy - 4.0f}, {r.x + 7.0f, cy + 4.0f}, {r.x + 13.0f, cy}, accent);
+    int size = PageFitText("WATCH", 11, 8, r.width - 18.0f);
+    DrawText("WATCH", (int)(r.x + 16.0f), (int)(cy - size / 2.0f), size, Color{243, 238, 228, 255});
+    if (PageControlClicked(r, name, PageClicksAllowed(opening))) ReplayRequestWatch(path);
 }
 
 // The preview: walls and floor in the picked challenge's preview colours, the start light.
@@ -461,6 +475,9 @@ static float DrawChallengeStats(float x, float y, float w, bool tall, Color acce
 static float DrawTopScores(float x, float y, float w, float maxY, Color accent) {
     const ChallengeStat& c = challengeStats[menuPick];
     DrawText("TOP 5 HIGH SCORES", (int)x, (int)y, 15, accent);
+    char path[128];
+    ReplayChallengePath(menuPick, path, sizeof path);
+    if (c.count > 0 && ReplayExists(path)) WatchButton({x + w - 66.0f, y - 2.0f, 66.0f, 18.0f}, "watch:best", path, accent);
     y += 22.0f;
     const float col[5] = {0.0f, 0.13f, 0.40f, 0.60f, 0.82f};
     static const char* const HEAD[5] = {"#", "TIME", "COINS", "TREAS.", "KILLS"};
@@ -577,9 +594,26 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         Color typeCol = (r.sources & 3u) == 3u ? Color{199, 167, 246, 255}
                         : (r.sources & SEED_CUSTOM) ? Color{246, 185, 96, 255} : SEED_ACCENT;
         int ty = (int)(y + (SEED_ROW_H - 15) / 2);
+        // A seed whose record run was kept: its row plays it, the time shows WATCH under the pointer.
+        char path[128], name[40];
+        ReplaySeedPath(r.seed, path, sizeof path);
+        bool watchable = ReplayExists(path);
+        Rectangle watch = {x + col[5] * w - 4.0f, y + 6.0f, (1.0f - col[5]) * w, SEED_ROW_H - 12.0f};
+        bool showWatch = watchable && PointInRect(RawMousePos(), {x, y, w, (float)SEED_ROW_H});
         for (int j = 0; j < 6; j++) {
+            if (j == 5 && showWatch) continue;
             float cw = (j < 5 ? col[j + 1] - col[j] : 1.0f - col[j]) * w - 6.0f;
             DrawText(buf[j], (int)(x + col[j] * w), ty, PageFitText(buf[j], 15, 8, cw), j == 0 ? typeCol : TEXT);
+        }
+        if (watchable) {
+            snprintf(name, sizeof name, "watch:seed:%08x", r.seed);
+            if (showWatch) {
+                WatchButton(watch, name, path, SEED_ACCENT);
+            } else {
+                float cy = y + SEED_ROW_H / 2.0f;
+                DrawTriangle({x + w - 9.0f, cy - 4.0f}, {x + w - 9.0f, cy + 4.0f}, {x + w - 3.0f, cy}, SEED_ACCENT);
+                if (PageControlClicked(watch, name, PageClicksAllowed(opening))) ReplayRequestWatch(path);
+            }
         }
     }
     int max = SeedTableMaxScroll(l.visibleRows);

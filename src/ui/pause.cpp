@@ -9,9 +9,12 @@
 #include "core/run_state.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/replay_file.h"
 #include "core/settings.h"
+#include "core/shapes.h"
 #include "core/world.h"
 #include "input/actions.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/settings_panel.h"
 
@@ -232,4 +235,21 @@ void DrawOverlay(float) {
              o.summaryColour);
     DrawText(o.hint, W / 2 - MeasureText(o.hint, 20) / 2, dead ? H / 2 + 62 : H / 2 + 64, 20,
              {140, 135, 165, 195});
+    // The run just played, when it ended here and its replay was kept.
+    PageControlsBeginFrame();
+    bool ended = dead || (challenge && roundn > 2);
+    if (!ended || !replayLastRunPath[0]) return;
+    Rectangle r = OverlayWatchRect();
+    bool hot = PointInRect(RawMousePos(), r);
+    DrawRectangleRounded(r, 0.3f, 6, hot ? Color{70, 40, 52, 235} : Color{40, 28, 40, 220});
+    DrawRectangleRoundedLinesEx(r, 0.3f, 6, 2.0f, {230, 80, 90, 255});
+    float cy = r.y + r.height / 2.0f;
+    DrawTriangle({r.x + 14.0f, cy - 7.0f}, {r.x + 14.0f, cy + 7.0f}, {r.x + 25.0f, cy}, {230, 80, 90, 255});
+    DrawText("WATCH", (int)r.x + 34, (int)(cy - 10.0f), 20, {243, 238, 228, 255});
+    if (PageControlClicked(r, "watch", sttime >= 0.45f)) ReplayRequestWatch(replayLastRunPath);
+}
+
+// The overlay's WATCH button, below its hint.
+Rectangle OverlayWatchRect() {
+    return {(float)(ScreenW() / 2 - 64), (float)(ScreenH() / 2 + 100), 128.0f, 38.0f};
 }

@@ -27,6 +27,8 @@ void SettingsCancelDelete();
 void DrawPauseMenu();
 // Draws the death or round-cleared overlay over the dimmed round.
 void DrawOverlay(float t);
+// The overlay's WATCH button (the run just played, once it has ended).
+Rectangle OverlayWatchRect();
 
 // ---- Looks and texts (no window needed) ----------------------------------------------------
 enum PauseButtonId { PB_RESUME = 0, PB_SETTINGS = 1, PB_MENU = 2, PB_CANCEL = 3, PB_CONFIRM = 4 };

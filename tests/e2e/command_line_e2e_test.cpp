@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,55 @@ TEST(CommandLineE2ETest, HelpVersionAndABadOptionPrintAndExitWithoutStartingTheG
         }
     }
     // No log, no saves: the game itself never started.
+    EXPECT_FALSE(fs::exists(tree.Log()));
+    EXPECT_FALSE(fs::exists(tree.Saves()));
+}
+
+TEST(CommandLineE2ETest, VerifyReplayAgreesDiffersOrCannotReadWithoutAWindowOrASave) {
+    GameTree tree(UMBRAFELL_EXE);
+    const fs::path corpus = fs::path(UMBRAFELL_SOURCE_DIR) / "tests" / "game" / "data" / "replays";
+    fs::path good;
+    for (const auto& e : fs::directory_iterator(corpus))
+        if (e.path().extension() == ".ufr" && (good.empty() || e.path() < good)) good = e.path();
+    ASSERT_FALSE(good.empty());
+    std::string text = ReadText(good);
+    auto write = [&](const char* name, const std::string& t) {
+        fs::path p = tree.Root() / name;
+        std::ofstream(p, std::ios::binary) << t;
+        return p.string();
+    };
+    std::string other = text;
+    size_t at = other.find("\nresult ");
+    ASSERT_NE(at, std::string::npos);
+    other.replace(at + 8, 1, other[at + 8] == '9' ? "8" : "9");  // another recorded round count
+    std::string newer = text;
+    newer.replace(0, 18, "UMBRAFELL REPLAY 9");
+    struct Case {
+        std::string file;
+        int code;
+        const char* out;
+        const char* err;
+    } cases[] = {
+        {good.string(), 0, "the replay agrees", ""},
+        {write("other.ufr", other), 1, "THE REPLAY DIFFERS", ""},
+        {write("cut.ufr", text.substr(0, text.size() / 2)), 2, "", "cut short"},
+        {write("newer.ufr", newer), 2, "", "newer version of the game"},
+        {(tree.Root() / "missing.ufr").string(), 2, "", "no replay file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ExeRun r = RunExe(tree.Exe(), {"--verify-replay", c.file}, tree.Root());
+        EXPECT_EQ(r.code, c.code) << r.out << r.err;
+        if (*c.out) {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("recorded: "), std::string::npos) << r.out;
+            EXPECT_NE(r.out.find("replayed: "), std::string::npos) << r.out;
+        }
+        if (*c.err) {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        }
+    }
+    // No window, no log, no saves.
     EXPECT_FALSE(fs::exists(tree.Log()));
     EXPECT_FALSE(fs::exists(tree.Saves()));
 }

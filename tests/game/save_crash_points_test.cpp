@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "challenges/challenges.h"
+#include "core/replay_file.h"
 #include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/settings.h"
@@ -28,9 +29,31 @@
 
 namespace {
 
+// A small replay whose result's coins the replay entry below changes.
+ReplayFile* SampleReplayFile() {
+    static unsigned char bytes[256];
+    static ReplayFile f;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        f.header.version = REPLAY_FORMAT_VERSION;
+        snprintf(f.header.game, sizeof f.header.game, "1.7");
+        f.header.stage = 1;
+        f.header.secretChance = f.header.portalChance = 10;
+        snprintf(f.result.cause, sizeof f.result.cause, "enemy");
+        ReplayStreamInit(&f.stream, bytes, sizeof bytes);
+        for (int i = 0; i < 90; i++) ReplayStreamAppend(&f.stream, ReplayFrame{1.0f / 60.0f, i < 40 ? 1u : 8u});
+    }
+    return &f;
+}
+
+constexpr const char* REPLAY_UNDER_TEST = "Debug/saves/replays/run_00000000.ufr";
+
 // Every save file of the game: a value to put in its state, its save, and a
 // fresh load that tells whether the loaded state holds the value.
 std::vector<SaveFileUnderTest> SaveFiles() {
+    std::error_code ec;
+    std::filesystem::create_directories(REPLAY_DIR, ec);  // the replays' own folder, as the game makes it
     return {
         {"stats", STATS_PATH, [](int v) { global_totkills = v; }, [] { return SaveStats(); },
          [](int v) {
@@ -75,6 +98,18 @@ std::vector<SaveFileUnderTest> SaveFiles() {
              ResetChallenges();
              ChallengeLoadData();
              return challengeStats[0].attempts == v;
+         }},
+        {"replay", REPLAY_UNDER_TEST,
+         [](int v) {
+             std::filesystem::create_directories(REPLAY_DIR);
+             SampleReplayFile()->result.coins = v;
+         },
+         [] { return ReplayWrite(REPLAY_UNDER_TEST, SampleReplayFile()); },
+         [](int v) {
+             static char buf[REPLAY_FILE_MAX];
+             ReplayFile f;
+             char why[REPLAY_WHY_MAX];
+             return ReplayRead(REPLAY_UNDER_TEST, buf, sizeof buf, &f, why, sizeof why) && f.result.coins == v;
          }},
     };
 }
