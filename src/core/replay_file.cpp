@@ -206,7 +206,6 @@ bool ReplayStreamNext(ReplayStream* s, ReplayFrame* out) {
 // ---- Files ---------------------------------------------------------------------------
 
 // Appends printf-style text to buf at *pos; false once it does not fit.
-static bool Put(char* buf, size_t cap, size_t* pos, const char* fmt, ...) __attribute__((format(printf, 4, 5)));
 static bool Put(char* buf, size_t cap, size_t* pos, const char* fmt, ...) {
     if (*pos >= cap) return false;
     va_list ap;
@@ -287,7 +286,6 @@ static bool NextLine(LineReader* r) {
 }
 
 // Writes why (printf-style) and returns false.
-static bool Fail(char* why, size_t cap, const char* fmt, ...) __attribute__((format(printf, 3, 4)));
 static bool Fail(char* why, size_t cap, const char* fmt, ...) {
     if (why && cap) {
         va_list ap;

@@ -58,10 +58,14 @@ static int watchSpeed = 1;
 static bool watchPaused = false;
 static bool watchFinished = false;
 static bool savesWereOn = true;
-static double clockBeforeWatch = 0.0;
-static int keptSecret = 0, keptPortal = 0, keptSerial = 0;
-static bool keptEnemies = true, keptMouseSelect = true;
-static unsigned keptRunSeed = 0;
+// What a replay's header replaces in the running game, kept while one is watched.
+struct KeptValues {
+    int secretChance, portalChance, artifactSerial;
+    bool enemiesOn, mouseSelect;
+    unsigned runSeed;
+    double clock;
+};
+static KeptValues kept;
 
 static int* const DEATH_COUNTERS[5] = {&global_deaths_enemy, &global_deaths_trap, &global_deaths_lava,
                                        &global_deaths_boss, &global_deaths_trapdoor};
@@ -466,13 +470,7 @@ bool ReplayWatchBegin(const char* path, char* why, size_t cap) {
     }
     savesWereOn = SaveFilesEnabled();
     SaveFilesSetEnabled(false);
-    clockBeforeWatch = ClockNow();
-    keptSecret = debugSecretChance;
-    keptPortal = debugPortalChance;
-    keptEnemies = eneon;
-    keptMouseSelect = mouse_item_select;
-    keptSerial = artifactRoomSerial;
-    keptRunSeed = run_seed;
+    kept = {debugSecretChance, debugPortalChance, artifactRoomSerial, eneon, mouse_item_select, run_seed, ClockNow()};
     watchSpeed = 1;
     watchPaused = false;
     watchFinished = false;
@@ -518,13 +516,13 @@ void ReplayWatchEnd() {
     SaveFilesSetEnabled(savesWereOn);
     ResetPlayModulesForReplay();
     ReloadSavedProgress();
-    debugSecretChance = keptSecret;
-    debugPortalChance = keptPortal;
-    eneon = keptEnemies;
-    mouse_item_select = keptMouseSelect;
-    artifactRoomSerial = keptSerial;
-    run_seed = keptRunSeed;
-    ClockBeginFrame(0.0f, clockBeforeWatch);
+    debugSecretChance = kept.secretChance;
+    debugPortalChance = kept.portalChance;
+    artifactRoomSerial = kept.artifactSerial;
+    eneon = kept.enemiesOn;
+    mouse_item_select = kept.mouseSelect;
+    run_seed = kept.runSeed;
+    ClockBeginFrame(0.0f, kept.clock);
     gs = GS_MENU;
 }
 
