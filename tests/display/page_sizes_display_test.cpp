@@ -7,7 +7,6 @@
 #include <raylib.h>
 #include <rlgl.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -136,6 +135,14 @@ const ScreenState STATES[] = {
     {"cleared", SURFACE_OVERLAY, [] { gs = GS_CLEARED; }},
 };
 
+// The index of a state in the table.
+size_t StateIndex(const char* name) {
+    for (size_t i = 0; i < sizeof STATES / sizeof STATES[0]; i++)
+        if (std::string(STATES[i].name) == name) return i;
+    ADD_FAILURE() << "no state " << name;
+    return 0;
+}
+
 // A copy of one frame's controls.
 struct Control {
     std::string name;
@@ -193,7 +200,7 @@ protected:
     }
 
     // One frame of the loop at the table's size: update, then the screen drawn.
-    static void Frame(const ScreenState& s, ScriptFrame f) {
+    static void Frame(const ScreenState& s, ScriptFrame f, bool show = true) {
         f.Size(size.w, size.h);
         StepGame(f);
         BeginDrawing();
@@ -207,7 +214,10 @@ protected:
         } else {
             PageControlsBeginFrame();  // a state with nothing drawn on top of the world
         }
-        EndDrawing();
+        if (show)
+            EndDrawing();
+        else
+            rlDrawRenderBatchActive();  // drawn, not shown: the clicks need no picture
     }
 
     // A fresh game in the state with the frame that opened it behind it (the
@@ -250,8 +260,8 @@ protected:
     std::vector<Control> CheckPlaces(const ScreenState& s) {
         SCOPED_TRACE(std::string(s.name) + " at " + std::to_string(size.w) + "x" + std::to_string(size.h));
         Enter(s, true);
-        std::vector<Control> cs = Copy(PageControlsLastFrame());
-        EXPECT_EQ(PageControlsLastFrame().dropped, 0);
+        std::vector<Control> cs = Copy(PageControlsThisFrame());
+        EXPECT_EQ(PageControlsThisFrame().dropped, 0);
         if (s.surface == SURFACE_MENU) {
             EXPECT_FALSE(cs.empty());
         }
@@ -283,7 +293,7 @@ protected:
             int page = menuSub;
             bool pausedSettings = PauseSettingsOpen();
             Vector2 m = {c.rect.x + c.rect.width / 2, c.rect.y + c.rect.height / 2};
-            Frame(s, ScriptFrame{}.Click(m.x, m.y));
+            Frame(s, ScriptFrame{}.Click(m.x, m.y), false);
             std::set<std::string> hits;
             CollectHits(PageControlsLastFrame(), &hits);
             CollectHits(PageControlsThisFrame(), &hits);
@@ -303,26 +313,36 @@ protected:
 
 WindowSize PageSizesDisplayTest::size = {1280, 720};
 
-// The places are checked in a window of the table's size; the clicks in a
-// small one, with the frames scripted at the table's size (what a click does
-// follows the size the game is told, and the small window keeps the drawing cheap).
+// A few states are drawn in a window of the table's size, the rest into a
+// small one with the frames scripted at the table's size: where the controls
+// lie follows the size the game is told, not the window's pixels (checked on
+// those few states), and the small window keeps software drawing cheap.
 TEST_F(PageSizesDisplayTest, EveryControlFitsAndTakesItsOwnClickAtEverySize) {
-    auto start = std::chrono::steady_clock::now();
     constexpr size_t STATE_COUNT = sizeof STATES / sizeof STATES[0];
+    const size_t FULL_SIZE[] = {StateIndex("home"), StateIndex("shop skins"), StateIndex("pause settings")};
     for (const WindowSize& ws : SIZES) {
         size = ws;
         Resize(ws.w, ws.h);
-        int rw = GetScreenWidth(), rh = GetScreenHeight();
+        ASSERT_EQ(GetScreenWidth(), ws.w);
+        ASSERT_EQ(GetScreenHeight(), ws.h);
+        std::vector<Control> full[sizeof FULL_SIZE / sizeof FULL_SIZE[0]];
+        for (size_t k = 0; k < sizeof FULL_SIZE / sizeof FULL_SIZE[0]; k++) {
+            Enter(STATES[FULL_SIZE[k]], true);
+            full[k] = Copy(PageControlsThisFrame());
+        }
+        Resize(320, 180);
         std::vector<Control> controls[STATE_COUNT];
         for (size_t i = 0; i < STATE_COUNT; i++) controls[i] = CheckPlaces(STATES[i]);
-        Resize(320, 180);
+        for (size_t k = 0; k < sizeof FULL_SIZE / sizeof FULL_SIZE[0]; k++) {
+            const std::vector<Control>& small = controls[FULL_SIZE[k]];
+            ASSERT_EQ(full[k].size(), small.size()) << STATES[FULL_SIZE[k]].name;
+            for (size_t i = 0; i < small.size(); i++) {
+                EXPECT_EQ(full[k][i].name, small[i].name);
+                EXPECT_EQ(Describe(full[k][i]), Describe(small[i]));
+            }
+        }
         for (size_t i = 0; i < STATE_COUNT; i++) CheckClicks(STATES[i], controls[i]);
-        std::fprintf(stderr, "DBG %dx%d (%dx%d) %.2f s\n", ws.w, ws.h, rw, rh,
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("page sizes: %zu sizes x %zu states in %.1f s\n", sizeof SIZES / sizeof SIZES[0], STATE_COUNT,
-                seconds);
 }
 
 }  // namespace
