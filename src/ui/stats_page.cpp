@@ -348,7 +348,7 @@ StatsPageLayout GetStatsPageLayout(int width, int height) {
     l.view = {l.panel.x, top, l.panel.width > 0.0f ? l.panel.width : 0.0f, bottom > top ? bottom - top : 0.0f};
     l.rowH = l.view.height / 7.0f;
     if (l.rowH < STATS_ROW_MIN_H) l.rowH = STATS_ROW_MIN_H;
-    l.jump = {l.panel.x + l.panel.width - 24.0f - 150.0f, l.panel.y + 14.0f, 150.0f, 32.0f};
+    l.jump = {l.panel.x + l.panel.width - 44.0f - 150.0f, l.panel.y + 16.0f, 150.0f, 32.0f};
     return l;
 }
 

@@ -19,6 +19,7 @@
 #include "game/game.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
+#include "support/window_size.h"
 #include "ui/challenge_menu.h"
 #include "ui/menu.h"
 #include "ui/page_controls.h"
@@ -185,18 +186,7 @@ protected:
     void TearDown() override {
         UpdatesPageSetUrlOpener(nullptr);
         GameResetForTests();
-        Resize(800, 600);
-    }
-
-    // Resizes the window and waits until the new size has arrived (the X
-    // server may keep a window no larger than its screen: the layout follows
-    // the size the frames are scripted with either way).
-    static void Resize(int w, int h) {
-        SetWindowSize(w, h);
-        for (int i = 0; i < 30 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
-            BeginDrawing();
-            EndDrawing();
-        }
+        ResizeTestWindow(800, 600);
     }
 
     // One frame of the loop at the table's size: update, then the screen drawn.
@@ -322,7 +312,7 @@ TEST_F(PageSizesDisplayTest, EveryControlFitsAndTakesItsOwnClickAtEverySize) {
     const size_t FULL_SIZE[] = {StateIndex("home"), StateIndex("shop skins"), StateIndex("pause settings")};
     for (const WindowSize& ws : SIZES) {
         size = ws;
-        Resize(ws.w, ws.h);
+        ResizeTestWindow(ws.w, ws.h);
         ASSERT_EQ(GetScreenWidth(), ws.w);
         ASSERT_EQ(GetScreenHeight(), ws.h);
         std::vector<Control> full[sizeof FULL_SIZE / sizeof FULL_SIZE[0]];
@@ -330,7 +320,7 @@ TEST_F(PageSizesDisplayTest, EveryControlFitsAndTakesItsOwnClickAtEverySize) {
             Enter(STATES[FULL_SIZE[k]], true);
             full[k] = Copy(PageControlsThisFrame());
         }
-        Resize(320, 180);
+        ResizeTestWindow(320, 180);
         std::vector<Control> controls[STATE_COUNT];
         for (size_t i = 0; i < STATE_COUNT; i++) controls[i] = CheckPlaces(STATES[i]);
         for (size_t k = 0; k < sizeof FULL_SIZE / sizeof FULL_SIZE[0]; k++) {
