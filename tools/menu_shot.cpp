@@ -1,12 +1,18 @@
 // Draws the home menu in a set of sizes and states and saves each as a PNG, to
 // look at the layout and the gate animation without playing.
-// Usage: menu_shot [output folder]   (default /tmp/menu_shots)
+// Usage: menu_shot [output folder] [sizes]   (default /tmp/menu_shots)
+// With "sizes" it draws the home screen and the pages a player checks first
+// (shop, soundtrack shop, settings, the book with its contents list,
+// statistics, challenges) at the smallest window, 1080p, 4K and odd shapes.
 // Run it from a folder with the game's assets/ (pictures) and without
 // Debug/saves: the pages it opens may try to save, and those saves must fail.
 #include <raylib.h>
 #include <rlgl.h>
 
 #include <cstdio>
+#include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/raw_input.h"
@@ -21,6 +27,7 @@
 #include "ui/menu.h"
 #include "ui/shop_page.h"
 #include "ui/stats_page.h"
+#include "ui/tutorial.h"
 #include "ui/updates_page.h"
 
 namespace {
@@ -35,6 +42,20 @@ struct Shot {
     int tab = 0;      // shop tab
     int scroll = 0;   // list scroll of the page shown (the shop's open tab)
     int groups = 0;   // open statistics groups
+    bool book = false;  // the tutorial book open at its contents list
+};
+
+// The sizes of the "sizes" set and its pages.
+const int SIZE_SET[][2] = {{640, 360}, {1920, 1080}, {3840, 2160}, {800, 1280}, {2560, 1080}};
+struct SizePage {
+    const char* name;
+    int page;
+    bool book;
+};
+const SizePage SIZE_PAGES[] = {
+    {"home", PAGE_HOME, false},         {"shop", PAGE_SHOP, false},         {"soundtrack", PAGE_SOUNDTRACK, false},
+    {"settings", PAGE_SETTINGS, false}, {"book", PAGE_TUTORIAL, true},      {"stats", PAGE_STATS, false},
+    {"challenges", PAGE_CHALLENGES, false},
 };
 
 const Shot SHOTS[] = {
@@ -156,6 +177,13 @@ void Prepare(const Shot& s) {
     else
         upgScroll = s.scroll;
     expandedStats = s.groups;
+    if (s.book) {
+        tutBookWant = true;
+        tutBookK = 1.0f;
+        tutBookPage = 4;
+        tutContentsOpen = true;
+        tutContentsK = 1.0f;
+    }
     menuEnter = s.gate;
     menuNavOn = s.focus >= 0;
     if (s.focus >= 0) {
@@ -178,8 +206,21 @@ int main(int argc, char** argv) {
     GameResetForTests();
     StockShop();
     StockProgress();
+    std::vector<Shot> shots(std::begin(SHOTS), std::end(SHOTS));
+    static char names[sizeof SIZE_SET / sizeof SIZE_SET[0]][sizeof SIZE_PAGES / sizeof SIZE_PAGES[0]][48];
+    if (argc > 2 && std::strcmp(argv[2], "sizes") == 0) {
+        shots.clear();
+        for (size_t i = 0; i < sizeof SIZE_SET / sizeof SIZE_SET[0]; i++)
+            for (size_t k = 0; k < sizeof SIZE_PAGES / sizeof SIZE_PAGES[0]; k++) {
+                snprintf(names[i][k], sizeof names[i][k], "%s_%dx%d", SIZE_PAGES[k].name, SIZE_SET[i][0],
+                         SIZE_SET[i][1]);
+                Shot s = {names[i][k], SIZE_SET[i][0], SIZE_SET[i][1], SIZE_PAGES[k].page, -1, -1.0f, -1, -1};
+                s.book = SIZE_PAGES[k].book;
+                shots.push_back(s);
+            }
+    }
     int saved = 0;
-    for (const Shot& s : SHOTS) {
+    for (const Shot& s : shots) {
         Resize(s.w, s.h);
         const float t = 2.4f;
         Image img = {};
@@ -202,5 +243,5 @@ int main(int argc, char** argv) {
     }
     CloseWindow();
     printf("%d screenshots in %s\n", saved, dir);
-    return saved == (int)(sizeof SHOTS / sizeof SHOTS[0]) ? 0 : 1;
+    return saved == (int)shots.size() ? 0 : 1;
 }

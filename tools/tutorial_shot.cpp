@@ -124,6 +124,11 @@ int main(int argc, char** argv) {
         snprintf(name, sizeof name, "spread_%02d", s);
         wanted++, saved += Save(dir, name, DrawMenuFrame);
     }
+    for (int s = 0; s < TUT_SPREAD_COUNT; s++) {  // the smaller book beside the contents list
+        Book(true, s, false, true);
+        snprintf(name, sizeof name, "contents_spread_%02d", s);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+    }
     Book(true, 3, false, true);
     wanted++, saved += Save(dir, "contents_1280x720", DrawMenuFrame, 150, 300);
     Book(true, 3, false, true);

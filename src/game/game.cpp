@@ -379,9 +379,8 @@ static void UpdateMenuState(float dt) {
 
     if (LeftClick()) {
         Vector2 m = RawMousePos();
-        int W = ScreenW(), H = ScreenH();
         if (menuSub != PAGE_HOME) {
-            if (PointInRect(m, PageBackButtonRect(W, H)) || !PointInRect(m, PagePanelRect(W, H))) {
+            if (PageFrameClickCloses(m)) {
                 GameCloseMenuPage();
                 return;
             }

@@ -9,6 +9,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "progress/achievements.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 int advScroll = 0;
@@ -97,6 +98,9 @@ bool AchievementsPageHandleClick(const AchievementsPageLayout& l) {
     for (int a = 0; a < ACH_COUNT; a++) {
         if (AchievementClaimableTier(a, p[a]) < 0) continue;
         if (!PointInRect(m, AchievementRewardButtonRect(l, a, advScroll, p[a].n))) continue;
+        char name[PAGE_CONTROL_NAME];
+        snprintf(name, sizeof name, "claim:%d", a);
+        PageControlNoteHit(name);
         return ClaimAchievementReward(a) > 0;
     }
     return false;
@@ -105,6 +109,18 @@ bool AchievementsPageHandleClick(const AchievementsPageLayout& l) {
 // The wheel and the held arrows scroll the list within its content.
 void AchievementsPageHandleScroll(const AchievementsPageLayout& l) {
     advScroll = PageScrollStep(advScroll, AchievementsMaxScroll(l));
+}
+
+// Registers the reward buttons that show.
+static void RegisterAchievementControls(const AchievementsPageLayout& l) {
+    AchievementProgress p[ACH_COUNT];
+    BuildAchievementProgress(p);
+    char name[PAGE_CONTROL_NAME];
+    for (int a = 0; a < ACH_COUNT; a++) {
+        if (AchievementClaimableTier(a, p[a]) < 0) continue;
+        snprintf(name, sizeof name, "claim:%d", a);
+        PageControlAddIn(AchievementRewardButtonRect(l, a, advScroll, p[a].n), l.view, name);
+    }
 }
 
 // This frame's page input: the claim click, then scrolling.
@@ -207,13 +223,15 @@ static void DrawAchievementRow(const AchievementsPageLayout& l, int a, const Ach
 // Draws the page and takes its input.
 void DrawAchievementsPage(float t, int width, int height) {
     AchievementsPageLayout l = GetAchievementsPageLayout(width, height);
-    AchievementsPageHandleInput(l);
     Color colour = MenuPageColor(PAGE_ACHIEVEMENTS);
     DrawSubPanel(MenuPageTitle(PAGE_ACHIEVEMENTS), colour, t, width, height);
+    advScroll = PageClampScroll(advScroll, AchievementsMaxScroll(l));
+    RegisterAchievementControls(l);
+    AchievementsPageHandleInput(l);
     if (l.view.width <= 0.0f || l.view.height <= 0.0f) return;
     AchievementProgress p[ACH_COUNT];
     BuildAchievementProgress(p);
-    BeginScissorMode((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
+    PageScissor((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
     for (int a = 0; a < ACH_COUNT; a++) DrawAchievementRow(l, a, p[a], t);
     EndScissorMode();
     DrawPageScrollBar(l.view, ACH_COUNT * l.rowH, advScroll, colour);

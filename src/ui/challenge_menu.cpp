@@ -214,6 +214,9 @@ bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l) {
     if (!PageLeftClick(opening)) return false;
     int i = ChallengeCardAt(l, RawMousePos());
     if (i < 0) return false;
+    char name[PAGE_CONTROL_NAME];
+    snprintf(name, sizeof name, "challenge:%d", i);
+    PageControlNoteHit(name);
     menuPick = i;
     previewPick = -1;
     return true;
@@ -225,8 +228,10 @@ bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l) {
 static const ChallengeSpec& Spec(int i) { return specs[i >= 0 && i < CHALLENGE_COUNT ? i : 0]; }
 
 // The page's button: dark fill, brighter when hovered, outlined in the accent
-// while enabled; true on a left click while enabled and hovered.
-static bool Button(Rectangle r, const char* label, Color accent, bool enabled) {
+// while enabled, registered under `name` while enabled; true on a left click
+// while enabled and hovered.
+static bool Button(Rectangle r, const char* label, Color accent, bool enabled, const char* name) {
+    if (enabled) PageControlAdd(r, name);
     bool hot = enabled && PointInRect(RawMousePos(), r);
     Color fill = !enabled ? Color{25, 23, 36, 255} : hot ? Color{59, 53, 77, 255} : Color{42, 37, 60, 255};
     DrawRectangleRounded(r, 0.18f, 6, fill);
@@ -237,7 +242,9 @@ static bool Button(Rectangle r, const char* label, Color accent, bool enabled) {
     int size = PageFitText(label, 16, 10, r.width - 10.0f);
     PageTextCentered(label, r.x + r.width / 2.0f, r.y + (r.height - size) / 2.0f, size,
                  enabled ? Color{243, 238, 228, 255} : Color{105, 99, 116, 255});
-    return hot && PageLeftClick(opening);
+    bool clicked = hot && PageLeftClick(opening);
+    if (clicked) PageControlNoteHit(name);
+    return clicked;
 }
 
 // A small "WATCH" button for a kept replay; a click asks the frame loop to play it.
@@ -358,8 +365,9 @@ static void DrawTabs(const ChallengeMenuLayout& l) {
     static const char* const LABEL[2] = {"CHALLENGES", "SEEDED RUNS"};
     static const char* const ACTIVE[2] = {"CHALLENGES  *", "SEEDED RUNS  *"};
     static const Color ACCENT[2] = {{255, 117, 78, 255}, SEED_ACCENT};
+    static const char* const NAME[2] = {"tab:challenges", "tab:seeded"};
     for (int i = 0; i < 2; i++)
-        if (Button(l.tabs[i], menuTab == i ? ACTIVE[i] : LABEL[i], ACCENT[i], true)) ChallengeMenuSetTab(i);
+        if (Button(l.tabs[i], menuTab == i ? ACTIVE[i] : LABEL[i], ACCENT[i], true, NAME[i])) ChallengeMenuSetTab(i);
 }
 
 // ---- Challenges tab -------------------------------------------------------------------------
@@ -412,7 +420,7 @@ static void DrawCard(const ChallengeMenuLayout& l, int i, int hovered) {
 static void DrawCardList(const ChallengeMenuLayout& l) {
     if (l.list.height <= 0.0f) return;
     int hovered = ChallengeCardAt(l, RawMousePos());
-    BeginScissorMode((int)l.list.x, (int)l.list.y, (int)l.list.width, (int)l.list.height);
+    PageScissor((int)l.list.x, (int)l.list.y, (int)l.list.width, (int)l.list.height);
     for (int i = 0; i < CHALLENGE_COUNT; i++) {
         Rectangle r = ChallengeCardRect(l, i);
         if (r.y + r.height < l.list.y || r.y > l.list.y + l.list.height) continue;
@@ -544,7 +552,7 @@ static void DrawChallengeDetails(const ChallengeMenuLayout& l) {
         DrawMenuMap(mx, (int)y, cell);
     }
 
-    if (Button(l.startButton, "START CHALLENGE  >", s.accent, true)) StartChallenge();
+    if (Button(l.startButton, "START CHALLENGE  >", s.accent, true, "start")) StartChallenge();
 }
 
 // ---- Seeded runs tab -----------------------------------------------------------------------
@@ -636,7 +644,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
                                 focus ? SEED_ACCENT : hot ? ScaleAlpha(SEED_ACCENT, 0.6f) : Color{66, 60, 78, 255});
     int size = 20;
     float tx = f.x + 14.0f, ty = f.y + (f.height - size) / 2.0f;
-    BeginScissorMode((int)f.x + 4, (int)f.y, (int)f.width - 8, (int)f.height);
+    PageScissor((int)f.x + 4, (int)f.y, (int)f.width - 8, (int)f.height);
     if (customSeed[0] == '\0') {
         DrawText("Enter a number or text seed", (int)tx, (int)ty + 2, PageFitText("Enter a number or text seed", 16, 9, f.width - 28.0f),
                  TEXT_FAINT);
@@ -654,8 +662,9 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
 static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
     float x = l.rightX, y = l.top;
     DrawText("CHOOSE YOUR SEED", (int)x, (int)y, PageFitText("CHOOSE YOUR SEED", 21, 12, l.rightW), TEXT);
-    if (Button(l.modeButtons[0], seedMode == 0 ? "DAILY  *" : "DAILY", SEED_ACCENT, true)) ChallengeMenuChooseSeedMode(0);
-    if (Button(l.modeButtons[1], seedMode == 1 ? "CUSTOM  *" : "CUSTOM", {246, 185, 96, 255}, true))
+    if (Button(l.modeButtons[0], seedMode == 0 ? "DAILY  *" : "DAILY", SEED_ACCENT, true, "seed:daily"))
+        ChallengeMenuChooseSeedMode(0);
+    if (Button(l.modeButtons[1], seedMode == 1 ? "CUSTOM  *" : "CUSTOM", {246, 185, 96, 255}, true, "seed:custom"))
         ChallengeMenuChooseSeedMode(1);
     y = l.modeButtons[0].y + l.modeButtons[0].height + 20.0f;
     char buf[64];
@@ -673,7 +682,11 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
                  PageFitText("The same floors for everyone, all day.", 13, 8, l.rightW), TEXT_FAINT);
     } else {
         DrawText("YOUR SEED", (int)x, (int)y, 14, TEXT_DIM);
-        if (PageLeftClick(opening) && PointInRect(RawMousePos(), l.field)) ChallengeMenuSetFieldFocus(true);
+        PageControlAdd(l.field, "seed-field", CONTROL_TEXT);
+        if (PageLeftClick(opening) && PointInRect(RawMousePos(), l.field)) {
+            PageControlNoteHit("seed-field");
+            ChallengeMenuSetFieldFocus(true);
+        }
         DrawSeedField(l, t);
         float iy = l.field.y + l.field.height + 12.0f;
         if (customSeed[0] != '\0') {
@@ -691,7 +704,7 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
     const char* start = seedMode == 0 ? "START DAILY RUN  >" : "START SEEDED RUN  >";  // a daily run says so
-    if (Button(l.startButton, start, SEED_ACCENT, enabled)) StartChallenge();
+    if (Button(l.startButton, start, SEED_ACCENT, enabled, "start")) StartChallenge();
 }
 
 // ---- Page -----------------------------------------------------------------------------------
@@ -712,6 +725,11 @@ void ChallengeDrawMenu(Rectangle content, float t) {
     if (menuTab == 0) {
         ChallengeUpdatePreview(menuPick, ActiveSeed());
         ChallengeMenuScrollList(l);
+        char name[PAGE_CONTROL_NAME];
+        for (int i = 0; i < CHALLENGE_COUNT; i++) {
+            snprintf(name, sizeof name, "challenge:%d", i);
+            PageControlAddIn(ChallengeCardRect(l, i), l.list, name);
+        }
         ChallengeMenuHandleCardClick(l);
         DrawText("SELECT A CHALLENGE", (int)l.leftX, (int)l.top, 14, TEXT_DIM);
         DrawCardList(l);

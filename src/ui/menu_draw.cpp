@@ -299,6 +299,18 @@ static void DrawMenuTitle(const UiScale& ui, float t) {
 
 // ---- Home screen and pages ---------------------------------------------------------------
 
+// Registers the nine home targets in their focus order: the icon row, the
+// cards, the gate.
+static void RegisterHomeControls(const MainMenuRects& r) {
+    static const int ORDER[MT_COUNT] = {MT_SETTINGS, MT_MUSIC, MT_TUTORIAL, MT_UPDATES, MT_SHOP,
+                                        MT_STATS,    MT_PLAY,  MT_ACHIEVEMENTS, MT_CHALLENGES};
+    static const char* const NAME[MT_COUNT] = {"home:settings", "home:music", "home:updates",
+                                               "home:tutorial", "home:stats", "home:play",
+                                               "home:shop",     "home:achievements", "home:challenges"};
+    static_assert(sizeof NAME / sizeof NAME[0] == MT_COUNT, "one name per home target");
+    for (int target : ORDER) PageControlAdd(r.r[target], NAME[target]);
+}
+
 // The home screen: title, icon row, cards, the gate and the focus ring.
 static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
     bool busy = MenuPlayBusy();
@@ -319,6 +331,7 @@ static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
         DrawMenuFocusRing(r.r[menuNavFocus], ring, t);
     }
     DrawHomeNotice(ui);
+    RegisterHomeControls(r);
 }
 
 // One line at the foot of the home screen while a save could not be read at

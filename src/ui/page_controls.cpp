@@ -8,6 +8,7 @@
 
 static PageControlFrame gFrames[2];
 static int gCurrent = 0;
+static float gScale = 1.0f;  // window pixels per pixel of the registering screen
 
 // Starts a frame: this frame's list becomes the last frame's and a new list begins.
 void PageControlsBeginFrame() {
@@ -24,7 +25,7 @@ int PageControlAdd(Rectangle rect, const char* name, int kind) {
         return -1;
     }
     PageControl& c = f.controls[f.count];
-    c.rect = rect;
+    c.rect = {rect.x * gScale, rect.y * gScale, rect.width * gScale, rect.height * gScale};
     std::snprintf(c.name, sizeof c.name, "%s", name ? name : "");
     c.kind = kind;
     c.hit = false;
@@ -68,3 +69,6 @@ void PageControlsReset() {
     gFrames[0].count = gFrames[1].count = 0;
     gFrames[0].dropped = gFrames[1].dropped = 0;
 }
+
+// Registrations from now on are scaled by `scale` into window pixels.
+void PageControlsSetScale(float scale) { gScale = scale > 0.0f ? scale : 1.0f; }

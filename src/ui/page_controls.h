@@ -48,3 +48,6 @@ const PageControlFrame& PageControlsLastFrame();
 int PageControlFind(const char* name);
 // Forgets both frames (a screen change, tests).
 void PageControlsReset();
+// Registrations from now on are in canvas pixels of a page drawn `scale` times
+// its size and are kept in window pixels (1: window pixels, the default).
+void PageControlsSetScale(float scale);

@@ -29,6 +29,109 @@ int MenuPx(const UiScale& ui, float v) { return (int)(0.5f + ui.scale * v); }
 // A design size in screen pixels.
 float MenuPxf(const UiScale& ui, float v) { return ui.scale * v; }
 
+// ---- Page view -----------------------------------------------------------------------
+
+static bool gViewOn = false;       // a view is on
+static bool gViewDraws = false;    // and the drawing is scaled
+static PageView gView = {1.0f, 0, 0, 0, 0};
+static RawInputFrame gViewSaved;   // the window's input while the view is on
+
+// The view of pages for the window's current size.
+PageView GetPageView() {
+    if (gViewOn) return gView;
+    UiScale ui = MakeUI();
+    PageView v;
+    v.scale = ui.scale > 0.0f ? ui.scale : 1.0f;
+    v.screenW = ui.w;
+    v.screenH = ui.h;
+    v.w = (int)ceilf((float)ui.w / v.scale - 0.01f);
+    v.h = (int)ceilf((float)ui.h / v.scale - 0.01f);
+    return v;
+}
+
+// The view that is on, or the window at scale 1 when none is.
+PageView CurrentPageView() {
+    if (gViewOn) return gView;
+    return {1.0f, ScreenW(), ScreenH(), ScreenW(), ScreenH()};
+}
+
+// Moves the typed characters not yet read from the current input into f.
+static void TakeUnreadChars(RawInputFrame* f) {
+    f->charCount = 0;
+    for (int c = RawCharPressed(); c != 0 && f->charCount < RAW_CHAR_QUEUE; c = RawCharPressed())
+        f->chars[f->charCount++] = c;
+}
+
+// Turns the view on: input in canvas pixels; drawing scaled too when `draw`.
+void PageViewBegin(bool draw) {
+    if (gViewOn) return;
+    gView = GetPageView();
+    gViewSaved = RawInputCurrent();
+    RawInputFrame f = gViewSaved;
+    TakeUnreadChars(&f);
+    f.mouse = PageViewFromScreen(gViewSaved.mouse);
+    f.screenW = gView.w;
+    f.screenH = gView.h;
+    gViewOn = true;
+    RawInputSet(f);
+    PageControlsSetScale(gView.scale);
+    gViewDraws = draw;
+    if (draw) {
+        Camera2D cam = {};
+        cam.zoom = gView.scale;
+        BeginMode2D(cam);
+    }
+}
+
+// Turns the view off again: input and drawing back in window pixels.
+void PageViewEnd() {
+    if (!gViewOn) return;
+    if (gViewDraws) EndMode2D();
+    RawInputFrame back = gViewSaved;
+    TakeUnreadChars(&back);
+    RawInputSet(back);
+    PageControlsSetScale(1.0f);
+    gViewOn = false;
+    gViewDraws = false;
+}
+
+// A rectangle of the canvas in window pixels.
+Rectangle PageViewToScreen(Rectangle r) {
+    float s = GetPageView().scale;
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+// A point of the window in canvas pixels.
+Vector2 PageViewFromScreen(Vector2 p) {
+    float s = gViewOn ? gView.scale : GetPageView().scale;
+    return {p.x / s, p.y / s};
+}
+
+// Clips drawing to a rectangle of the canvas.
+void PageScissor(int x, int y, int width, int height) {
+    float s = gViewOn && gViewDraws ? gView.scale : 1.0f;
+    int x0 = (int)floorf(x * s), y0 = (int)floorf(y * s);
+    int x1 = (int)ceilf((x + width) * s), y1 = (int)ceilf((y + height) * s);
+    BeginScissorMode(x0, y0, x1 - x0, y1 - y0);
+}
+
+// Registers the part of a control that shows inside a scrolled view.
+bool PageControlAddIn(Rectangle r, Rectangle view, const char* name, int kind) {
+    float x0 = fmaxf(r.x, view.x), y0 = fmaxf(r.y, view.y);
+    float x1 = fminf(r.x + r.width, view.x + view.width), y1 = fminf(r.y + r.height, view.y + view.height);
+    float need = fminf(12.0f, fminf(r.width, r.height));
+    if (x1 - x0 < need || y1 - y0 < need) return false;
+    PageControlAdd({x0, y0, x1 - x0, y1 - y0}, name, kind);
+    return true;
+}
+
+// True when a left press at window point m closes the open page.
+bool PageFrameClickCloses(Vector2 m) {
+    PageView v = GetPageView();
+    Vector2 c = PageViewFromScreen(m);
+    return PointInRect(c, PageBackButtonRect(v.w, v.h)) || !PointInRect(c, PagePanelRect(v.w, v.h));
+}
+
 // x limited to 0..1.
 static float Unit(float x) { return x < 0.0f ? 0.0f : (x > 1.0f ? 1.0f : x); }
 

@@ -45,6 +45,39 @@ int MenuPx(const UiScale& ui, float v);
 // A design size in screen pixels.
 float MenuPxf(const UiScale& ui, float v);
 
+// ---- Page view ----------------------------------------------------------------------
+// Pages are laid out on a canvas of design pixels (the window divided by the
+// layout scale, so 1280x720 or larger in one side) and drawn scaled up or down
+// to the window. While a view is on, the mouse, ScreenW() and ScreenH() read in
+// canvas pixels and registered controls are scaled back to the window.
+struct PageView {
+    float scale;               // window pixels per canvas pixel
+    int w, h;                  // the canvas, in canvas pixels
+    int screenW, screenH;      // the window, in pixels
+};
+
+// The view of pages for the window's current size.
+PageView GetPageView();
+// The view that is on, or the window at scale 1 when none is.
+PageView CurrentPageView();
+// Turns the view on: input in canvas pixels; drawing scaled too when `draw`.
+void PageViewBegin(bool draw);
+// Turns the view off again: input and drawing back in window pixels.
+void PageViewEnd();
+// A rectangle of the canvas in window pixels.
+Rectangle PageViewToScreen(Rectangle r);
+// A point of the window in canvas pixels.
+Vector2 PageViewFromScreen(Vector2 p);
+// Clips drawing to a rectangle of the canvas (BeginScissorMode in window pixels).
+void PageScissor(int x, int y, int width, int height);
+// Registers the part of a control that shows inside a scrolled view (none when
+// less than 12 pixels, or less than the whole control when it is smaller, show);
+// true when it was registered.
+bool PageControlAddIn(Rectangle r, Rectangle view, const char* name, int kind = 0);
+// True when a left press at window point m closes the open page: on its back
+// button or outside its panel.
+bool PageFrameClickCloses(Vector2 m);
+
 // 1 - (1 - x)^4 on 0..1: fast start, soft landing.
 float EaseOutQuart(float x);
 // x^2 on 0..1: slow start.

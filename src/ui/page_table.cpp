@@ -5,6 +5,7 @@
 #include "ui/challenge_menu.h"
 #include "ui/challenge_page.h"
 #include "ui/menu.h"
+#include "ui/page_kit.h"
 #include "ui/settings_panel.h"
 #include "ui/shop_page.h"
 #include "ui/soundtrack_page.h"
@@ -17,8 +18,9 @@ static const PageEntry PAGES[] = {
     {PAGE_TUTORIAL, "TUTORIAL", {235, 205, 140, 255},  // parchment gold
      1, [](float t, int, int) { DrawTutorialScreen(t); }, SetTutorialPageOpen, TutorialBookReset, TutorialBookReset,
      nullptr, nullptr, nullptr, nullptr, TutorialBookAnimate},
-    {PAGE_STATS, "STATS", {120, 200, 255, 255},  // cold blue
-     1, DrawStatsPage, SetStatsPageOpen, ResetStatsPage, nullptr, StatsPageClosed, nullptr, nullptr, nullptr, nullptr},
+    {PAGE_STATS, "STATS", {120, 200, 255, 255},  // cold blue; the jump to the artifacts follows the back button
+     2, DrawStatsPage, SetStatsPageOpen, ResetStatsPage, nullptr, StatsPageClosed, StatsPageActivate, nullptr, nullptr,
+     nullptr},
     {PAGE_SHOP, "SHOP", {255, 205, 90, 255},  // coin gold; the three tabs follow the back button
      4, DrawShopPage, SetShopPageOpen, ResetShopPage, nullptr, ShopPageClosed, ShopPageActivate, nullptr, nullptr, nullptr},
     {PAGE_ACHIEVEMENTS, "ACHIEVEMENTS", {255, 160, 80, 255},  // amber
@@ -70,13 +72,19 @@ void MenuPagesSetOpen(int openPage) {
     for (const PageEntry& e : PAGES) e.setOpen(e.page == openPage);
 }
 
-// Draws a page; an unknown page gets an empty frame.
+// Draws a page on the page canvas scaled to the window; an unknown page gets an
+// empty frame.
 void DrawMenuPage(int page, float t, int width, int height) {
+    (void)width;
+    (void)height;
+    PageViewBegin(true);
+    PageView v = CurrentPageView();
     const PageEntry* e = MenuPageEntry(page);
     if (e)
-        e->draw(t, width, height);
+        e->draw(t, v.w, v.h);
     else
-        DrawSubPanel(MenuPageTitle(page), MenuPageColor(page), t, width, height);
+        DrawSubPanel(MenuPageTitle(page), MenuPageColor(page), t, v.w, v.h);
+    PageViewEnd();
 }
 
 // Puts every page's state back to start-up values.
@@ -100,7 +108,10 @@ void CloseMenuPage() {
 // Enter on a page's focus entry other than the back button.
 void MenuPageActivate(int page, int entry) {
     const PageEntry* e = MenuPageEntry(page);
-    if (e && e->activate) e->activate(entry);
+    if (!e || !e->activate) return;
+    PageViewBegin(false);
+    e->activate(entry);
+    PageViewEnd();
 }
 
 // True while a page has the keyboard for typing.
@@ -112,11 +123,17 @@ bool MenuPageTyping(int page) {
 // A page's input in the update pass.
 void UpdateMenuPage(int page) {
     const PageEntry* e = MenuPageEntry(page);
-    if (e && e->update) e->update();
+    if (!e || !e->update) return;
+    PageViewBegin(false);
+    e->update();
+    PageViewEnd();
 }
 
 // Steps the open page's animation by the frame's dt.
 void AnimateMenuPage(int page, float dt) {
     const PageEntry* e = MenuPageEntry(page);
-    if (e && e->animate) e->animate(dt);
+    if (!e || !e->animate) return;
+    PageViewBegin(false);
+    e->animate(dt);
+    PageViewEnd();
 }

@@ -18,6 +18,7 @@
 #include "diag/platform.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/pause.h"
 
@@ -243,6 +244,7 @@ bool SettingsSliderInput(Rectangle r, float* value, float min, float max) {
 // A click on the back button closes the panel (and any key capture).
 bool SettingsPanelHandleBack(bool inGame) {
     if (!SettingsClicked(PageBackButtonRect(ScreenW(), ScreenH()))) return false;
+    PageControlNoteHit("back");
     SettingsCancelCapture();
     if (inGame)
         PauseSettingsSet(false);
@@ -312,7 +314,7 @@ static void FlipToggle(int row) {
 static void CopySystemDetails(float t) {
     char pc[512];
     GameConsoleGetSystemInfo(pc, sizeof pc);
-    SystemReportFacts f = {ScreenW(), ScreenH(), GameWindowIsFullscreen(), 0, 0, roundn, run_seed,
+    SystemReportFacts f = {CurrentPageView().screenW, CurrentPageView().screenH, GameWindowIsFullscreen(), 0, 0, roundn, run_seed,
                            console_log_detail, pc};
     if (IsWindowReady()) {
         int mon = GetCurrentMonitor();
@@ -326,8 +328,47 @@ static void CopySystemDetails(float t) {
     SettingsSetStatus("System information copied", t);
 }
 
+// The control name of a row's control: "setting:3", "setting:6:2" for a part of a pair or choice row.
+static const char* RowControlName(int row, int part, char* buf, int size) {
+    bool parts = SETTINGS_ROWS[row].control == SC_SLIDER_PAIR || SETTINGS_ROWS[row].control == SC_CHOICES;
+    if (parts)
+        snprintf(buf, size, "setting:%d:%d", row, part);
+    else
+        snprintf(buf, size, "setting:%d", row);
+    return buf;
+}
+
+// The number of controls of a row: two sliders of a pair, the buttons of a choice row, else one.
+static int RowControlCount(int row) {
+    if (SETTINGS_ROWS[row].control == SC_SLIDER_PAIR) return 2;
+    if (SETTINGS_ROWS[row].control == SC_CHOICES) return SettingsChoiceCount(row);
+    return 1;
+}
+
+// Notes a left press on a row's control: the press this frame lands on it.
+static void NoteRowPress(const SettingsPanelLayout& l, int row) {
+    if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return;
+    char name[PAGE_CONTROL_NAME];
+    for (int p = 0; p < RowControlCount(row); p++)
+        if (PointInRect(RawMousePos(), SettingsControlRect(l, row, p)))
+            PageControlNoteHit(RowControlName(row, p, name, sizeof name));
+}
+
+// Registers the controls of the live rows (the only ones that react).
+static void RegisterSettingsControls(const SettingsPanelLayout& l) {
+    char name[PAGE_CONTROL_NAME];
+    for (int row = 0; row < SR_COUNT; row++) {
+        if (!SettingsRowLive(l, row)) continue;
+        bool slider = SETTINGS_ROWS[row].control == SC_SLIDER || SETTINGS_ROWS[row].control == SC_SLIDER_PAIR;
+        for (int p = 0; p < RowControlCount(row); p++)
+            PageControlAdd(SettingsControlRect(l, row, p), RowControlName(row, p, name, sizeof name),
+                           slider ? CONTROL_SLIDER : CONTROL_BUTTON);
+    }
+}
+
 // The click or drag on one live row's control; true when a setting changed.
 static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
+    NoteRowPress(l, row);
     switch (SETTINGS_ROWS[row].control) {
         case SC_TOGGLE:
             if (!SettingsClicked(SettingsControlRect(l, row))) return false;
@@ -635,11 +676,12 @@ void DrawSettingsPanel(float t, bool inGame) {
 
     SettingsPanelHandleWheel();
     SettingsPanelLayout l = LayoutSettingsPanel(W, H, inGame, settingsScroll);
+    RegisterSettingsControls(l);
     bool changed = !fresh && SettingsPanelHandleRows(l, t, inGame);
     SettingsPanelTakeOpenOutcome(t);
 
     Rectangle view = SettingsViewRect(l);
-    BeginScissorMode((int)view.x, (int)view.y, (int)view.width, (int)view.height);
+    PageScissor((int)view.x, (int)view.y, (int)view.width, (int)view.height);
     for (int s = 0; s < SS_COUNT; s++) DrawSectionHeader(l, s);
     for (int row = 0; row < SR_COUNT; row++)
         if (l.shown[row]) DrawRow(l, row);

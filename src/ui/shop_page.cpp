@@ -15,6 +15,7 @@
 #include "floors/skin_draw.h"
 #include "progress/shop.h"
 #include "progress/skins.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 int skinScroll = 0;
@@ -184,12 +185,27 @@ static void ClampTabScroll(const ShopPageLayout& l) {
     if (*s < 0) *s = 0;
 }
 
+// The tabs' control names.
+static const char* const TAB_CONTROL[SHOP_TAB_COUNT] = {"tab:skins", "tab:upgrades", "tab:perks"};
+
+// True when a skin's card button takes a click: not the worn skin, not a locked achievement skin.
+static bool ShopSkinTakesClick(int skin) {
+    return skin != skin_equipped && (SkinOwned(skin) || !IsAchievementSkin(skin));
+}
+
+// True when a row's button takes a click: an upgrade not at its top level, a perk not owned nor locked.
+static bool ShopRowTakesClick(int tab, int row) {
+    if (tab == SHOP_TAB_UPGRADES) return !UpgradeMaxed(row);
+    return !PerkOwned(row) && !PerkLocked(row);
+}
+
 // A left click on a tab selects it and resets the upgrade and perk scroll.
 bool ShopPageHandleTabClick(const ShopPageLayout& l) {
     if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
     Vector2 m = RawMousePos();
     for (int i = 0; i < SHOP_TAB_COUNT; i++) {
         if (!PointInRect(m, l.tabs[i])) continue;
+        PageControlNoteHit(TAB_CONTROL[i]);
         shopTab = i;
         upgScroll = 0;
         return true;
@@ -206,6 +222,11 @@ bool ShopPageHandleSkinClick(const ShopPageLayout& l) {
     for (int skin = 0; skin < SKIN_COUNT; skin++) {
         Rectangle b;
         if (!ShopSkinButtonRect(l, skin, skinScroll, &b) || !PointInRect(m, b)) continue;
+        if (ShopSkinTakesClick(skin)) {
+            char name[PAGE_CONTROL_NAME];
+            snprintf(name, sizeof name, "skin:%d", skin);
+            PageControlNoteHit(name);
+        }
         if (skin_equipped == skin) return false;
         if (SkinOwned(skin)) return EquipSkin(skin);
         return BuySkin(skin);
@@ -224,6 +245,11 @@ bool ShopPageHandleBuyClick(const ShopPageLayout& l) {
     int rows = tab == SHOP_TAB_UPGRADES ? UPGRADE_COUNT : PERK_COUNT;
     for (int i = 0; i < rows; i++) {
         if (!PointInRect(m, ShopRowButtonRect(l, i, upgScroll))) continue;
+        if (ShopRowTakesClick(tab, i)) {
+            char name[PAGE_CONTROL_NAME];
+            snprintf(name, sizeof name, tab == SHOP_TAB_UPGRADES ? "buy:upgrade%d" : "buy:perk%d", i);
+            PageControlNoteHit(name);
+        }
         return tab == SHOP_TAB_UPGRADES ? BuyUpgrade(i) : BuyPerk(i);
     }
     return false;
@@ -517,18 +543,43 @@ static void DrawScrollBar(const ShopPageLayout& l, int tab, int scroll) {
     DrawRectangleRounded(thumb, 1.0f, 4, ScaleAlpha(TAB_COLOR[tab], 0.7f));
 }
 
+// Registers the tabs, then the buttons of the open list that show and take a
+// click (EQUIPPED and LOCKED labels, bought-out rows take none).
+static void RegisterShopControls(const ShopPageLayout& l) {
+    for (int i = 0; i < SHOP_TAB_COUNT; i++) PageControlAdd(l.tabs[i], TAB_CONTROL[i]);
+    char name[PAGE_CONTROL_NAME];
+    int tab = OpenTab();
+    if (tab == SHOP_TAB_SKINS) {
+        for (int skin = 0; skin < SKIN_COUNT; skin++) {
+            Rectangle b;
+            if (!ShopSkinButtonRect(l, skin, skinScroll, &b) || !ShopSkinTakesClick(skin)) continue;
+            snprintf(name, sizeof name, "skin:%d", skin);
+            PageControlAddIn(b, l.view, name);
+        }
+        return;
+    }
+    int rows = tab == SHOP_TAB_UPGRADES ? UPGRADE_COUNT : PERK_COUNT;
+    for (int i = 0; i < rows; i++) {
+        if (!ShopRowTakesClick(tab, i)) continue;
+        snprintf(name, sizeof name, tab == SHOP_TAB_UPGRADES ? "buy:upgrade%d" : "buy:perk%d", i);
+        PageControlAddIn(ShopRowButtonRect(l, i, upgScroll), l.view, name);
+    }
+}
+
 // Draws the page and takes its input.
 void DrawShopPage(float t, int width, int height) {
     ShopPageLayout l = GetShopPageLayout(width, height);
-    ShopPageHandleInput(l);
     DrawPageFrame(PAGE_SHOP, t, width, height);
+    ClampTabScroll(l);
+    RegisterShopControls(l);
+    ShopPageHandleInput(l);
     DrawBalance(l);
     DrawTabs(l, t);
 
     int tab = OpenTab();
     int hoverHint = -1;
     if (l.view.width > 0.0f && l.view.height > 0.0f) {
-        BeginScissorMode((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
+        PageScissor((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
         if (tab == SHOP_TAB_SKINS) {
             DrawSkinsList(l, t, &hoverHint);
         } else if (tab == SHOP_TAB_UPGRADES) {

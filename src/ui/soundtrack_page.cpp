@@ -18,6 +18,7 @@
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 const int SOUNDTRACK_CARD_TRACK[SOUNDTRACK_CARD_COUNT] = {0, 4, 1, 2, 3, 5, 6, 8, 7, SOUNDTRACK_NO_MUSIC};
@@ -160,10 +161,20 @@ bool BuySoundtrackTrack(int track) {
 
 // ---- Input ------------------------------------------------------------------------------
 
+// The control name of a card's button or preview: "card:track3", "preview:track3", "card:nomusic".
+static const char* CardControlName(const char* what, int track, char* buf, int size) {
+    if (track == SOUNDTRACK_NO_MUSIC)
+        snprintf(buf, size, "%s:nomusic", what);
+    else
+        snprintf(buf, size, "%s:track%d", what, track);
+    return buf;
+}
+
 static bool LeftClick() { return RawMousePressed(MOUSE_BUTTON_LEFT); }
 
 bool SoundtrackHandleResetClick(const SoundtrackLayout& l) {
     if (!LeftClick() || !PointInRect(RawMousePos(), l.reset)) return false;
+    PageControlNoteHit("reset");
     music_menu_tracks = MUSIC_DEFAULT_MENU_TRACKS;
     music_gameplay_tracks = MUSIC_DEFAULT_GAMEPLAY_TRACKS;
     return true;
@@ -173,6 +184,7 @@ bool SoundtrackHandleTabClick(const SoundtrackLayout& l) {
     if (!LeftClick()) return false;
     for (int i = 0; i < 2; i++) {
         if (!PointInRect(RawMousePos(), l.tabs[i])) continue;
+        PageControlNoteHit(i == 0 ? "tab:menu" : "tab:gameplay");
         musicShopContext = i;
         return true;
     }
@@ -185,6 +197,8 @@ bool SoundtrackHandlePreviewClick(const SoundtrackLayout& l) {
         int track = SOUNDTRACK_CARD_TRACK[k];
         if (track < 0) continue;
         if (!PointInRect(RawMousePos(), GetSoundtrackCardParts(l.cards[k]).preview)) continue;
+        char name[PAGE_CONTROL_NAME];
+        PageControlNoteHit(CardControlName("preview", track, name, sizeof name));
         SetSoundtrackPreviewTrack(GetSoundtrackPreviewTrack() == track ? -1 : track);
         return true;
     }
@@ -202,7 +216,11 @@ void SoundtrackHandleSeek(const SoundtrackLayout& l) {
     int preview = GetSoundtrackPreviewTrack();
     if (LeftClick() && preview >= 0) {
         int k = CardOf(preview);
-        if (k >= 0 && PointInRect(RawMousePos(), GetSoundtrackCardParts(l.cards[k]).seek)) musicPreviewScrubTrack = preview;
+        if (k >= 0 && PointInRect(RawMousePos(), GetSoundtrackCardParts(l.cards[k]).seek)) {
+            musicPreviewScrubTrack = preview;
+            char name[PAGE_CONTROL_NAME];
+            PageControlNoteHit(CardControlName("seek", preview, name, sizeof name));
+        }
     }
     if (musicPreviewScrubTrack < 0) return;
     if (!RawMouseDown(MOUSE_BUTTON_LEFT) || musicPreviewScrubTrack != preview) {
@@ -228,6 +246,8 @@ bool SoundtrackHandleCardClick(const SoundtrackLayout& l) {
         SoundtrackCardParts p = GetSoundtrackCardParts(l.cards[k]);
         if (track >= 0 && PointInRect(m, p.preview)) return false;
         if (track >= 0 && track == GetSoundtrackPreviewTrack() && PointInRect(m, p.seek)) return false;
+        char name[PAGE_CONTROL_NAME];
+        if (PointInRect(m, p.button)) PageControlNoteHit(CardControlName("card", track, name, sizeof name));
         int* mask = SoundtrackEditedMask();
         if (track == SOUNDTRACK_NO_MUSIC) {
             *mask = 0;
@@ -252,6 +272,27 @@ void SoundtrackPageHandleInput(const SoundtrackLayout& l) {
         if (musicPreviewScrubTrack < 0) changed = SoundtrackHandleCardClick(l);
     }
     if (changed) SaveSettings();
+}
+
+// ---- Controls ------------------------------------------------------------------------------
+
+// Registers the page's controls in focus order: reset, the two tabs, then each
+// card's preview button, seek bar (while previewing) and state button.
+static void RegisterSoundtrackControls(const SoundtrackLayout& l) {
+    PageControlAdd(l.reset, "reset");
+    PageControlAdd(l.tabs[0], "tab:menu");
+    PageControlAdd(l.tabs[1], "tab:gameplay");
+    char name[PAGE_CONTROL_NAME];
+    for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) {
+        int track = SOUNDTRACK_CARD_TRACK[k];
+        SoundtrackCardParts p = GetSoundtrackCardParts(l.cards[k]);
+        if (track >= 0) {
+            PageControlAdd(p.preview, CardControlName("preview", track, name, sizeof name));
+            if (track == GetSoundtrackPreviewTrack() && p.seek.width > 0)
+                PageControlAdd(p.seek, CardControlName("seek", track, name, sizeof name), CONTROL_SLIDER);
+        }
+        PageControlAdd(p.button, CardControlName("card", track, name, sizeof name));
+    }
 }
 
 // ---- Drawing ------------------------------------------------------------------------------
@@ -280,7 +321,7 @@ void DrawMusicArtwork(Rectangle r, int track, float t, bool playing) {
     if (r.width < 4 || r.height < 4) return;
     Color a = MusicTrackAccent(track);
     DrawRectangleGradientV((int)r.x, (int)r.y, (int)r.width, (int)r.height, Shade(a, 0.22f), {8, 6, 14, 255});
-    BeginScissorMode((int)r.x, (int)r.y, (int)r.width, (int)r.height);
+    PageScissor((int)r.x, (int)r.y, (int)r.width, (int)r.height);
     float cx = r.x + r.width / 2, cy = r.y + r.height / 2, s = fminf(r.width, r.height);
     switch (track) {
         case 0: {  // a pale moon over the gate's arch, mist drifting
@@ -509,6 +550,7 @@ void DrawSoundtrackPage(float t, int width, int height) {
     Color colour = MenuPageColor(PAGE_SOUNDTRACK);
     DrawSubPanel(MenuPageTitle(PAGE_SOUNDTRACK), colour, t, width, height);
     SoundtrackLayout l = GetSoundtrackLayout(width, height);
+    RegisterSoundtrackControls(l);
     SoundtrackPageHandleInput(l);
 
     // The balance, top left.

@@ -17,6 +17,7 @@
 #include "progress/stats.h"
 #include "secrets/design_library.h"
 #include "ui/artifacts_page.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 int expandedStats = 0;
@@ -347,7 +348,34 @@ StatsPageLayout GetStatsPageLayout(int width, int height) {
     l.view = {l.panel.x, top, l.panel.width > 0.0f ? l.panel.width : 0.0f, bottom > top ? bottom - top : 0.0f};
     l.rowH = l.view.height / 7.0f;
     if (l.rowH < STATS_ROW_MIN_H) l.rowH = STATS_ROW_MIN_H;
+    l.jump = {l.panel.x + l.panel.width - 44.0f - 150.0f, l.panel.y + 16.0f, 150.0f, 32.0f};
     return l;
+}
+
+// The scroll offset that brings the artifact collection to the top of the list.
+int StatsArtifactScroll(const StatsPageLayout& l, const StatsRow* rows, int count) {
+    int top = (int)(StatsArtifactTop(l, rows, count, 0) - l.view.y);
+    return PageClampScroll(top, StatsMaxScroll(l, rows, count));
+}
+
+// True while the list shows the artifact collection at its top.
+bool StatsAtArtifacts(const StatsPageLayout& l, const StatsRow* rows, int count) {
+    int target = StatsArtifactScroll(l, rows, count);
+    return target > 0 && statScroll >= target - 1;
+}
+
+// The jump: to the artifact collection, or back to the top when it is there.
+void StatsPageJump() {
+    UiScale ui = MakeUI();  // the page's own canvas while it takes input
+    StatsPageLayout l = GetStatsPageLayout(ui.w, ui.h);
+    static StatsRow rows[STATS_ROW_COUNT];
+    int count = BuildStatsRows(rows, STATS_ROW_COUNT);
+    statScroll = StatsAtArtifacts(l, rows, count) ? 0 : StatsArtifactScroll(l, rows, count);
+}
+
+// Enter on focus entry 1: the jump.
+void StatsPageActivate(int entry) {
+    if (entry == 1) StatsPageJump();
 }
 
 // Height of a row: headers 28, others the layout's row height.
@@ -390,6 +418,36 @@ float StatsArtifactTop(const StatsPageLayout& l, const StatsRow* rows, int count
 
 // ---- Input -------------------------------------------------------------------------
 
+// The control name of a group's row: "group:1", "group:2", ...
+static const char* GroupControlName(int group, char* buf, int size) {
+    snprintf(buf, size, "group:%d", group);
+    return buf;
+}
+
+// Registers the jump and the rows that open a group, as far as they show.
+static void RegisterStatsControls(const StatsPageLayout& l, const StatsRow* rows, int count) {
+    PageControlAdd(l.jump, "jump");
+    char name[PAGE_CONTROL_NAME];
+    for (int i = 0; i < count; i++) {
+        int g = rows[i].header ? 0 : StatsToggleGroup(rows[i].label);
+        if (g == 0 || !StatsRowShown(rows[i])) continue;
+        Rectangle r = StatsRowRect(l, rows, count, i, statScroll);
+        PageControlAddIn({r.x + 20.0f, r.y + 2.0f, r.width - 40.0f, r.height - 4.0f}, l.view,
+                         GroupControlName(g, name, sizeof name));
+    }
+}
+
+// The jump button: "ARTIFACTS" down to the collection, "TOP" back up.
+static void DrawStatsJump(const StatsPageLayout& l, bool atArtifacts, Color colour, float t) {
+    bool focused = PageFocused(1);
+    bool hot = PointInRect(RawMousePos(), l.jump) || focused;
+    DrawRectangleRounded(l.jump, 0.35f, 8, hot ? Shade(colour, 0.35f) : Color{22, 18, 34, 245});
+    DrawRectangleRoundedLinesEx(l.jump, 0.35f, 8, 1.5f, hot ? colour : ScaleAlpha(colour, 0.6f));
+    const char* label = atArtifacts ? "TOP" : "ARTIFACTS";
+    PageTextCentered(label, l.jump.x + l.jump.width / 2.0f, l.jump.y + 9.0f, 16, hot ? WHITE : colour);
+    if (focused) DrawMenuFocusRing(l.jump, colour, t);
+}
+
 // A left click inside the list on a row that opens a group flips that group.
 bool StatsPageHandleClick(const StatsPageLayout& l, const StatsRow* rows, int count) {
     if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
@@ -402,6 +460,8 @@ bool StatsPageHandleClick(const StatsPageLayout& l, const StatsRow* rows, int co
         if (m.y >= y && m.y < y + h) {
             int g = rows[i].header ? 0 : StatsToggleGroup(rows[i].label);
             if (g == 0) return false;
+            char name[PAGE_CONTROL_NAME];
+            PageControlNoteHit(GroupControlName(g, name, sizeof name));
             expandedStats ^= g;
             return true;
         }
@@ -415,10 +475,17 @@ void StatsPageHandleScroll(const StatsPageLayout& l, const StatsRow* rows, int c
     statScroll = PageScrollStep(statScroll, StatsMaxScroll(l, rows, count));
 }
 
-// This frame's input: the toggle click (which may shorten the page), then scrolling.
+// This frame's input: the jump or the toggle click (which may shorten the page), then scrolling.
 void StatsPageHandleInput(const StatsPageLayout& l, const StatsRow* rows, int count) {
     statScroll = PageClampScroll(statScroll, StatsMaxScroll(l, rows, count));
-    if (PageClicksAllowed(opening)) StatsPageHandleClick(l, rows, count);
+    if (PageClicksAllowed(opening)) {
+        if (RawMousePressed(MOUSE_BUTTON_LEFT) && PointInRect(RawMousePos(), l.jump)) {
+            PageControlNoteHit("jump");
+            statScroll = StatsAtArtifacts(l, rows, count) ? 0 : StatsArtifactScroll(l, rows, count);
+        } else {
+            StatsPageHandleClick(l, rows, count);
+        }
+    }
     StatsPageHandleScroll(l, rows, count);
 }
 
@@ -467,14 +534,17 @@ void DrawStatsPage(float t, int width, int height) {
     StatsPageLayout l = GetStatsPageLayout(width, height);
     static StatsRow rows[STATS_ROW_COUNT];
     int count = BuildStatsRows(rows, STATS_ROW_COUNT);
-    StatsPageHandleInput(l, rows, count);
     Color colour = MenuPageColor(PAGE_STATS);
     DrawSubPanel(MenuPageTitle(PAGE_STATS), colour, t, width, height);
+    statScroll = PageClampScroll(statScroll, StatsMaxScroll(l, rows, count));
+    RegisterStatsControls(l, rows, count);
+    StatsPageHandleInput(l, rows, count);
+    DrawStatsJump(l, StatsAtArtifacts(l, rows, count), colour, t);
     if (l.view.width <= 0.0f || l.view.height <= 0.0f) return;
 
     Vector2 m = RawMousePos();
     bool mouseIn = PointInRect(m, l.view);
-    BeginScissorMode((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
+    PageScissor((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
     float y = l.view.y - statScroll;
     int parity = 0;
     for (int i = 0; i < count; i++) {

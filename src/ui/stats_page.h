@@ -58,9 +58,18 @@ struct StatsPageLayout {
     Rectangle panel;  // the page frame
     Rectangle view;   // the list's visible area (clip)
     float rowH;       // height of a row that is not a header
+    Rectangle jump;   // "ARTIFACTS" / "TOP": to the artifact collection and back, top right
 };
 // The page layout for a screen size.
 StatsPageLayout GetStatsPageLayout(int width, int height);
+// The scroll offset that brings the artifact collection to the top of the list (within bounds).
+int StatsArtifactScroll(const StatsPageLayout& l, const StatsRow* rows, int count);
+// True while the list shows the artifact collection at its top (the jump leads back to the top).
+bool StatsAtArtifacts(const StatsPageLayout& l, const StatsRow* rows, int count);
+// The jump: to the artifact collection, or back to the top when it is there.
+void StatsPageJump();
+// Enter on focus entry 1 (after the back button): the jump.
+void StatsPageActivate(int entry);
 // Height of a row: headers 28, others the layout's row height.
 float StatsRowHeight(const StatsPageLayout& l, const StatsRow& row);
 // Content height: the shown rows, the collection's heading and its grid.

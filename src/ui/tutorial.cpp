@@ -12,6 +12,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "input/actions.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 const TutorialContentsEntry entry[TUT_PAGE_COUNT] = {
@@ -246,6 +247,7 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
     Rectangle thumb = TutorialContentsThumb(l);
     Rectangle track = {l.scrollBar.x - 4.0f, l.scrollBar.y, l.scrollBar.width + 8.0f, l.scrollBar.height};
     if (thumb.height > 0.0f && PointInRect(m, track)) {
+        PageControlNoteHit("contents-scroll");
         if (!PointInRect(m, thumb)) {
             // A click on the track brings the thumb's middle under the mouse.
             tutContentsScroll = ScrollForThumbTop(l, m.y - thumb.height * 0.5f);
@@ -259,6 +261,9 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
     if (!PointInRect(m, l.rows)) return false;
     for (int i = 0; i < TUT_PAGE_COUNT; i++) {
         if (!PointInRect(m, TutorialContentsRowRect(l, i))) continue;
+        char name[PAGE_CONTROL_NAME];
+        snprintf(name, sizeof name, "contents:%d", i);
+        PageControlNoteHit(name);
         TutorialJumpToPage(i);
         return true;
     }
@@ -269,6 +274,7 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
 bool TutorialHandleTabClick(const TutorialBookLayout& l) {
     if (!PageLeftClick(opening)) return false;
     if (!TutorialBookFullyOpen() || !PointInRect(RawMousePos(), l.tab)) return false;
+    PageControlNoteHit("contents-tab");
     tutContentsOpen = !tutContentsOpen;
     if (!tutContentsOpen) tutContentsDrag = false;
     return true;
@@ -283,11 +289,18 @@ void TutorialHandlePaging(const TutorialBookLayout& l) {
     Vector2 m = RawMousePos();
     if (!tutBookWant) {
         bool hit = click && (PointInRect(m, l.cover) || PointInRect(m, l.coverArrow));
+        if (hit) PageControlNoteHit(PointInRect(m, l.coverArrow) ? "cover-arrow" : "cover");
         if (hit || (tutBookRear ? back : fwd)) TutorialBookOpen();
         return;
     }
-    if (click && PointInRect(m, l.arrowLeft)) back = true;
-    if (click && PointInRect(m, l.arrowRight)) fwd = true;
+    if (click && PointInRect(m, l.arrowLeft)) {
+        PageControlNoteHit("page-left");
+        back = true;
+    }
+    if (click && PointInRect(m, l.arrowRight)) {
+        PageControlNoteHit("page-right");
+        fwd = true;
+    }
     if (back)
         TutorialBookBack();
     else if (fwd)
@@ -440,11 +453,37 @@ static void DrawContentsTab(const TutorialBookLayout& l, float t) {
     (void)t;
 }
 
+// Registers the controls the book shows: the closed book and its arrow, or the
+// page arrows and the contents tab of the open book, and the contents list's
+// rows and scroll bar once it has slid all the way in.
+static void RegisterTutorialControls(const TutorialBookLayout& l) {
+    if (!tutBookWant && tutBookK <= 0.0f) {
+        PageControlAdd(l.cover, "cover");
+        PageControlAdd(l.coverArrow, "cover-arrow");
+        return;
+    }
+    if (!TutorialBookFullyOpen()) return;
+    PageControlAdd(l.arrowLeft, "page-left");
+    PageControlAdd(l.arrowRight, "page-right");
+    PageControlAdd(l.tab, "contents-tab");
+    if (!TutorialContentsFullyOpen()) return;
+    char name[PAGE_CONTROL_NAME];
+    for (int i = 0; i < TUT_PAGE_COUNT; i++) {
+        snprintf(name, sizeof name, "contents:%d", i);
+        PageControlAddIn(TutorialContentsRowRect(l, i), l.rows, name);
+    }
+    Rectangle thumb = TutorialContentsThumb(l);
+    if (thumb.height > 0.0f)
+        PageControlAdd({l.scrollBar.x - 4.0f, l.scrollBar.y, l.scrollBar.width + 8.0f, l.scrollBar.height},
+                       "contents-scroll", CONTROL_SLIDER);
+}
+
 // Draws and operates the tutorial page inside the menu's page frame.
 void DrawTutorialScreen(float t) {
     UiScale ui = MakeUI();
     DrawPageFrame(PAGE_TUTORIAL, t, ui.w, ui.h);
     TutorialBookLayout l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));
+    RegisterTutorialControls(l);
     TutorialHandleInput(l);
     l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));
 

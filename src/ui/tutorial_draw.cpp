@@ -127,7 +127,7 @@ void DrawTutorialPageBase(Rectangle r, bool leftPage) {
     DrawRectangleLinesEx(r, 1.0f, PAPER_EDGE);
 }
 
-void BeginTutorialPageClip(Rectangle r) { BeginScissorMode((int)r.x, (int)r.y, (int)r.width, (int)r.height); }
+void BeginTutorialPageClip(Rectangle r) { PageScissor((int)r.x, (int)r.y, (int)r.width, (int)r.height); }
 
 // The title in red ink, the subtitle line under it and a rule with a diamond.
 void DrawTutorialPageHeading(Rectangle r, const char* title, const char* subtitle) {
@@ -833,7 +833,7 @@ void DrawTutorialCoverArt(Rectangle r, bool rear, float t) {
 // marked, the row under the mouse lit, and a scroll bar when they do not fit.
 void DrawTutorialContents(const TutorialBookLayout& l, float t) {
     (void)t;
-    BeginScissorMode((int)l.area.x - 2, (int)l.area.y, (int)l.area.width + 4, (int)l.area.height);
+    PageScissor((int)l.area.x - 2, (int)l.area.y, (int)l.area.width + 4, (int)l.area.height);
     Rectangle p = l.contents;
     DrawRectangleRounded({p.x + 3, p.y + 5, p.width, p.height}, 0.04f, 6, {0, 0, 0, 120});
     DrawRectangleRounded(p, 0.04f, 6, {52, 26, 30, 250});
@@ -841,7 +841,7 @@ void DrawTutorialContents(const TutorialBookLayout& l, float t) {
     SpacedText("CONTENTS", p.x + p.width * 0.5f, p.y + 12.0f, 16, 3.0f, GILT);
     DrawLineEx({p.x + 12, p.y + 34}, {p.x + p.width - 12, p.y + 34}, 1.0f, TutorialColorA(GILT, 0.6f));
     if (TutorialContentsFullyOpen()) {
-        BeginScissorMode((int)l.rows.x, (int)l.rows.y, (int)l.rows.width, (int)l.rows.height);
+        PageScissor((int)l.rows.x, (int)l.rows.y, (int)l.rows.width, (int)l.rows.height);
         Vector2 m = RawMousePos();
         bool mouseIn = PointInRect(m, l.rows);
         for (int i = 0; i < TUT_PAGE_COUNT; i++) {
@@ -861,7 +861,7 @@ void DrawTutorialContents(const TutorialBookLayout& l, float t) {
                                        {255, 220, 160, 30});
         }
         EndScissorMode();
-        BeginScissorMode((int)l.area.x - 2, (int)l.area.y, (int)l.area.width + 4, (int)l.area.height);
+        PageScissor((int)l.area.x - 2, (int)l.area.y, (int)l.area.width + 4, (int)l.area.height);
         Rectangle th = TutorialContentsThumb(l);
         if (th.height > 0.0f) {
             DrawRectangleRounded(l.scrollBar, 0.5f, 4, {30, 14, 18, 255});

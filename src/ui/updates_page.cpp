@@ -10,6 +10,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "diag/console.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
 const UpdateLink updateLinks[UPDATE_LINK_COUNT] = {
@@ -137,6 +138,10 @@ static Rectangle ContentArea(const UpdatesPageLayout& l) {
     return {l.panel.x, l.panel.y + 64.0f, l.panel.width, l.panel.height - 64.0f - 70.0f};
 }
 
+// The link cards' control names.
+static const char* const LINK_CONTROL[] = {"link:0", "link:1", "link:2", "link:3"};
+static_assert(sizeof LINK_CONTROL / sizeof LINK_CONTROL[0] >= UPDATE_LINK_COUNT, "a name per link");
+
 // A left click on a link card opens its address; a failure is logged.
 bool UpdatesPageHandleLinkClick(const UpdatesPageLayout& l) {
     if (!RawMousePressed(MOUSE_BUTTON_LEFT)) return false;
@@ -144,6 +149,7 @@ bool UpdatesPageHandleLinkClick(const UpdatesPageLayout& l) {
     if (!PointInRect(m, ContentArea(l))) return false;
     for (int i = 0; i < UPDATE_LINK_COUNT; i++) {
         if (!PointInRect(m, l.links[i])) continue;
+        PageControlNoteHit(LINK_CONTROL[i]);
         const char* address = updateLinks[i].address;
         bool opened = urlOpener ? urlOpener(address) : GameConsoleOpenUrl(address);
         if (!opened) TraceLog(LOG_WARNING, "Could not open update link: %s", address);
@@ -257,13 +263,14 @@ static float DrawFeatureCard(const UpdatesPageLayout& l, int i, float y) {
 // Draws the page and takes its input.
 void DrawUpdatesPage(float t, int width, int height) {
     UpdatesPageLayout l = GetUpdatesPageLayout(width, height);
-    UpdatesPageHandleInput(l);
     DrawPageFrame(PAGE_UPDATES, t, width, height);
+    for (int i = 0; i < UPDATE_LINK_COUNT; i++) PageControlAddIn(l.links[i], ContentArea(l), LINK_CONTROL[i]);
+    UpdatesPageHandleInput(l);
     Rectangle area = ContentArea(l);
     if (area.width <= 0.0f || area.height <= 0.0f) return;
     Vector2 m = RawMousePos();
 
-    BeginScissorMode((int)area.x, (int)area.y, (int)area.width, (int)area.height);
+    PageScissor((int)area.x, (int)area.y, (int)area.width, (int)area.height);
     DrawAnnouncementCard(l.card, t);
     for (int i = 0; i < UPDATE_LINK_COUNT; i++)
         DrawLinkCard(l.links[i], updateLinks[i], PointInRect(m, area) && PointInRect(m, l.links[i]));
@@ -286,7 +293,7 @@ void DrawUpdatesPage(float t, int width, int height) {
     EndScissorMode();
 
     if (l.list.width > 0.0f && l.list.height > 0.0f) {
-        BeginScissorMode((int)l.list.x, (int)l.list.y, (int)l.list.width, (int)l.list.height);
+        PageScissor((int)l.list.x, (int)l.list.y, (int)l.list.width, (int)l.list.height);
         float y = l.list.y - featureScroll;
         for (int i = 0; i < UPDATE_FEATURE_COUNT; i++) y += DrawFeatureCard(l, i, y) + 12.0f;
         EndScissorMode();

@@ -159,9 +159,10 @@ TEST_F(HudDisplayTest, LeaveConfirmationDimsAndShowsItsButtons) {
 TEST_F(HudDisplayTest, SettingsViewBackButtonClickClosesIt) {
     gs = GS_PAUSE;
     PauseSettingsSet(true);
-    Rectangle back = PageBackButtonRect(GetScreenWidth(), GetScreenHeight());
     Draw();
     EXPECT_TRUE(PauseSettingsOpen());
+    PageView v = GetPageView();  // the panel is drawn on the pages' canvas, scaled to the window
+    Rectangle back = PageViewToScreen(PageBackButtonRect(v.w, v.h));
     RawInputFrame f = RawInputIdle(GetScreenWidth(), GetScreenHeight());
     f.mouse = {back.x + 20, back.y + 20};
     f.mousePressed[MOUSE_BUTTON_LEFT] = true;

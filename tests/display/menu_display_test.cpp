@@ -81,11 +81,13 @@ TEST_F(MenuDisplayTest, BackButtonSitsWhereClicksCloseThePageAndLightsUpOnHover)
     EXPECT_FLOAT_EQ(back.height, 40.0f);
 
     menuSub = PAGE_STATS;
+    PageView v = GetPageView();  // the page itself is drawn on its canvas, scaled to the window
+    back = PageViewToScreen(PageBackButtonRect(v.w, v.h));
     Image idle = DrawAndCapture(1.0f);
-    Image hot = DrawAndCapture(1.0f, back.x + 100, back.y + 20);
+    Image hot = DrawAndCapture(1.0f, back.x + back.width * 0.77f, back.y + back.height / 2);
     // A spot of the button's fill left of its text.
-    Color a = GetImageColor(idle, (int)back.x + 8, (int)back.y + 20);
-    Color b = GetImageColor(hot, (int)back.x + 8, (int)back.y + 20);
+    Color a = GetImageColor(idle, (int)(back.x + back.width * 0.06f), (int)(back.y + back.height / 2));
+    Color b = GetImageColor(hot, (int)(back.x + back.width * 0.06f), (int)(back.y + back.height / 2));
     EXPECT_GT(b.r + b.g + b.b, a.r + a.g + a.b);
     UnloadImage(idle);
     UnloadImage(hot);

@@ -9,6 +9,7 @@
 #include "core/world.h"
 #include "game/game.h"
 #include "support/script.h"
+#include "support/window_size.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 
@@ -18,9 +19,13 @@ class MenuHitTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
+        ResizeTestWindow(1280, 720);  // the pages' canvas is the window itself
         GameResetForTests();
     }
-    void TearDown() override { GameResetForTests(); }
+    void TearDown() override {
+        GameResetForTests();
+        ResizeTestWindow(800, 600);
+    }
 };
 
 // What a click at (x, y) on the home screen opens: a page, the gate (-2) or nothing (-1).
@@ -93,11 +98,14 @@ TEST_F(MenuHitTest, TheDrawnBackButtonClosesThePage) {
         EXPECT_EQ(drawn.width, back.width);
         EXPECT_EQ(drawn.height, back.height);
 
-        StepGame(ScriptFrame{}.Size(w, h).Click(back.x + 2, back.y + 2));
+        // The page is drawn on its canvas scaled to the window: the button shows there.
+        PageView v = GetPageView();
+        Rectangle shown = PageViewToScreen(PageBackButtonRect(v.w, v.h));
+        StepGame(ScriptFrame{}.Size(w, h).Click(shown.x + 2, shown.y + 2));
         EXPECT_EQ(menuSub, PAGE_HOME) << w << "x" << h;
         // Inside the panel but off the button: the page stays open.
         menuSub = PAGE_STATS;
-        StepGame(ScriptFrame{}.Size(w, h).Click(back.x + back.width + 20, back.y + 2));
+        StepGame(ScriptFrame{}.Size(w, h).Click(shown.x + shown.width + 20, shown.y + 2));
         EXPECT_EQ(menuSub, PAGE_STATS);
     }
 }

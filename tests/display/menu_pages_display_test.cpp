@@ -17,6 +17,7 @@
 #include "progress/stats.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
+#include "support/window_size.h"
 #include "ui/achievements_page.h"
 #include "ui/menu.h"
 #include "ui/stats_page.h"
@@ -37,6 +38,7 @@ class MenuPagesDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
+        ResizeTestWindow(1280, 720);  // the pages' canvas is the window itself
         ASSERT_TRUE(dir.EnterGameTree());  // claims write the saves here
         GameResetForTests();
         Opened().clear();
@@ -45,6 +47,7 @@ protected:
     void TearDown() override {
         UpdatesPageSetUrlOpener(nullptr);
         GameResetForTests();
+        ResizeTestWindow(800, 600);
     }
 
     static int W() { return GetScreenWidth(); }
@@ -89,10 +92,25 @@ TEST_F(MenuPagesDisplayTest, TheStatisticsPageOpensItsGroupsByClicking) {
     ASSERT_STREQ(rows[1].label, "Total Games Played");
     FrameOnly(ClickAt(Centre(games)));
     EXPECT_EQ(expandedStats, STATS_GROUP_GAMES);
-    // The wheel scrolls to the artifact collection and back.
-    for (int i = 0; i < 200; i++) FrameOnly(ScriptFrame{}.Mouse(Centre(l.view).x, Centre(l.view).y).Wheel(-1.0f));
+    // The wheel scrolls; the jump goes to the artifact collection and back to the top.
+    for (int i = 0; i < 3; i++) FrameOnly(ScriptFrame{}.Mouse(Centre(l.view).x, Centre(l.view).y).Wheel(-1.0f));
+    EXPECT_EQ(statScroll, 3 * PAGE_WHEEL_STEP);
+    FrameOnly(ClickAt(Centre(l.jump)));
     n = BuildStatsRows(rows, STATS_ROW_COUNT);
-    EXPECT_EQ(statScroll, StatsMaxScroll(l, rows, n));
+    EXPECT_GT(statScroll, 3000);
+    EXPECT_EQ(statScroll, StatsArtifactScroll(l, rows, n));
+    float top = StatsArtifactTop(l, rows, n, statScroll);  // the collection shows, from its heading on
+    EXPECT_GE(top, l.view.y);
+    EXPECT_LT(top, l.view.y + l.view.height);
+    FrameOnly(ClickAt(Centre(l.jump)));
+    EXPECT_EQ(statScroll, 0);
+    // Keyboard: the jump follows the back button in the focus order.
+    FrameOnly(ScriptFrame{}.Press(KEY_TAB));
+    FrameOnly(ScriptFrame{}.Press(KEY_TAB));
+    EXPECT_EQ(subNavFocus, 1);
+    FrameOnly(ScriptFrame{}.Press(KEY_ENTER));
+    EXPECT_EQ(statScroll, StatsArtifactScroll(l, rows, n));
+    statScroll = 500;
     FrameOnly(ClickAt(Centre(PageBackButtonRect(W(), H()))));
     EXPECT_EQ(menuSub, PAGE_HOME);
     EXPECT_EQ(statScroll, 0);  // closing the page resets its scroll

@@ -20,6 +20,7 @@
 #include "input/settings_file.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
+#include "support/window_size.h"
 #include "ui/menu.h"
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
@@ -32,20 +33,11 @@ protected:
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
         ASSERT_TRUE(dir.EnterGameTree());  // the panel's saves land here
         GameResetForTests();
-        Resize(1024, 640);
+        ResizeTestWindow(1280, 720);  // the pages' canvas is the window itself
     }
     void TearDown() override {
         GameResetForTests();
-        Resize(800, 600);
-    }
-
-    // Resizes the window and waits until the new size has arrived.
-    static void Resize(int w, int h) {
-        SetWindowSize(w, h);
-        for (int i = 0; i < 30 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
-            BeginDrawing();
-            EndDrawing();
-        }
+        ResizeTestWindow(800, 600);
     }
 
     static int W() { return GetScreenWidth(); }

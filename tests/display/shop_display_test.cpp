@@ -14,6 +14,7 @@
 #include "progress/shop.h"
 #include "support/script.h"
 #include "support/temp_dir.h"
+#include "support/window_size.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
 
@@ -23,10 +24,14 @@ class ShopDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
+        ResizeTestWindow(1280, 720);  // the pages' canvas is the window itself
         ASSERT_TRUE(dir.EnterGameTree());  // purchases write the saves here
         GameResetForTests();
     }
-    void TearDown() override { GameResetForTests(); }
+    void TearDown() override {
+        GameResetForTests();
+        ResizeTestWindow(800, 600);
+    }
 
     static int W() { return GetScreenWidth(); }
     static int H() { return GetScreenHeight(); }

@@ -19,6 +19,7 @@
 #include "support/script.h"
 #include "support/temp_dir.h"
 #include "support/walk.h"
+#include "support/window_size.h"
 #include "ui/menu.h"
 #include "ui/shop_page.h"
 
@@ -30,6 +31,7 @@ class SkinsDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
+        ResizeTestWindow(1280, 720);  // the pages' canvas is the window itself
         ASSERT_TRUE(dir.EnterGameTree());  // no assets here: the picture skins have no pictures
         GameResetForTests();
         ResetSkinPictures();
@@ -37,6 +39,7 @@ protected:
     void TearDown() override {
         ResetSkinPictures();
         GameResetForTests();
+        ResizeTestWindow(800, 600);
     }
 
     // Draws one figure on a plain backdrop and returns the screen.

@@ -50,13 +50,26 @@ protected:
         EndDrawing();
         return shot;
     }
+    // The book's layout where the window shows it: laid out on the pages'
+    // canvas, scaled to the window.
+    static TutorialBookLayout ShownLayout(float slide) {
+        RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
+        PageView v = GetPageView();
+        TutorialBookLayout l = GetTutorialBookLayout(v.w, v.h, slide);
+        for (Rectangle* r : {&l.area, &l.book, &l.left, &l.right, &l.cover, &l.arrowLeft, &l.arrowRight, &l.coverArrow,
+                             &l.tab, &l.contents, &l.rows, &l.scrollBar})
+            *r = PageViewToScreen(*r);
+        l.footerY *= v.scale;
+        return l;
+    }
     static bool Paperish(Color c) { return c.r > 180 && c.g > 160 && c.b > 120 && c.r >= c.b; }
-    // The share of paper-coloured pixels on a grid over the rectangle.
+    // The share of paper-coloured pixels on a grid over the rectangle (fine
+    // enough to meet the thin strokes of a book drawn smaller than its design).
     static float PaperShare(const Image& img, Rectangle r) {
         int paper = 0, all = 0;
-        for (int j = 1; j < 10; j++)
-            for (int i = 1; i < 10; i++) {
-                int x = (int)(r.x + r.width * i / 10.0f), y = (int)(r.y + r.height * j / 10.0f);
+        for (int j = 1; j < 40; j++)
+            for (int i = 1; i < 40; i++) {
+                int x = (int)(r.x + r.width * i / 40.0f), y = (int)(r.y + r.height * j / 40.0f);
                 if (x < 0 || y < 0 || x >= img.width || y >= img.height) continue;
                 all++;
                 paper += Paperish(GetImageColor(img, x, y));
@@ -76,11 +89,10 @@ protected:
 };
 
 TEST_F(TutorialDisplayTest, EverySpreadPutsPaperOnBothPages) {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
     for (int s = 0; s < TUT_SPREAD_COUNT; s++) {
         Book(true, s, false);
+        TutorialBookLayout l = ShownLayout(0.0f);
         Image shot = DrawAndCapture(1.0f);
-        TutorialBookLayout l = GetTutorialBookLayout(W, H, 0.0f);
         // Paper, with something printed on it: even a page that is mostly map
         // shows paper around it, and no page is blank.
         for (Rectangle page : {l.left, l.right}) {
@@ -93,8 +105,7 @@ TEST_F(TutorialDisplayTest, EverySpreadPutsPaperOnBothPages) {
 }
 
 TEST_F(TutorialDisplayTest, CoversShowLeatherAndTheOpeningShowsThePagesComing) {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
-    TutorialBookLayout l = GetTutorialBookLayout(W, H, 0.0f);
+    TutorialBookLayout l = ShownLayout(0.0f);
     for (bool rear : {false, true}) {
         Book(false, rear ? 9 : 0, rear);
         Image shot = DrawAndCapture(1.0f);
@@ -113,11 +124,10 @@ TEST_F(TutorialDisplayTest, CoversShowLeatherAndTheOpeningShowsThePagesComing) {
 }
 
 TEST_F(TutorialDisplayTest, ContentsListSlidesInBesideTheBook) {
-    const int W = GetScreenWidth(), H = GetScreenHeight();
     Book(true, 2, false);
     tutContentsOpen = true;
     tutContentsK = 1.0f;
-    TutorialBookLayout l = GetTutorialBookLayout(W, H, 1.0f);
+    TutorialBookLayout l = ShownLayout(1.0f);
     Image shot = DrawAndCapture(1.0f, {l.rows.x + 10, l.rows.y + 5});
     // Dark leather under the list, paper on the (smaller) book beside it.
     Color list = GetImageColor(shot, (int)(l.contents.x + l.contents.width - 4), (int)(l.contents.y + l.contents.height * 0.5f));

@@ -87,7 +87,8 @@ TEST_F(MenuNavTest, ArrowsWaitForMenuNextWhichStartsOnTheGate) {
 TEST_F(MenuNavTest, PagesFocusTheirBackButtonAndTheShopItsTabs) {
     for (int page = 1; page < PAGE_COUNT; page++) {
         menuSub = page;
-        EXPECT_EQ(SubNavCount(), page == PAGE_SHOP ? 4 : page == PAGE_SOUNDTRACK ? 3 : 1) << page;
+        int entries = page == PAGE_SHOP ? 4 : page == PAGE_SOUNDTRACK ? 3 : page == PAGE_STATS ? 2 : 1;
+        EXPECT_EQ(SubNavCount(), entries) << page;  // the statistics page: the jump to the artifacts
     }
     menuSub = PAGE_HOME;
     EXPECT_EQ(SubNavCount(), 0);
