@@ -287,7 +287,8 @@ void DrawPauseMenu() {
 static Rectangle OverlayWatchDesign(int W, int H) { return {(float)(W / 2 - 64), (float)(H / 2 + 100), 128.0f, 38.0f}; }
 
 // Draws the death or round-cleared overlay over the dimmed round (t is unused: the
-// death pulse follows the overlay's own clock). Keys move on from it: it has no controls.
+// death pulse follows the overlay's own clock). Keys move on from it; its one control is WATCH, for a
+// run that ended here and whose replay was kept.
 void DrawOverlay(float) {
     PageControlsBeginFrame();
     DrawRectangle(0, 0, ScreenW(), ScreenH(), {0, 0, 0, 175});
