@@ -97,7 +97,9 @@ TEST_F(HudLayoutTest, TextNeverBelowTheReadableSize) {
             int drawn = HudReadableSize(size, scale);
             EXPECT_GE(drawn * scale, 10.0f - 1e-3f) << size << " at " << scale;
             EXPECT_GE(drawn, size);
-            if (size * scale >= 10.0f) EXPECT_EQ(drawn, size) << size << " at " << scale;
+            if (size * scale >= 10.0f) {
+                EXPECT_EQ(drawn, size) << size << " at " << scale;
+            }
         }
 }
 
