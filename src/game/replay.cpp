@@ -26,6 +26,7 @@
 #include "game/game.h"
 #include "game/run.h"
 #include "input/actions.h"
+#include "progress/death.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
 #include "secrets/artifacts.h"
@@ -37,11 +38,10 @@
 static bool recording = false;
 static ReplayFile rec;
 static unsigned char recBytes[REPLAY_STREAM_MAX];
-static bool recFull = false;      // the stream ran out of room: the replay is not kept
+static bool recFull = false;      // the stream ran out of room (or the run changed its header): not kept
 static double recPlaySeconds = 0.0;
 static unsigned forcedThisFrame = 0;  // forced floor kind + 1 noted during this frame
 static bool firstFloorPending = false;  // the run's first floor is still to be built
-static int deathsAtStart[5];
 
 // The replay being played back.
 static bool playing = false;
@@ -92,7 +92,10 @@ unsigned long long ReplayWorldHash() {
     HashInt(&h, mw);
     HashInt(&h, mh);
     for (int y = 0; y < mh && y < MAP_H; y++) HashBytes(&h, &map[y * MAP_W], (size_t)(mw < MAP_W ? mw : MAP_W));
-    long long v[] = {gs, roomKind, px, py, roundn, normn, totcoi, tottrs, kills_game, coins_round, pdead, pshield,
+    // How the run stands, not the screen: a run left from the pause menu ends
+    // on the menu live and paused in a replay.
+    long long ended = gs == GS_DEAD ? 1 : (gs == GS_CLEARED ? 2 : 0);
+    long long v[] = {ended, roomKind, px, py, roundn, normn, totcoi, tottrs, kills_game, coins_round, pdead, pshield,
                      pinvn, (long long)map_rng, (long long)PlayRngState()};
     for (long long x : v) HashInt(&h, x);
     for (int i = 0; i < pinvn && i < MAX_INV; i++) HashInt(&h, pinv[i]);
@@ -127,7 +130,7 @@ ReplayResult ReplayCurrentResult() {
     if (gs == GS_DEAD) {
         cause = "death";
         for (int i = 0; i < 5; i++)
-            if (*DEATH_COUNTERS[i] > deathsAtStart[i]) cause = DEATH_NAMES[i];
+            if (lastDeathCause == DEATH_COUNTERS[i]) cause = DEATH_NAMES[i];
     } else if (gs == GS_CLEARED && ChallengeRunActive() && roundn > 2) {
         cause = "clear";
     }
@@ -281,7 +284,7 @@ static void ApplyHeader(const ReplayHeader& h) {
 
 // A run starts: the header is taken (recording) or put in place (playing back).
 void ReplayRunStarting(int kind) {
-    for (int i = 0; i < 5; i++) deathsAtStart[i] = *DEATH_COUNTERS[i];
+    lastDeathCause = nullptr;
     if (playing) {
         ApplyHeader(playFile->header);
         return;
@@ -330,6 +333,11 @@ void ReplayRecordFrame(float dt, unsigned bits) {
     forcedThisFrame = 0;
     if (!(bits & RB_PAUSED)) recPlaySeconds += dt;
     if (!recFull && !ReplayStreamAppend(&rec.stream, ReplayFrame{dt, bits})) recFull = true;
+    // The developer panel's room chances or the ENEMIES setting changed in the
+    // middle of the run: the header no longer tells how it played, it is not kept.
+    const ReplayHeader& h = rec.header;
+    if (debugSecretChance != h.secretChance || debugPortalChance != h.portalChance || (eneon ? 1 : 0) != h.enemiesOn)
+        recFull = true;
     if (RunEnded()) FinishRecording();
 }
 

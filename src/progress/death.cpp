@@ -28,6 +28,8 @@ bool UseShieldCharge() {
 
 // ---- Death ------------------------------------------------------------------------
 
+int* lastDeathCause = nullptr;
+
 // Marks the player dead, opens the death overlay and saves the statistics.
 void KillPlayer() {
     pdead = true;
@@ -44,5 +46,6 @@ void DieBy(int* cause, const DeathFx& fx) {
     if (fx.sound >= 0) PlaySfx(fx.sound);
     if (fx.shake > 0.0f) AddScreenShake(fx.shake, fx.shakeSeconds);
     StatsInc(cause);
+    lastDeathCause = cause;
     KillPlayer();
 }

@@ -16,6 +16,10 @@ struct DeathFx {
     float shake, shakeSeconds;
 };
 
+// The counter of the cause of the last death by DieBy (one of the statistics'
+// death counters), null before any; replays name a run's end by it.
+extern int* lastDeathCause;
+
 // ---- Shield charge ----------------------------------------------------------------
 // True when the Shield item charge or the perk charge is left.
 bool HasShieldCharge();
