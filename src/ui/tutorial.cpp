@@ -314,6 +314,9 @@ bool TutorialHandleHelpChipClick(const TutorialBookLayout& l) {
     Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
     int chip = TutorialHelpChipAt(page, RawMousePos());
     if (chip < 0) return false;
+    char name[PAGE_CONTROL_NAME];
+    snprintf(name, sizeof name, "help:%d", chip);
+    PageControlNoteHit(name);
     TutorialJumpToPage(TutorialHelpChipPage(chip));
     return true;
 }
@@ -454,7 +457,7 @@ static void DrawContentsTab(const TutorialBookLayout& l, float t) {
 }
 
 // Registers the controls the book shows: the closed book and its arrow, or the
-// page arrows and the contents tab of the open book, and the contents list's
+// page arrows, the contents tab and the help page's chips of the open book, and the contents list's
 // rows and scroll bar once it has slid all the way in.
 static void RegisterTutorialControls(const TutorialBookLayout& l) {
     if (!tutBookWant && tutBookK <= 0.0f) {
@@ -466,8 +469,15 @@ static void RegisterTutorialControls(const TutorialBookLayout& l) {
     PageControlAdd(l.arrowLeft, "page-left");
     PageControlAdd(l.arrowRight, "page-right");
     PageControlAdd(l.tab, "contents-tab");
-    if (!TutorialContentsFullyOpen()) return;
     char name[PAGE_CONTROL_NAME];
+    if (tutBookPage == TUT_HELP_PAGE / 2) {  // the help page's chips turn to the pages they name
+        Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
+        for (int i = 0; i < TUT_HELP_BLOCKS; i++) {
+            snprintf(name, sizeof name, "help:%d", i);
+            PageControlAdd(TutorialHelpChipRect(page, i), name);
+        }
+    }
+    if (!TutorialContentsFullyOpen()) return;
     for (int i = 0; i < TUT_PAGE_COUNT; i++) {
         snprintf(name, sizeof name, "contents:%d", i);
         PageControlAddIn(TutorialContentsRowRect(l, i), l.rows, name);

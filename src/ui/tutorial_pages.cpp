@@ -18,6 +18,7 @@
 #include "secrets/artifacts.h"
 #include "secrets/design_library.h"
 #include "secrets/locks.h"
+#include "ui/page_kit.h"
 #include "ui/tutorial.h"
 
 static const Color INK = {58, 40, 28, 255};
@@ -724,11 +725,20 @@ static const HelpBlock HELP_BLOCKS[TUT_HELP_BLOCKS] = {
     {"THE ARTIFACT IS A COIN PILE", "You already own that artifact; the pile pays 100 coins.", "SEE XIII, XIX", 12},
 };
 
-// The chip of help block i on the help page drawn in page.
+// The text of help block i broken to the block's width at the page's font
+// size (two lines where the smallest font the game draws is still too wide).
+static void HelpBlockLines(Rectangle page, int i, WrappedText* out) {
+    float s = TutorialPageScale(page);
+    WrapText(HELP_BLOCKS[i].text, TutorialFontSize(10.0f * s), 420.0f * s, 2, out);
+}
+
+// The chip of help block i on the help page drawn in page: under the text's one or two lines.
 Rectangle TutorialHelpChipRect(Rectangle page, int i) {
     if (i < 0 || i >= TUT_HELP_BLOCKS) return {0, 0, 0, 0};
     float s = TutorialPageScale(page);
-    float y = 80.0f + 65.0f * i;
+    WrappedText lines;
+    HelpBlockLines(page, i, &lines);
+    float y = 80.0f + 65.0f * i + (lines.count > 1 ? 12.0f : 0.0f);
     int f = (int)(9.0f * s);
     float w = (float)MeasureText(HELP_BLOCKS[i].pages, f) + 12.0f * s;
     return {page.x + 70.0f * s, page.y + (y + 36.0f) * s, w, 16.0f * s};
@@ -752,7 +762,9 @@ static void PageHelp(const Pg& p, float t) {
         float y = 80.0f + 65.0f * i;
         DrawTutorialIcon(TUT_ICON_HELP, p.X(46.0f), p.Y(y + 20.0f), p.L(26.0f), t);
         TextFit(p, b.title, 70.0f, y + 4.0f, 12.0f, 420.0f, RED_INK);
-        TextFit(p, b.text, 70.0f, y + 21.0f, 10.0f, 420.0f, INK);
+        WrappedText lines;
+        HelpBlockLines(p.r, i, &lines);
+        for (int k = 0; k < lines.count; k++) Text(p, lines.lines[k], 70.0f, y + 21.0f + 12.0f * k, 10.0f, INK);
         int f = p.F(9.0f);
         Rectangle chip = TutorialHelpChipRect(p.r, i);
         // A link: lighter under the mouse, and a click turns to the pages it names.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/palette.h"
 #include "core/raw_input.h"
 #include "core/world.h"
 #include "game/game.h"
@@ -70,6 +71,15 @@ const ScreenState STATES[] = {
          tutBookWant = true;
          tutBookK = 1.0f;
          tutBookPage = 4;
+         tutContentsOpen = true;
+         tutContentsK = 1.0f;
+     }},
+    {"book help", SURFACE_MENU,
+     [] {
+         Page(PAGE_TUTORIAL);
+         tutBookWant = true;
+         tutBookK = 1.0f;
+         tutBookPage = TUT_HELP_PAGE / 2;
          tutContentsOpen = true;
          tutContentsK = 1.0f;
      }},
@@ -186,14 +196,20 @@ protected:
     void TearDown() override {
         UpdatesPageSetUrlOpener(nullptr);
         GameResetForTests();
+        ApplyColorblindMode();  // the reset sets the mode back, the palette follows here
         ResizeTestWindow(800, 600);
+        BeginDrawing();  // a whole frame after the unshown ones
+        EndDrawing();
     }
 
     // One frame of the loop at the table's size: update, then the screen drawn.
     static void Frame(const ScreenState& s, ScriptFrame f, bool show = true) {
         f.Size(size.w, size.h);
         StepGame(f);
-        BeginDrawing();
+        if (show)
+            BeginDrawing();
+        else
+            rlLoadIdentity();  // drawn, not shown: the clicks need no picture
         ClearBackground(pal_b);
         if (gs == GS_MENU) {
             DrawMenu((float)ClockNow());
@@ -207,13 +223,14 @@ protected:
         if (show)
             EndDrawing();
         else
-            rlDrawRenderBatchActive();  // drawn, not shown: the clicks need no picture
+            rlDrawRenderBatchActive();
     }
 
     // A fresh game in the state with the frame that opened it behind it (the
     // pages told they are open), then one idle frame drawn when `draw`.
     static void Enter(const ScreenState& s, bool draw) {
         GameResetForTests();
+        ApplyColorblindMode();  // a click on a colour mode changed the palette
         PageControlsReset();
         s.enter();
         if (s.surface == SURFACE_MENU)
