@@ -27,6 +27,7 @@ static_assert(sizeof SOUNDTRACK_CARD_TRACK / sizeof SOUNDTRACK_CARD_TRACK[0] == 
 
 int musicPreviewScrubTrack = -1;
 int musicShopContext = 0;
+int soundtrackScroll = 0;
 
 static PageOpening opening = {};  // open last menu frame, opened this one
 
@@ -51,6 +52,7 @@ static const Color TRACK_ACCENT[MUSIC_TRACK_COUNT + 1] = {
 void ResetSoundtrackPage() {
     musicPreviewScrubTrack = -1;
     musicShopContext = 0;
+    soundtrackScroll = 0;
     opening = {};
 }
 
@@ -87,10 +89,18 @@ SoundtrackLayout GetSoundtrackLayout(int width, int height) {
     float cardW = (cw - (SOUNDTRACK_COLUMNS - 1) * SOUNDTRACK_GAP) / (float)SOUNDTRACK_COLUMNS;
     float cardH = (height - SOUNDTRACK_ROWS * SOUNDTRACK_GAP - 259) / (float)SOUNDTRACK_ROWS;
     if (cardH < 180.0f) cardH = 180.0f;
+    // The cards end above the back button; a short window scrolls them.
+    float viewBottom = PageBackButtonRect(width, height).y - 8.0f;
+    float viewH = viewBottom - SOUNDTRACK_CARDS_TOP;
+    if (viewH < 0.0f) viewH = 0.0f;
+    l.view = {l.contentX, (float)SOUNDTRACK_CARDS_TOP, cw, viewH};
+    float content = SOUNDTRACK_ROWS * cardH + (SOUNDTRACK_ROWS - 1) * SOUNDTRACK_GAP;
+    l.maxScroll = content > viewH ? (int)ceilf(content - viewH) : 0;
+    soundtrackScroll = PageClampScroll(soundtrackScroll, l.maxScroll);
     for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) {
         int col = k % SOUNDTRACK_COLUMNS, row = k / SOUNDTRACK_COLUMNS;
-        l.cards[k] = {l.contentX + col * (cardW + SOUNDTRACK_GAP), SOUNDTRACK_CARDS_TOP + row * (cardH + SOUNDTRACK_GAP),
-                      cardW, cardH};
+        l.cards[k] = {l.contentX + col * (cardW + SOUNDTRACK_GAP),
+                      SOUNDTRACK_CARDS_TOP + row * (cardH + SOUNDTRACK_GAP) - (float)soundtrackScroll, cardW, cardH};
     }
     return l;
 }
@@ -192,7 +202,7 @@ bool SoundtrackHandleTabClick(const SoundtrackLayout& l) {
 }
 
 bool SoundtrackHandlePreviewClick(const SoundtrackLayout& l) {
-    if (!LeftClick()) return false;
+    if (!LeftClick() || !PointInRect(RawMousePos(), l.view)) return false;
     for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) {
         int track = SOUNDTRACK_CARD_TRACK[k];
         if (track < 0) continue;
@@ -214,7 +224,7 @@ static int CardOf(int track) {
 
 void SoundtrackHandleSeek(const SoundtrackLayout& l) {
     int preview = GetSoundtrackPreviewTrack();
-    if (LeftClick() && preview >= 0) {
+    if (LeftClick() && preview >= 0 && PointInRect(RawMousePos(), l.view)) {
         int k = CardOf(preview);
         if (k >= 0 && PointInRect(RawMousePos(), GetSoundtrackCardParts(l.cards[k]).seek)) {
             musicPreviewScrubTrack = preview;
@@ -238,7 +248,7 @@ void SoundtrackHandleSeek(const SoundtrackLayout& l) {
 }
 
 bool SoundtrackHandleCardClick(const SoundtrackLayout& l) {
-    if (!LeftClick()) return false;
+    if (!LeftClick() || !PointInRect(RawMousePos(), l.view)) return false;
     Vector2 m = RawMousePos();
     for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) {
         if (!PointInRect(m, l.cards[k])) continue;
@@ -287,11 +297,11 @@ static void RegisterSoundtrackControls(const SoundtrackLayout& l) {
         int track = SOUNDTRACK_CARD_TRACK[k];
         SoundtrackCardParts p = GetSoundtrackCardParts(l.cards[k]);
         if (track >= 0) {
-            PageControlAdd(p.preview, CardControlName("preview", track, name, sizeof name));
+            PageControlAddIn(p.preview, l.view, CardControlName("preview", track, name, sizeof name));
             if (track == GetSoundtrackPreviewTrack() && p.seek.width > 0)
-                PageControlAdd(p.seek, CardControlName("seek", track, name, sizeof name), CONTROL_SLIDER);
+                PageControlAddIn(p.seek, l.view, CardControlName("seek", track, name, sizeof name), CONTROL_SLIDER);
         }
-        PageControlAdd(p.button, CardControlName("card", track, name, sizeof name));
+        PageControlAddIn(p.button, l.view, CardControlName("card", track, name, sizeof name));
     }
 }
 
@@ -315,13 +325,33 @@ static float Hash01(int a, int b) {
     return (h & 0xFFFF) / 65535.0f;
 }
 
+// The area the cards are clipped to while they scroll; zero width when they do not.
+static Rectangle gCardsClip = {};
+
+// Clips drawing to a rectangle, within the cards' clip while they scroll.
+static void CardScissor(Rectangle r) {
+    if (gCardsClip.width > 0.0f) {
+        float x0 = fmaxf(r.x, gCardsClip.x), y0 = fmaxf(r.y, gCardsClip.y);
+        float x1 = fminf(r.x + r.width, gCardsClip.x + gCardsClip.width);
+        float y1 = fminf(r.y + r.height, gCardsClip.y + gCardsClip.height);
+        r = {x0, y0, fmaxf(0.0f, x1 - x0), fmaxf(0.0f, y1 - y0)};
+    }
+    PageScissor((int)r.x, (int)r.y, (int)r.width, (int)r.height);
+}
+
+// Ends a clip inside a card: back to the cards' clip while they scroll.
+static void EndCardScissor() {
+    EndScissorMode();
+    if (gCardsClip.width > 0.0f) CardScissor(gCardsClip);
+}
+
 // Each track's picture: a motif drawn from its name in its accent colour,
 // moving a little, and an equaliser when it plays.
 void DrawMusicArtwork(Rectangle r, int track, float t, bool playing) {
     if (r.width < 4 || r.height < 4) return;
     Color a = MusicTrackAccent(track);
     DrawRectangleGradientV((int)r.x, (int)r.y, (int)r.width, (int)r.height, Shade(a, 0.22f), {8, 6, 14, 255});
-    PageScissor((int)r.x, (int)r.y, (int)r.width, (int)r.height);
+    CardScissor(r);
     float cx = r.x + r.width / 2, cy = r.y + r.height / 2, s = fminf(r.width, r.height);
     switch (track) {
         case 0: {  // a pale moon over the gate's arch, mist drifting
@@ -459,7 +489,7 @@ void DrawMusicArtwork(Rectangle r, int track, float t, bool playing) {
             DrawRectangle((int)(r.x + r.width - 34 + i * 7), (int)(r.y + 24 - h), 5, (int)h, {255, 255, 255, 220});
         }
     }
-    EndScissorMode();
+    EndCardScissor();
 }
 
 // One card: artwork (veiled when locked), name, subtitle, preview button,
@@ -550,6 +580,10 @@ void DrawSoundtrackPage(float t, int width, int height) {
     Color colour = MenuPageColor(PAGE_SOUNDTRACK);
     DrawSubPanel(MenuPageTitle(PAGE_SOUNDTRACK), colour, t, width, height);
     SoundtrackLayout l = GetSoundtrackLayout(width, height);
+    if (l.maxScroll > 0 && PageClicksAllowed(opening)) {
+        soundtrackScroll = PageScrollStep(soundtrackScroll, l.maxScroll);
+        l = GetSoundtrackLayout(width, height);
+    }
     RegisterSoundtrackControls(l);
     SoundtrackPageHandleInput(l);
 
@@ -580,5 +614,15 @@ void DrawSoundtrackPage(float t, int width, int height) {
     const char* hint = musicShopContext == 0 ? "Tracks that take turns on the home screen" : "Tracks that take turns during a run";
     PageTextCentered(hint, l.contentX + l.contentW / 2, 150, 12, {170, 160, 195, 255});
 
+    if (l.maxScroll > 0) {
+        gCardsClip = {l.view.x - 4, l.view.y, l.view.width + 8, l.view.height};
+        CardScissor(gCardsClip);
+    }
     for (int k = 0; k < SOUNDTRACK_CARD_COUNT; k++) DrawSoundtrackCard(l.cards[k], SOUNDTRACK_CARD_TRACK[k], t);
+    if (l.maxScroll > 0) {
+        EndScissorMode();
+        gCardsClip = {};
+        DrawPageScrollBar({l.view.x, l.view.y, l.view.width + 14, l.view.height},
+                          l.view.height + (float)l.maxScroll, soundtrackScroll, colour);
+    }
 }

@@ -16,13 +16,16 @@ extern const int SOUNDTRACK_CARD_TRACK[SOUNDTRACK_CARD_COUNT];
 
 extern int musicPreviewScrubTrack;  // track whose seek bar is being dragged, -1 none
 extern int musicShopContext;        // the column being edited: 0 home menu, 1 gameplay
+extern int soundtrackScroll;        // how far the cards are scrolled up, pixels (a short window)
 
 // Where the page's parts sit for one screen size (screen pixels, like the page frame).
 struct SoundtrackLayout {
     float contentX, contentW;
     Rectangle reset;                          // "RESET DEFAULTS"
     Rectangle tabs[2];                        // "HOME MENU", "GAMEPLAY"
-    Rectangle cards[SOUNDTRACK_CARD_COUNT];
+    Rectangle cards[SOUNDTRACK_CARD_COUNT];  // moved up by the scroll
+    Rectangle view;                          // where the cards show, above the back button
+    int maxScroll;                           // 0 when both rows fit
 };
 
 // The parts of one card.
@@ -32,6 +35,7 @@ struct SoundtrackCardParts {
 };
 
 // ---- Layout -------------------------------------------------------------------------
+// The cards keep their least height and scroll inside their view when the window is short.
 SoundtrackLayout GetSoundtrackLayout(int width, int height);
 SoundtrackCardParts GetSoundtrackCardParts(Rectangle card);
 

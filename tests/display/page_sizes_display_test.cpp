@@ -27,6 +27,7 @@
 #include "ui/pause.h"
 #include "ui/settings_panel.h"
 #include "ui/shop_page.h"
+#include "ui/soundtrack_page.h"
 #include "ui/stats_page.h"
 #include "ui/tutorial.h"
 #include "ui/updates_page.h"
@@ -119,6 +120,11 @@ const ScreenState STATES[] = {
          settingsScroll = 1 << 20;
      }},
     {"soundtrack", SURFACE_MENU, [] { Page(PAGE_SOUNDTRACK); }},
+    {"soundtrack end", SURFACE_MENU,
+     [] {
+         Page(PAGE_SOUNDTRACK);
+         soundtrackScroll = 1 << 20;  // the page keeps it within its cards
+     }},
     {"challenges", SURFACE_MENU, [] { Page(PAGE_CHALLENGES); }},
     {"seeded runs", SURFACE_MENU,
      [] {
