@@ -55,6 +55,7 @@
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
 #include "ui/challenge_select.h"
+#include "ui/controls_page.h"
 #include "ui/run_strip.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
@@ -316,6 +317,7 @@ static void UpdateMenuState(float dt) {
 
     if (RawKeyPressed(KEY_ESCAPE)) {
         if (menuSub == PAGE_SETTINGS && SettingsViewEscape()) return;
+        if (menuSub == PAGE_CONTROLS && ControlsPageEscape()) return;
         if (MenuNavIsOn()) {
             MenuNavExit();
             return;
@@ -405,7 +407,9 @@ static bool HandleDebugKeys() {
 static void HandleItemInput() {
     for (int i = 0; i < 5; i++)
         if (ActionPressed(ACT_USE_ITEM_1 + i)) UseItm(i);
-    if (!mouse_item_select) {
+    // A pad selects with its next-item button; the selection lasts while the pad plays.
+    if (PadRowPressed(PAD_ACT_NEXT_ITEM) && pinvn > 0) inv_sel = inv_sel < 0 ? 0 : (inv_sel + 1) % pinvn;
+    if (!mouse_item_select && !RawLastInputPad()) {
         inv_sel = -1;
         return;
     }
@@ -531,6 +535,9 @@ static void BackToMenuFromPause() {
         GameLeaveRun();
 }
 
+// A pad's back button (B) on the pause screens steps back instead of leaving the run.
+static bool PadBackPressed() { return PadRowPressed(ACT_BACK_TO_MENU); }
+
 static void UpdatePauseState(float dt) {
     if (PauseSettingsOpen()) {
         UpdateMenuNav();
@@ -540,10 +547,12 @@ static void UpdatePauseState(float dt) {
     } else if (PauseLeaveConfirmOpen()) {
         Rectangle panel, confirm, cancel;
         GetPauseLeaveConfirmLayout(&panel, &confirm, &cancel);
+        UpdateScreenNav(NAV_SCREEN_LEAVE);
+        ScreenNavActivatePressed();
         Vector2 m = RawMousePos();
-        if (RawKeyPressed(KEY_ESCAPE) || ActionPressed(ACT_PAUSE)) {
+        if (RawKeyPressed(KEY_ESCAPE) || ActionPressed(ACT_PAUSE) || PadBackPressed()) {
             PauseLeaveConfirmSet(false);
-        } else if (ActionPressed(ACT_NEXT_ROUND)) {
+        } else if (ActionPressed(ACT_NEXT_ROUND) && !MenuNavIsOn()) {
             GameLeaveRun();
         } else if (LeftClick()) {
             if (PointInRect(m, confirm))
@@ -554,8 +563,10 @@ static void UpdatePauseState(float dt) {
     } else {
         Rectangle resume, settings, menu;
         GetPauseMenuLayout(nullptr, &resume, &settings, &menu);
+        UpdateScreenNav(NAV_SCREEN_PAUSE);
+        ScreenNavActivatePressed();
         Vector2 m = RawMousePos();
-        if (ActionPressed(ACT_PAUSE)) {
+        if (ActionPressed(ACT_PAUSE) || PadBackPressed()) {
             ResumePlay();
         } else if (ActionPressed(ACT_BACK_TO_MENU)) {
             BackToMenuFromPause();
@@ -618,6 +629,7 @@ void GameFrameUpdate() {
     if (!SettingsCapturingKey() && ActionPressed(ACT_FULLSCREEN)) ToggleFullscreenNow();
     if (RawWindowResized() && !GameWindowIsFullscreen()) CaptureWindowState();
     if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
+    if (gs == GS_PLAY && RawPadActiveLost()) gs = GS_PAUSE;  // the pad that played was unplugged
     UpdateCameraShake(dt);
 
     switch (gs) {
@@ -643,6 +655,7 @@ void GameFrameDraw(float t) {
     if (gs == GS_MENU) {
         DrawMenu(t);
     } else {
+        PageControlsBeginFrame();
         BeginMode2D(cam);
         DrawMap(t);
         DrawEnemies(t);
@@ -654,7 +667,10 @@ void GameFrameDraw(float t) {
         DrawHUD(t);
         DrawBossBar();
         ChallengeDrawRunOverlay();
-        if (gs == GS_PAUSE) DrawPauseMenu();
+        if (gs == GS_PAUSE) {
+            DrawPauseMenu();
+            DrawMenuNavFocus(t, MenuPageColor(PAGE_SETTINGS));
+        }
         if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
     }
     if (show_fps) DrawFPS(ScreenW() - 90, gs == GS_MENU ? 36 : 82);

@@ -6,6 +6,7 @@
 #include "core/particles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "input/rumble.h"
 #include "progress/stats.h"
 
 // ---- Shield charge ----------------------------------------------------------------
@@ -32,6 +33,7 @@ bool UseShieldCharge() {
 void KillPlayer() {
     pdead = true;
     gs = GS_DEAD;
+    PadRumblePulse(RUMBLE_DEATH_STRENGTH, RUMBLE_DEATH_SECONDS);
     sttime = 0.0f;
     UpdateAndSaveStats();
 }

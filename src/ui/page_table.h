@@ -17,7 +17,8 @@ enum MenuPage {
     PAGE_SETTINGS = 6,
     PAGE_SOUNDTRACK = 7,
     PAGE_CHALLENGES = 8,
-    PAGE_COUNT = 9,
+    PAGE_CONTROLS = 9,  // opened from the settings panel
+    PAGE_COUNT = 10,
 };
 
 // One registered page. Every hook but draw, setOpen and reset may be null.
@@ -35,6 +36,7 @@ struct PageEntry {
     bool (*typing)();                              // it has the keyboard: BACK TO MENU is a typed key
     void (*update)();                              // its input in the update pass
     void (*animate)(float dt);                     // its animation, stepped every frame it is open
+    int parent;                                    // the page its back button returns to (the home page: 0)
 };
 
 // The registered page of a number, or null (the home page and unknown numbers).
@@ -54,7 +56,7 @@ void DrawMenuPage(int page, float t, int width, int height);
 void ResetMenuPages();
 // After a home target opened a page.
 void MenuPageOpened(int page);
-// Closes the open page: its closing hook, then the home page.
+// Closes the open page: its closing hook, then the page it was opened from.
 void CloseMenuPage();
 // Enter on a page's focus entry other than the back button.
 void MenuPageActivate(int page, int entry);

@@ -12,6 +12,7 @@
 #include "core/settings.h"
 #include "core/world.h"
 #include "input/actions.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/settings_panel.h"
 
@@ -123,8 +124,8 @@ void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out)
     if (!out) return;
     *out = OverlayText{};
     char next[40], menu[40];
-    FormatActionBinds(ACT_NEXT_ROUND, next, sizeof next);
-    FormatActionBinds(ACT_BACK_TO_MENU, menu, sizeof menu);
+    FormatActionPrompt(ACT_NEXT_ROUND, next, sizeof next);
+    FormatActionPrompt(ACT_BACK_TO_MENU, menu, sizeof menu);
     if (state == GS_DEAD) {
         snprintf(out->title, sizeof out->title, "YOU  DIED");
         out->titleColour = {230, (unsigned char)DiedTitleGreen(sttime, photosensitivity), 38, 255};
@@ -186,6 +187,8 @@ static void DrawLeaveConfirm() {
              {90, 50, 55, 180});
     DrawPauseButtonBox(cancel, PB_CANCEL, "CANCEL", 10);
     DrawPauseButtonBox(confirm, PB_CONFIRM, "CONFIRM", 10);
+    PageControlAdd(cancel, "cancel");
+    PageControlAdd(confirm, "confirm");
 }
 
 // Draws the pause screen: its buttons, the settings view or the leave confirmation.
@@ -202,7 +205,7 @@ void DrawPauseMenu() {
     DrawRectangleRoundedLines(panel, 0.08f, 8, pal_w);
     PageTextCenteredIn(panel, "PAUSED", (int)panel.y + 20, 36, {215, 210, 235, 255});
     char keys[24], line[96];
-    FormatActionBinds(ACT_PAUSE, keys, sizeof keys);
+    FormatActionPrompt(ACT_PAUSE, keys, sizeof keys);
     snprintf(line, sizeof line, "%s or the pause icon resumes the game", keys);
     PageTextCenteredIn(panel, line, (int)panel.y + 68, 16, {160, 155, 185, 255});
     DrawLine((int)panel.x + 16, (int)panel.y + 50, (int)(panel.x + panel.width) - 16, (int)panel.y + 50,
@@ -210,6 +213,11 @@ void DrawPauseMenu() {
     DrawPauseButtonBox(resume, PB_RESUME, "RESUME", 8);
     DrawPauseButtonBox(settings, PB_SETTINGS, "SETTINGS", 8);
     DrawPauseButtonBox(menu, PB_MENU, "MENU", 8);
+    if (!pauseLeaveConfirm) {  // under the confirmation they are out of reach
+        PageControlAdd(resume, "resume");
+        PageControlAdd(settings, "settings");
+        PageControlAdd(menu, "menu");
+    }
     if (pauseLeaveConfirm) DrawLeaveConfirm();
 }
 

@@ -18,6 +18,8 @@
 #include "diag/platform.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
+#include "ui/menu.h"
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/pause.h"
 
@@ -49,6 +51,8 @@ const SettingsRowDef SETTINGS_ROWS[SR_COUNT] = {
     {SS_GAMEPLAY, "ENEMIES", "", SC_TOGGLE, true},
     {SS_GAMEPLAY, "ITEM SELECT", "", SC_TOGGLE, true},
     {SS_GAMEPLAY, "EXIT WARNING", "Confirm before leaving a run from the pause menu", SC_TOGGLE, false},
+    {SS_GAMEPLAY, "CONTROLS", "Keys and gamepad buttons of every action", SC_BUTTON, true},
+    {SS_GAMEPLAY, "RUMBLE", "A short gamepad pulse on death and boss hits", SC_TOGGLE, false},
     {SS_GRAPHICS, "PARTICLES", "Burst density:  Low=50%  Med=100%  High=200%", SC_CHOICES, false},
     {SS_GRAPHICS, "PHOTOSENSITIVE", "Cuts bursts below Low and disables strobes / screen-flash", SC_TOGGLE, false},
     {SS_GRAPHICS, "SCREEN SHAKE", "Camera kick on bombs, hits and boss impacts", SC_TOGGLE, false},
@@ -266,6 +270,7 @@ static bool* ToggleFlag(int row) {
         case SR_ENEMIES: return &eneon;
         case SR_ITEM_SELECT: return &mouse_item_select;
         case SR_EXIT_WARNING: return &exit_warning;
+        case SR_RUMBLE: return &pad_rumble;
         case SR_PHOTOSENSITIVE: return &photosensitivity;
         case SR_SCREEN_SHAKE: return &screen_shake;
         case SR_LOUD_SFX: return &loud_sfx;
@@ -358,6 +363,10 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
             if (SettingsClicked(SettingsControlRect(l, row))) ToggleFullscreenNow();
             return false;  // the window state is not a stored setting
         case SC_BUTTON:
+            if (row == SR_CONTROLS) {  // registered for the focus: it is the way to the controls page
+                if (PageControlClicked(SettingsControlRect(l, row), "row:controls", true)) menuSub = PAGE_CONTROLS;
+                return false;  // its back button returns here
+            }
             if (!SettingsClicked(SettingsControlRect(l, row))) return false;
             if (row == SR_LOG_DETAIL) {
                 console_log_detail = ((console_log_detail % 4) + 5) % 4;
@@ -598,6 +607,7 @@ static void DrawRow(const SettingsPanelLayout& l, int row) {
         case SC_FULLSCREEN: DrawToggle(c, GameWindowIsFullscreen(), accent); break;
         case SC_BUTTON: {
             const char* label = row == SR_LOG_FILE     ? "OPEN LOG FILE"
+                                : row == SR_CONTROLS    ? "CHANGE..."
                                 : row == SR_SYSTEM_INFO ? "COPY DETAILS"
                                                         : SETTINGS_LOG_LEVELS[(console_log_detail % 4 + 4) % 4];
             DrawActionButton(c, label, accent, live);

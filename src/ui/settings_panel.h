@@ -41,6 +41,8 @@ enum SettingsRow {
     SR_ENEMIES,    // menu only
     SR_ITEM_SELECT,  // menu only
     SR_EXIT_WARNING,
+    SR_CONTROLS,   // menu only: opens the controls page
+    SR_RUMBLE,
     SR_PARTICLES,
     SR_PHOTOSENSITIVE,
     SR_SCREEN_SHAKE,
