@@ -526,6 +526,7 @@ static void ResumePlay() {
     gs = GS_PLAY;
     PauseLeaveConfirmSet(false);
     PauseSettingsSet(false);
+    MenuNavLeaveScreen();  // the next pause starts unfocused
 }
 
 static void BackToMenuFromPause() {

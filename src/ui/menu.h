@@ -90,6 +90,8 @@ bool FocusedControlIs(const char* name);
 int PageSliderNudge(Rectangle r);
 // True while this screen's focus runs on its control list.
 bool MenuNavGeneric();
+// Leaves a play-frame screen: the next one (the same one again too) starts unfocused.
+void MenuNavLeaveScreen();
 // Moves the focus on a play-frame screen (NavScreen) once per frame.
 void UpdateScreenNav(int screen);
 // Enter on a play-frame screen: -2 on "back", a click queued on any other control, else -1.

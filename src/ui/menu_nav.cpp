@@ -27,6 +27,9 @@ static char focusName[PAGE_CONTROL_NAME] = "";
 static int focusIndex = 0;
 static bool focusGeneric = false;  // this screen's focus runs on its control list
 static int sliderNudge = 0;        // Left (-1) or Right (+1) on a focused slider this frame
+// The controls the screen drew last, taken at the start of each update: the
+// update runs before the frame's drawing begins its own list.
+static PageControlFrame navList;
 
 // Where each direction moves the home focus, by current focus: left, right, up, down.
 static const int HOME_NAV[MT_COUNT][4] = {
@@ -54,6 +57,7 @@ void ResetMenuNav() {
     focusIndex = 0;
     focusGeneric = false;
     sliderNudge = 0;
+    navList.count = 0;
 }
 
 // True while keyboard navigation is on.
@@ -61,6 +65,12 @@ bool MenuNavIsOn() { return menuNavOn; }
 
 // Switches keyboard navigation off.
 void MenuNavExit() { menuNavOn = false; }
+
+// Leaves a play-frame screen: the next one (the same one again too) starts unfocused.
+void MenuNavLeaveScreen() {
+    menuNavOn = false;
+    lastSub = NO_PAGE;
+}
 
 // Focus entries of the open page; 0 on the home screen.
 int SubNavCount() { return MenuPageNavCount(menuSub); }
@@ -179,7 +189,10 @@ static int FocusFind(const PageControlFrame& f) {
 
 // True when the last finished frame's list covers the screen's focus entries
 // (a page still counting entries of its own keeps its older navigation).
-static bool ListCoversScreen(int entries) { return PageControlsLastFrame().count >= entries; }
+static bool ListCoversScreen(int entries) { return navList.count >= entries; }
+
+// Takes the list the screen drew last (call at the start of the update).
+static void TakeNavList() { navList = PageControlsThisFrame(); }
 
 // Generic focus for one frame: Tab steps in drawing order, the arrows, the
 // d-pad and the stick move to the nearest control that way; on a focused
@@ -187,7 +200,7 @@ static bool ListCoversScreen(int entries) { return PageControlsLastFrame().count
 // MENU NEXT switches navigation on.
 static void UpdateListNav(bool next, bool shift, const bool dir[4]) {
     sliderNudge = 0;
-    const PageControlFrame& f = PageControlsLastFrame();
+    const PageControlFrame& f = navList;
     int at = FocusFind(f);
     if (at < 0) return;
     bool anyDir = dir[0] || dir[1] || dir[2] || dir[3];
@@ -221,7 +234,7 @@ static void UpdateListNav(bool next, bool shift, const bool dir[4]) {
 // another navigation, an empty list).
 const PageControl* FocusedControl() {
     if (!menuNavOn || !focusGeneric) return nullptr;
-    const PageControlFrame& f = PageControlsLastFrame();
+    const PageControlFrame& f = navList;
     int at = FocusFind(f);
     return at >= 0 ? &f.controls[at] : nullptr;
 }
@@ -265,6 +278,7 @@ void UpdateScreenNav(int screen) {
         focusName[0] = '\0';
         menuNavOn = false;
     }
+    TakeNavList();
     focusGeneric = true;
     bool dir[4] = {ActionPressedKey(ACT_MENU_LEFT), ActionPressedKey(ACT_MENU_RIGHT), ActionPressedKey(ACT_MENU_UP),
                    ActionPressedKey(ACT_MENU_DOWN)};
@@ -305,6 +319,7 @@ void UpdateMenuNav() {
         focusName[0] = '\0';
     }
     sliderNudge = 0;
+    TakeNavList();
     if (SettingsCapturingKey()) return;
 
     bool next = ActionPressedKey(ACT_MENU_NEXT);
@@ -366,3 +381,4 @@ void UpdateMenuNavMouse(const MainMenuRects* rects) {
     if (target >= 0) menuNavFocus = target;
     menuNavMouse = m;
 }
+

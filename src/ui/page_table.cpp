@@ -38,7 +38,7 @@ static const PageEntry PAGES[] = {
      ChallengePageTyping, ChallengePageUpdate, nullptr},
     {PAGE_CONTROLS, "CONTROLS", {150, 200, 235, 255},  // steel blue
      1, DrawControlsPage, SetControlsPageOpen, ResetControlsPage, nullptr, ControlsPageClosed, nullptr,
-     ControlsPageTyping, ControlsPageUpdate, nullptr, PAGE_SETTINGS},
+     ControlsPageTyping, ControlsPageUpdate, nullptr},
 };
 static_assert(sizeof PAGES / sizeof PAGES[0] == PAGE_COUNT - 1, "one row per page but the home page");
 
@@ -94,11 +94,15 @@ void MenuPageOpened(int page) {
     if (e && e->opened) e->opened();
 }
 
+// The page a page's back button returns to: the settings panel for the
+// controls page opened from it, the home page for the others.
+static int ParentPage(int page) { return page == PAGE_CONTROLS ? PAGE_SETTINGS : PAGE_HOME; }
+
 // Closes the open page: its closing hook, then the page it was opened from.
 void CloseMenuPage() {
     const PageEntry* e = MenuPageEntry(menuSub);
     if (e && e->closed) e->closed();
-    menuSub = e ? e->parent : PAGE_HOME;
+    menuSub = ParentPage(menuSub);
 }
 
 // Enter on a page's focus entry other than the back button.

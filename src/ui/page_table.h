@@ -36,7 +36,6 @@ struct PageEntry {
     bool (*typing)();                              // it has the keyboard: BACK TO MENU is a typed key
     void (*update)();                              // its input in the update pass
     void (*animate)(float dt);                     // its animation, stepped every frame it is open
-    int parent;                                    // the page its back button returns to (the home page: 0)
 };
 
 // The registered page of a number, or null (the home page and unknown numbers).

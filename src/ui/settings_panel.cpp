@@ -50,12 +50,12 @@ const SettingsRowDef SETTINGS_ROWS[SR_COUNT] = {
     {SS_AUDIO, "MUSIC", "", SC_SLIDER_PAIR, false},
     {SS_GAMEPLAY, "ENEMIES", "", SC_TOGGLE, true},
     {SS_GAMEPLAY, "ITEM SELECT", "", SC_TOGGLE, true},
-    {SS_GAMEPLAY, "EXIT WARNING", "Confirm before leaving a run from the pause menu", SC_TOGGLE, false},
     {SS_GAMEPLAY, "CONTROLS", "Keys and gamepad buttons of every action", SC_BUTTON, true},
-    {SS_GAMEPLAY, "RUMBLE", "A short gamepad pulse on death and boss hits", SC_TOGGLE, false},
+    {SS_GAMEPLAY, "EXIT WARNING", "Confirm before leaving a run from the pause menu", SC_TOGGLE, false},
     {SS_GRAPHICS, "PARTICLES", "Burst density:  Low=50%  Med=100%  High=200%", SC_CHOICES, false},
     {SS_GRAPHICS, "PHOTOSENSITIVE", "Cuts bursts below Low and disables strobes / screen-flash", SC_TOGGLE, false},
     {SS_GRAPHICS, "SCREEN SHAKE", "Camera kick on bombs, hits and boss impacts", SC_TOGGLE, false},
+    {SS_GRAPHICS, "RUMBLE", "A short gamepad pulse on death and boss hits (where the pad can)", SC_TOGGLE, false},
     {SS_GRAPHICS, "LOUD SFX", "Full-volume explosions, deaths and boss hits. Off tames them", SC_TOGGLE, false},
     {SS_GRAPHICS, "FOCUS PAUSE", "Pause automatically when the window loses focus", SC_TOGGLE, false},
     {SS_GRAPHICS, "SKIP PLAY ANIMATION", "Skip the dungeon-door animation when starting a run", SC_TOGGLE, false},
@@ -346,6 +346,12 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
                 float min, max;
                 float* v = SliderValue(row, p, &min, &max);
                 if (v && SettingsSliderInput(SettingsControlRect(l, row, p), v, min, max)) changed = true;
+                int nudge = v ? PageSliderNudge(SettingsControlRect(l, row, p)) : 0;  // Left / Right on the focus
+                if (nudge != 0) {
+                    float next = *v + nudge * (max - min) / 20.0f;
+                    *v = next < min ? min : (next > max ? max : next);
+                    changed = true;
+                }
             }
             return changed;
         }

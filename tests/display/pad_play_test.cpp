@@ -1,20 +1,24 @@
-// Play and the menus with a gamepad alone, and every page with the keyboard
-// alone, in the real window through the raw-input seam: a run started with the
-// d-pad and A, walked with the stick, paused and resumed with START, A and B,
-// paused by unplugging the pad, ended on spikes and restarted with A; and on
-// every page the focus walked over every registered control, Enter taken by it.
+// Play and the menus with a gamepad alone, in the real window through the
+// raw-input seam: a run started with the d-pad and A, walked with the stick,
+// paused and resumed with START, A and B, paused by unplugging the pad, ended
+// on spikes and restarted with A; on every page the focus walked over every
+// registered control, A taken by it; and the controls page rebinding a button
+// with the pad and keys with the keyboard.
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
 #include "input/actions.h"
 #include "input/rumble.h"
+#include "input/settings_file.h"
 #include "support/temp_dir.h"
 #include "support/walk.h"
 #include "ui/controls_page.h"
@@ -158,9 +162,12 @@ void OpenFresh(int page) {
     Frame(ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()));
 }
 
-TEST_F(PadPlayTest, OnEveryPageTheKeyboardReachesEveryControlAndEnterIsTakenByIt) {
-    auto key = [](int k) { return ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()).Press(k); };
+TEST_F(PadPlayTest, OnEveryPageAPadReachesEveryControlAndATakesIt) {
+    // The d-pad switches the focus on at the first control, RB steps it in
+    // drawing order (Tab does the same from the keyboard, but the challenge
+    // page keeps Tab for its own tabs), A clicks it; the walk goes round once.
     auto idle = [] { return ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()); };
+    constexpr int RB = GAMEPAD_BUTTON_RIGHT_TRIGGER_1;
     for (int page = 1; page < PAGE_COUNT; page++) {
         OpenFresh(page);
         std::vector<std::string> names;
@@ -168,26 +175,42 @@ TEST_F(PadPlayTest, OnEveryPageTheKeyboardReachesEveryControlAndEnterIsTakenByIt
         for (int i = 0; i < first.count; i++) names.push_back(first.controls[i].name);
         ASSERT_FALSE(names.empty()) << "page " << page << " registers no control";
         EXPECT_EQ(names[0], "back") << "page " << page;
-        for (size_t i = 0; i < names.size(); i++) {
-            OpenFresh(page);
-            Frame(key(KEY_TAB));  // navigation on, at the first control
-            for (size_t k = 0; k < i; k++) Frame(key(KEY_TAB));
-            const PageControl* c = FocusedControl();
-            ASSERT_NE(c, nullptr) << "page " << page << " control " << names[i];
-            ASSERT_EQ(std::string(c->name), names[i]) << "page " << page;
-            Frame(key(KEY_ENTER));
+        PadPress(DPAD_DOWN);
+        std::set<std::string> visited;
+        for (int pos = 0; pos < 400; pos++) {
+            std::string name;
+            if (MenuNavGeneric()) {
+                const PageControl* c = FocusedControl();
+                ASSERT_NE(c, nullptr) << "page " << page << " step " << pos;
+                name = c->name;
+            } else {
+                // A page still counting focus entries of its own beyond its list
+                // (its tabs) keeps them; the list's back button is its entry 0.
+                ASSERT_TRUE(PageFocused(0)) << "page " << page;
+                name = "back";
+            }
+            if (!visited.insert(name).second) break;  // round once
+            PadPress(A);
             Frame(idle());
             bool left = menuSub != page;
             bool taken = false;
             const PageControlFrame& now = PageControlsThisFrame();
             for (int k = 0; k < now.count; k++)
-                if (names[i] == now.controls[k].name && now.controls[k].hit) taken = true;
-            if (names[i] == "back")
-                EXPECT_TRUE(left) << "page " << page << ": Enter on back leaves";
+                if (name == now.controls[k].name && now.controls[k].hit) taken = true;
+            if (name == "back")
+                EXPECT_TRUE(left) << "page " << page << ": A on back leaves";
             else
-                EXPECT_TRUE(taken || left) << "page " << page << ": Enter on " << names[i] << " was not taken";
+                EXPECT_TRUE(taken || left) << "page " << page << ": A on " << name << " was not taken";
             SettingsCancelCapture();
+            if (!MenuNavGeneric()) break;
+            if (left) {  // back where the walk was
+                OpenFresh(page);
+                PadPress(DPAD_DOWN);
+                for (int k = 0; k < pos; k++) PadPress(RB);
+            }
+            PadPress(RB);
         }
+        for (const std::string& n : names) EXPECT_TRUE(visited.count(n)) << "page " << page << ": " << n << " never focused";
     }
     GameResetForTests();
 }

@@ -182,7 +182,9 @@ TEST_F(PadActionsTest, PadRowsRefuseConflictsWithinAContextAndStayPacked) {
     // The defaults hold no conflict.
     for (int r = 0; r < PAD_BIND_ROWS; r++)
         for (int s = 0; s < PAD_BIND_SLOTS; s++)
-            if (padbinds[r][s]) EXPECT_EQ(FindPadConflict(padbinds[r][s], r, s), -1) << r << "/" << s;
+            if (padbinds[r][s]) {
+                EXPECT_EQ(FindPadConflict(padbinds[r][s], r, s), -1) << r << "/" << s;
+            }
 }
 
 TEST_F(PadActionsTest, PromptsFollowTheDeviceLastUsed) {

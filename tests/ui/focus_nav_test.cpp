@@ -110,10 +110,13 @@ TEST_F(FocusNavTest, ArrowsMoveToTheNearestControlThatWay) {
         int key;
         const char* to;
     } steps[] = {
-        {KEY_UP, "cell:2:0"},   {KEY_UP, "cell:1:0"},     {KEY_RIGHT, "cell:1:1"}, {KEY_RIGHT, "cell:1:2"},
+        {KEY_UP, "slider"},       // the wide slider is nearer than the grid's corner
+        {KEY_UP, "cell:2:0"},     // three cells over the slider: the first drawn
+        {KEY_UP, "cell:1:0"},     {KEY_RIGHT, "cell:1:1"}, {KEY_RIGHT, "cell:1:2"},
         {KEY_RIGHT, "cell:1:2"},  // nothing further right: the focus stays
-        {KEY_DOWN, "cell:2:2"},   {KEY_DOWN, "slider"},     {KEY_UP, "cell:2:1"},  {KEY_LEFT, "cell:2:0"},
-        {KEY_UP, "cell:1:0"},     {KEY_UP, "cell:0:0"},     {KEY_UP, "cell:0:0"},  {KEY_DOWN, "cell:1:0"},
+        {KEY_DOWN, "cell:2:2"},   {KEY_DOWN, "slider"},    {KEY_UP, "cell:2:0"},
+        {KEY_UP, "cell:1:0"},     {KEY_UP, "cell:0:0"},    {KEY_UP, "cell:0:0"},
+        {KEY_DOWN, "cell:1:0"},   {KEY_LEFT, "back"},      // far, but the only control to the left
     };
     ASSERT_EQ(Focused(), "back");
     for (const Step& s : steps) {
