@@ -99,7 +99,7 @@ void ControlsBeginCapture(int kind, int row, int slot) {
     capturingAction = row;
     capturingSlot = slot;
     captureUntil = ClockNow() + CONTROLS_CAPTURE_SECONDS;
-    std::snprintf(status, sizeof status, "PRESS A %s FOR %s  -  ESC CANCELS, DEL REMOVES",
+    std::snprintf(status, sizeof status, "PRESS A %s FOR %s  (ESC CANCELS, DEL REMOVES)",
                   kind == CAPTURE_KEY ? "KEY" : "GAMEPAD BUTTON", PadRowLabel(row));
 }
 
@@ -311,7 +311,7 @@ void DrawControlsPage(float t, int width, int height) {
         SaveSettings();
     }
     const char* line = status[0] ? status : "THE LEFT STICK ALWAYS WALKS AND MOVES THE FOCUS";
-    int ls = PageFitText(line, 16, 8, l.status.width);
+    int ls = PageFitText(line, 16, 6, l.status.width);
     DrawText(line, (int)l.status.x, (int)(l.status.y + (l.status.height - ls) / 2), ls,
              status[0] ? Color{255, 215, 150, 255} : Color{140, 135, 165, 255});
 }
