@@ -310,10 +310,18 @@ void DrawControlsPage(float t, int width, int height) {
         std::snprintf(status, sizeof status, "KEYS AND BUTTONS RESTORED");
         SaveSettings();
     }
-    const char* line = status[0] ? status : "THE LEFT STICK ALWAYS WALKS AND MOVES THE FOCUS";
-    int ls = PageFitText(line, 16, 6, l.status.width);
-    DrawText(line, (int)l.status.x, (int)(l.status.y + (l.status.height - ls) / 2), ls,
-             status[0] ? Color{255, 215, 150, 255} : Color{140, 135, 165, 255});
+    const char* line = status[0] ? status : "THE LEFT STICK ALWAYS WALKS (AND MOVES THE FOCUS)";
+    Color ink = status[0] ? Color{255, 215, 150, 255} : Color{140, 135, 165, 255};
+    int ls = PageFitText(line, 16, 10, l.status.width);
+    const char* split = std::strstr(line, " (");
+    if (MeasureText(line, ls) > l.status.width && split) {  // a narrow window: the hint goes on a second line
+        char first[96];
+        std::snprintf(first, sizeof first, "%.*s", (int)(split - line), line);
+        DrawText(first, (int)l.status.x, (int)l.status.y + 4, 10, ink);
+        DrawText(split + 1, (int)l.status.x, (int)l.status.y + 22, 10, ink);
+    } else {
+        DrawText(line, (int)l.status.x, (int)(l.status.y + (l.status.height - ls) / 2), ls, ink);
+    }
 }
 
 // Told by the menu every frame whether the page is open.
