@@ -11,6 +11,7 @@
 #include "core/tiles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "input/rumble.h"
 #include "progress/coins.h"
 #include "progress/death.h"
 #include "progress/stats.h"
@@ -498,6 +499,7 @@ void UpdAdds(float dt) {
 bool HitBoss(int damage, int knockback, bool retreat) {
     if (!boss.active || boss.hurtT > 0.0f) return false;
     boss.hp -= damage;
+    PadRumblePulse(RUMBLE_BOSS_STRENGTH, RUMBLE_BOSS_SECONDS);
     StatsAdd(&global_boss_dmg, damage);
     boss.hurtT = IMMUNE_TIME;
     Burst(BossCX(), BossCY(), pal_boss, 26, 5.0f);

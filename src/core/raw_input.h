@@ -8,6 +8,10 @@
 constexpr int RAW_KEY_COUNT = 512;
 constexpr int RAW_MOUSE_BUTTONS = 7;
 constexpr int RAW_CHAR_QUEUE = 16;
+constexpr int RAW_PADS = 4;            // gamepad slots read
+constexpr int RAW_PAD_BUTTONS = 18;    // raylib's gamepad buttons 0..17 (0 unknown)
+constexpr int RAW_PAD_AXES = 6;        // left x, left y, right x, right y, left trigger, right trigger
+constexpr float RAW_PAD_DEAD_ZONE = 0.35f;  // stick travel below this counts as centred
 
 struct RawInputFrame {
     bool keyDown[RAW_KEY_COUNT];
@@ -21,6 +25,20 @@ struct RawInputFrame {
     int screenW, screenH;       // render size of the window, pixels
     bool focused;
     bool resized;
+
+    // Gamepads as read (or scripted): every slot's buttons held and axes.
+    bool padConnected[RAW_PADS];
+    bool padDown[RAW_PADS][RAW_PAD_BUTTONS];
+    float padAxis[RAW_PADS][RAW_PAD_AXES];
+
+    // Filled by the seam from the slots above (RawInputPoll and RawInputSet):
+    int padActive;                            // the pad that plays, -1 for none
+    bool padButtonDown[RAW_PAD_BUTTONS];      // the active pad's buttons held
+    bool padButtonPressed[RAW_PAD_BUTTONS];   // pressed since the last frame
+    int padStick;                             // d-pad button the left stick points to, 0 centred
+    bool padStickPressed;                     // the stick entered that direction this frame
+    bool padActiveLost;                       // the active pad was unplugged this frame
+    bool padLastInput;                        // the player's last input came from a pad
 };
 
 // ---- Per-frame source ---------------------------------------------------------
@@ -34,6 +52,14 @@ const RawInputFrame& RawInputCurrent();
 void RawInputReset();
 // An idle frame (no keys, mouse at 0,0) of the given size, focused.
 RawInputFrame RawInputIdle(int w = 1280, int h = 720);
+
+// ---- Gamepads ------------------------------------------------------------------------
+// The d-pad button (1 up, 2 right, 3 down, 4 left) a stick position points
+// to, 0 inside the dead zone; the larger axis wins, so a diagonal never jitters.
+int RawStickDirection(float x, float y);
+// Queues a left press at a point for the next frame (keyboard and pad focus
+// clicking the focused control); the real mouse position is kept for hover.
+void RawInputQueueClick(Vector2 at);
 
 // ---- Touch ------------------------------------------------------------------------
 // Holds or releases a key of an on-screen controller; the next polls read it
@@ -56,3 +82,12 @@ int ScreenW();
 int ScreenH();
 bool RawWindowFocused();
 bool RawWindowResized();
+// The active pad's button held / pressed this frame (GamepadButton numbers).
+bool RawPadDown(int button);
+bool RawPadPressed(int button);
+// The active pad, -1 when no pad has sent input yet (or it was unplugged).
+int RawPadActive();
+// True when the player's last input came from a pad (prompts show pad buttons).
+bool RawLastInputPad();
+// True on the frame the active pad was unplugged.
+bool RawPadActiveLost();

@@ -27,6 +27,7 @@ bool show_round_time = false;
 bool show_game_time = false;
 bool show_windows_console = false;
 int console_log_detail = 2;
+bool pad_rumble = true;
 
 bool developer_mode = false;
 
@@ -62,6 +63,7 @@ const SettingDef SETTINGS[SETTING_COUNT] = {
     SET_B(show_game_time, 0),
     SET_B(show_windows_console, 0),
     SET_I(console_log_detail, 2, 0, 3, SET_OR_DEFAULT),
+    SET_B(pad_rumble, 1),
     SET_I(debugSecretChance, 1, 1, 100, SET_CLAMP),
     SET_I(debugPortalChance, 1, 1, 100, SET_CLAMP),
 };

@@ -26,6 +26,8 @@ extern bool show_round_time;
 extern bool show_game_time;
 extern bool show_windows_console;
 extern int console_log_detail;
+// A short gamepad rumble on death and boss hits, where the platform offers one.
+extern bool pad_rumble;
 
 // Developer mode: the round keys, F8/F9 and the debug strip during play. Off at
 // every start; switched on by "--developer" or the settings row, never saved.
@@ -54,7 +56,7 @@ struct SettingDef {
     int rule;  // SettingRule
 };
 
-constexpr int SETTING_COUNT = 25;
+constexpr int SETTING_COUNT = 26;
 extern const SettingDef SETTINGS[SETTING_COUNT];
 
 // ---- Table operations -------------------------------------------------------------------

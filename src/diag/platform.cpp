@@ -70,6 +70,9 @@ bool PlatformAssetPresent(const char* path) {
     if (f) fclose(f);
     return f != nullptr;
 }
+
+// The desktop's gamepad layer (GLFW) has no rumble: nothing is sent.
+bool PlatformPadRumble(int, float, float) { return false; }
 #endif
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)

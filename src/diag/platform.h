@@ -40,6 +40,9 @@ void PlatformInstallQuitSignals(void (*onQuit)(int));
 void PlatformKeepFileToSelf(void* cFile);
 // Sleeps for ms milliseconds.
 void PlatformSleepMs(int ms);
+// Shakes gamepad `pad` (0..3) at a strength 0..1 for a time where the platform
+// can (the browser's Gamepad API); false where it cannot (the desktop).
+bool PlatformPadRumble(int pad, float strength, float seconds);
 
 // ---- The console viewer (the game's side) ---------------------------------------------------
 // Starts the viewer: this executable with "--console-viewer PID" in a console

@@ -268,6 +268,25 @@ void PlatformInstallQuitSignals(void (*)(int)) {}
 // A page never sleeps: the browser calls each frame.
 void PlatformSleepMs(int) {}
 
+// clang-format off
+// Plays a dual-rumble effect on the browser's gamepad `pad`; 0 when it has no actuator.
+EM_JS(int, WebJsPadRumble, (int pad, double strength, double ms), {
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    const gp = pads && pads[pad];
+    const act = gp && gp.vibrationActuator;
+    if (!act || !act.playEffect) return 0;
+    act.playEffect("dual-rumble", {duration: ms, strongMagnitude: strength, weakMagnitude: strength}).catch(() => {});
+    return 1;
+});
+// clang-format on
+
+// The browser's Gamepad API shakes the pad where it has an actuator.
+bool PlatformPadRumble(int pad, float strength, float seconds) {
+    if (pad < 0 || strength <= 0.0f || seconds <= 0.0f) return false;
+    if (strength > 1.0f) strength = 1.0f;
+    return WebJsPadRumble(pad, strength, seconds * 1000.0) != 0;
+}
+
 // ---- The console viewer: none in a browser (the log is in the browser's console) -----------------
 
 bool PlatformStartViewer(const char*, unsigned long, unsigned long* error) {

@@ -62,6 +62,7 @@
 #include "secrets/maze.h"
 #include "secrets/side_rooms.h"
 #include "ui/challenge_select.h"
+#include "ui/controls_page.h"
 #include "ui/run_strip.h"
 #include "ui/debug_panel.h"
 #include "ui/hud.h"
@@ -348,6 +349,7 @@ static void UpdateMenuState(float dt) {
 
     if (RawKeyPressed(KEY_ESCAPE)) {
         if (menuSub == PAGE_SETTINGS && SettingsViewEscape()) return;
+        if (menuSub == PAGE_CONTROLS && ControlsPageEscape()) return;
         if (MenuNavIsOn()) {
             MenuNavExit();
             return;
@@ -465,7 +467,9 @@ static void HandleItemInput() {
 
 // The pointer's part of the item input: slots chosen by clicks and the wheel.
 static void HandleSlotPointer() {
-    if (!mouse_item_select) {
+    // A pad selects with its next-item button; the selection lasts while the pad plays.
+    if (PadRowPressed(PAD_ACT_NEXT_ITEM) && pinvn > 0) inv_sel = inv_sel < 0 ? 0 : (inv_sel + 1) % pinvn;
+    if (!mouse_item_select && !RawLastInputPad()) {
         inv_sel = -1;
         return;
     }
@@ -580,6 +584,7 @@ static void ResumePlay() {
     gs = GS_PLAY;
     PauseLeaveConfirmSet(false);
     PauseSettingsSet(false);
+    MenuNavLeaveScreen();  // the next pause starts unfocused
 }
 
 static void BackToMenuFromPause() {
@@ -588,6 +593,9 @@ static void BackToMenuFromPause() {
     else
         GameLeaveRun();
 }
+
+// A pad's back button (B) on the pause screens steps back instead of leaving the run.
+static bool PadBackPressed() { return PadRowPressed(ACT_BACK_TO_MENU); }
 
 static void UpdatePauseState(float dt) {
     if (PauseSettingsOpen()) {
@@ -598,10 +606,12 @@ static void UpdatePauseState(float dt) {
     } else if (PauseLeaveConfirmOpen()) {
         Rectangle panel, confirm, cancel;
         GetPauseLeaveConfirmLayout(&panel, &confirm, &cancel);
+        UpdateScreenNav(NAV_SCREEN_LEAVE);
+        ScreenNavActivatePressed();
         Vector2 m = RawMousePos();
-        if (RawKeyPressed(KEY_ESCAPE) || ActionPressed(ACT_PAUSE)) {
+        if (RawKeyPressed(KEY_ESCAPE) || ActionPressed(ACT_PAUSE) || PadBackPressed()) {
             PauseLeaveConfirmSet(false);
-        } else if (ActionPressed(ACT_NEXT_ROUND)) {
+        } else if (ActionPressed(ACT_NEXT_ROUND) && !MenuNavIsOn()) {
             GameLeaveRun();
         } else if (LeftClick()) {
             if (PointInRect(m, confirm))
@@ -612,8 +622,10 @@ static void UpdatePauseState(float dt) {
     } else {
         Rectangle resume, settings, menu;
         GetPauseMenuLayout(nullptr, &resume, &settings, &menu);
+        UpdateScreenNav(NAV_SCREEN_PAUSE);
+        ScreenNavActivatePressed();
         Vector2 m = RawMousePos();
-        if (ActionPressed(ACT_PAUSE)) {
+        if (ActionPressed(ACT_PAUSE) || PadBackPressed()) {
             ResumePlay();
         } else if (ActionPressed(ACT_BACK_TO_MENU)) {
             BackToMenuFromPause();
@@ -699,6 +711,7 @@ void GameFrameUpdate() {
         }
     }
     if (gs == GS_PLAY && focus_pause && !RawWindowFocused()) gs = GS_PAUSE;
+    if (gs == GS_PLAY && RawPadActiveLost()) gs = GS_PAUSE;  // the pad that played was unplugged
     UpdateCameraShake(dt);
     FrameCamera();
 
@@ -794,6 +807,7 @@ void GameFrameDraw(float t) {
     if (gs == GS_MENU && !replayWatching) {
         DrawMenu(t);
     } else {
+        PageControlsBeginFrame();
         BeginMode2D(view);
         DrawMap(t);
         DrawEnemies(t);
@@ -808,7 +822,10 @@ void GameFrameDraw(float t) {
         if (replayWatching) {
             DrawReplayBanner(ReplayWatchSpeed(), ReplayWatchPaused(), ReplayWatchFinished());
         } else {
-            if (gs == GS_PAUSE) DrawPauseMenu();
+            if (gs == GS_PAUSE) {
+                DrawPauseMenu();
+                DrawMenuNavFocus(t, MenuPageColor(PAGE_SETTINGS));
+            }
             if (gs == GS_DEAD || gs == GS_CLEARED) DrawOverlay(t);
         }
     }

@@ -10,6 +10,34 @@
 #include "core/settings.h"
 
 int keybinds[ACTION_COUNT][BIND_SLOTS];
+int padbinds[PAD_BIND_ROWS][PAD_BIND_SLOTS];
+
+// Default gamepad rows: the d-pad walks and steps menus, A uses and confirms,
+// B backs out, START pauses, X/Y/LB/LT/RT use items 1..5, RB the next item.
+static const int DEFAULT_PAD[PAD_BIND_ROWS][PAD_BIND_SLOTS] = {
+    {GAMEPAD_BUTTON_LEFT_FACE_UP, 0},    {GAMEPAD_BUTTON_LEFT_FACE_DOWN, 0},
+    {GAMEPAD_BUTTON_LEFT_FACE_LEFT, 0},  {GAMEPAD_BUTTON_LEFT_FACE_RIGHT, 0},
+    {GAMEPAD_BUTTON_RIGHT_FACE_LEFT, 0}, {GAMEPAD_BUTTON_RIGHT_FACE_UP, 0},
+    {GAMEPAD_BUTTON_LEFT_TRIGGER_1, 0},  {GAMEPAD_BUTTON_LEFT_TRIGGER_2, 0},
+    {GAMEPAD_BUTTON_RIGHT_TRIGGER_2, 0}, {GAMEPAD_BUTTON_RIGHT_FACE_DOWN, 0},
+    {GAMEPAD_BUTTON_MIDDLE_RIGHT, 0},    {0, 0},
+    {GAMEPAD_BUTTON_RIGHT_FACE_DOWN, 0}, {GAMEPAD_BUTTON_RIGHT_TRIGGER_1, 0},
+    {GAMEPAD_BUTTON_LEFT_FACE_LEFT, 0},  {GAMEPAD_BUTTON_LEFT_FACE_RIGHT, 0},
+    {GAMEPAD_BUTTON_LEFT_FACE_UP, 0},    {GAMEPAD_BUTTON_LEFT_FACE_DOWN, 0},
+    {GAMEPAD_BUTTON_RIGHT_FACE_RIGHT, 0}, {GAMEPAD_BUTTON_RIGHT_TRIGGER_1, 0},
+};
+static_assert(sizeof DEFAULT_PAD / sizeof DEFAULT_PAD[0] == PAD_BIND_ROWS);
+
+// The d-pad button of each movement and menu direction action (0 for others).
+static int DirectionButton(int action) {
+    switch (action) {
+        case ACT_MOVE_UP: case ACT_MENU_UP: return GAMEPAD_BUTTON_LEFT_FACE_UP;
+        case ACT_MOVE_DOWN: case ACT_MENU_DOWN: return GAMEPAD_BUTTON_LEFT_FACE_DOWN;
+        case ACT_MOVE_LEFT: case ACT_MENU_LEFT: return GAMEPAD_BUTTON_LEFT_FACE_LEFT;
+        case ACT_MOVE_RIGHT: case ACT_MENU_RIGHT: return GAMEPAD_BUTTON_LEFT_FACE_RIGHT;
+        default: return 0;
+    }
+}
 
 static const char* const ACTION_NAME[ACTION_COUNT] = {
     "MOVE UP",    "MOVE DOWN",  "MOVE LEFT",    "MOVE RIGHT", "USE ITEM 1",
@@ -43,25 +71,81 @@ static_assert(sizeof DEFAULT_BINDS / sizeof DEFAULT_BINDS[0] == ACTION_COUNT);
 
 static bool ValidAction(int a) { return a >= 0 && a < ACTION_COUNT; }
 static bool ValidSlot(int s) { return s >= 0 && s < BIND_SLOTS; }
+static bool ValidPadRow(int r) { return r >= 0 && r < PAD_BIND_ROWS; }
+static bool ValidPadButton(int b) { return b > 0 && b < 18; }
+static bool IsArrowKey(int code) { return code >= KEY_RIGHT && code <= KEY_UP; }
+
+// True while a code of the action's row is held (a key, or a mouse button as -(b + 1)).
+static bool BoundCodeDown(int action, bool arrows) {
+    for (int s = 0; s < BIND_SLOTS; s++) {
+        int c = keybinds[action][s];
+        if (c > 0 && (arrows || !IsArrowKey(c)) && RawKeyDown(c)) return true;
+        if (c < 0 && RawMouseDown(-c - 1)) return true;
+    }
+    return false;
+}
+
+// True when a code of the action's row was pressed this frame.
+static bool BoundCodePressed(int action) {
+    for (int s = 0; s < BIND_SLOTS; s++) {
+        int c = keybinds[action][s];
+        if (c > 0 && RawKeyPressed(c)) return true;
+        if (c < 0 && RawMousePressed(-c - 1)) return true;
+    }
+    return false;
+}
+
+// True while one of the row's gamepad buttons is held.
+static bool PadRowDown(int row) {
+    if (!ValidPadRow(row)) return false;
+    for (int s = 0; s < PAD_BIND_SLOTS; s++)
+        if (RawPadDown(padbinds[row][s])) return true;
+    return false;
+}
+
+// True on the frame one of the row's gamepad buttons was pressed.
+bool PadRowPressed(int row) {
+    if (!ValidPadRow(row)) return false;
+    for (int s = 0; s < PAD_BIND_SLOTS; s++)
+        if (RawPadPressed(padbinds[row][s])) return true;
+    return false;
+}
 
 // ---- Input queries ------------------------------------------------------------
 
 // True while the action's fixed key is held (movement and the confirm key only).
 // The arrow keys move too, except in developer mode, where they jump rounds.
+// Movement also follows the left stick, its larger axis only.
 bool ActionDown(int action) {
     bool arrows = !developer_mode;
+    bool fixed = false;
     switch (action) {
-        case ACT_MOVE_UP: return RawKeyDown(KEY_W) || (arrows && RawKeyDown(KEY_UP));
-        case ACT_MOVE_DOWN: return RawKeyDown(KEY_S) || (arrows && RawKeyDown(KEY_DOWN));
-        case ACT_MOVE_LEFT: return RawKeyDown(KEY_A) || (arrows && RawKeyDown(KEY_LEFT));
-        case ACT_MOVE_RIGHT: return RawKeyDown(KEY_D) || (arrows && RawKeyDown(KEY_RIGHT));
-        case ACT_NEXT_ROUND: return RawKeyDown(KEY_ENTER);
+        case ACT_MOVE_UP: fixed = RawKeyDown(KEY_W) || (arrows && RawKeyDown(KEY_UP)); break;
+        case ACT_MOVE_DOWN: fixed = RawKeyDown(KEY_S) || (arrows && RawKeyDown(KEY_DOWN)); break;
+        case ACT_MOVE_LEFT: fixed = RawKeyDown(KEY_A) || (arrows && RawKeyDown(KEY_LEFT)); break;
+        case ACT_MOVE_RIGHT: fixed = RawKeyDown(KEY_D) || (arrows && RawKeyDown(KEY_RIGHT)); break;
+        case ACT_NEXT_ROUND: fixed = RawKeyDown(KEY_ENTER); break;
         default: return false;
     }
+    if (fixed || BoundCodeDown(action, arrows) || PadRowDown(action)) return true;
+    return action <= ACT_MOVE_RIGHT && RawInputCurrent().padStick == DirectionButton(action);
 }
 
 // True on the frame the action's fixed key (or button) was pressed.
+static bool FixedKeyPressed(int action);
+
+// Movement is level-triggered: it is never "pressed". The menu directions
+// also take the left stick entering their direction.
 bool ActionPressed(int action) {
+    if (!ValidAction(action) || action <= ACT_MOVE_RIGHT) return false;
+    if (FixedKeyPressed(action) || BoundCodePressed(action) || PadRowPressed(action)) return true;
+    const RawInputFrame& f = RawInputCurrent();
+    return action >= ACT_MENU_LEFT && action <= ACT_MENU_DOWN && f.padStickPressed &&
+           f.padStick == DirectionButton(action);
+}
+
+// True on the frame the action's fixed key (or button) was pressed.
+static bool FixedKeyPressed(int action) {
     if (action >= ACT_USE_ITEM_1 && action <= ACT_USE_ITEM_1 + 4)
         return RawKeyPressed(KEY_ONE + (action - ACT_USE_ITEM_1));
     switch (action) {
@@ -105,9 +189,80 @@ void BindDefault(int action, int code0, int code1) {
 }
 
 // Clears the table and writes every default row.
+// Clears the table and writes every default row, the gamepad rows included.
 void ResetKeybindsToDefault() {
     memset(keybinds, 0, sizeof keybinds);
     for (int a = 0; a < ACTION_COUNT; a++) BindDefault(a, DEFAULT_BINDS[a][0], DEFAULT_BINDS[a][1]);
+    ResetPadBindsToDefault();
+}
+
+// ---- Gamepad binding table ---------------------------------------------------------
+
+// Puts every gamepad row back to its default buttons.
+void ResetPadBindsToDefault() { memcpy(padbinds, DEFAULT_PAD, sizeof padbinds); }
+
+// The default button of a row's slot, 0 for none.
+int DefaultPadBind(int row, int slot) {
+    if (!ValidPadRow(row) || slot < 0 || slot >= PAD_BIND_SLOTS) return 0;
+    return DEFAULT_PAD[row][slot];
+}
+
+// Context bits of a gamepad row (the pad-only rows play), -1 when invalid.
+int PadRowContext(int row) {
+    if (row == PAD_ACT_NEXT_ITEM) return CTX_PLAY;
+    return ActionContext(row);
+}
+
+// Display name of a gamepad row.
+const char* PadRowLabel(int row) { return row == PAD_ACT_NEXT_ITEM ? "NEXT ITEM" : TutorialActionLabel(row); }
+
+// First row sharing a context with `row` whose other slot holds the button, -1 for none.
+int FindPadConflict(int button, int row, int slot) {
+    if (!ValidPadButton(button) || !ValidPadRow(row)) return -1;
+    int ctx = PadRowContext(row);
+    for (int i = 0; i < PAD_BIND_ROWS; i++) {
+        if (i != row && (ctx & PadRowContext(i)) == 0) continue;
+        for (int j = 0; j < PAD_BIND_SLOTS; j++) {
+            if (i == row && j == slot) continue;
+            if (padbinds[i][j] == button) return i;
+        }
+    }
+    return -1;
+}
+
+// Stores a button in a row's slot unless it is out of range or conflicts; an
+// empty slot before it is filled first, so a row stays packed.
+bool SetPadBind(int row, int slot, int button) {
+    if (!ValidPadRow(row) || slot < 0 || slot >= PAD_BIND_SLOTS || !ValidPadButton(button)) return false;
+    if (padbinds[row][slot] == button) return true;
+    if (FindPadConflict(button, row, slot) >= 0) return false;
+    if (slot > 0 && padbinds[row][0] == 0) slot = 0;
+    padbinds[row][slot] = button;
+    return true;
+}
+
+// Empties a row's slot and moves the other button first.
+bool ClearPadBind(int row, int slot) {
+    if (!ValidPadRow(row) || slot < 0 || slot >= PAD_BIND_SLOTS || padbinds[row][slot] == 0) return false;
+    for (int s = slot; s < PAD_BIND_SLOTS - 1; s++) padbinds[row][s] = padbinds[row][s + 1];
+    padbinds[row][PAD_BIND_SLOTS - 1] = 0;
+    return true;
+}
+
+// Keeps only buttons 1..17, drops a button repeated within a row, packs each row.
+void SanitizePadBinds() {
+    for (int r = 0; r < PAD_BIND_ROWS; r++) {
+        int out[PAD_BIND_SLOTS] = {0, 0};
+        int n = 0;
+        for (int s = 0; s < PAD_BIND_SLOTS; s++) {
+            int b = padbinds[r][s];
+            if (!ValidPadButton(b)) continue;
+            bool repeated = false;
+            for (int k = 0; k < n; k++) repeated = repeated || out[k] == b;
+            if (!repeated) out[n++] = b;
+        }
+        for (int s = 0; s < PAD_BIND_SLOTS; s++) padbinds[r][s] = out[s];
+    }
 }
 
 // Moves the row's non-zero codes to the front in order and zeroes the rest.
@@ -337,4 +492,47 @@ void FormatUseSlotHint(char* dst, int len) {
     dst[0] = '\0';
     int pos = 0;
     for (int i = 0; i < k; i++) AppendBindToken(dst, len, &pos, names[i]);
+}
+
+// Display name of a gamepad button, "?" when unknown.
+void FormatPadButtonName(int button, char* dst, int len) {
+    static const char* const NAMES[18] = {"?",  "D-UP", "D-RIGHT", "D-DOWN", "D-LEFT", "Y",      "B",
+                                          "A",  "X",    "LB",      "LT",     "RB",     "RT",     "SELECT",
+                                          "HOME", "START", "L-STICK", "R-STICK"};
+    CopyCut(dst, len, button > 0 && button < 18 ? NAMES[button] : "?");
+}
+
+// The row's first gamepad button name, or `fallback` when the row is empty.
+void FormatPadRowHint(int row, char* dst, int len, const char* fallback) {
+    int b = ValidPadRow(row) ? padbinds[row][0] : 0;
+    if (b == 0)
+        CopyCut(dst, len, fallback ? fallback : "");
+    else
+        FormatPadButtonName(b, dst, len);
+}
+
+// The prompt of an action for the device the player last used.
+void FormatActionPrompt(int action, char* dst, int len) {
+    if (RawLastInputPad() && ValidPadRow(action) && padbinds[action][0] != 0)
+        FormatPadButtonName(padbinds[action][0], dst, len);
+    else
+        FormatActionBinds(action, dst, len);
+}
+
+// The HUD's hint line for a pad.
+void FormatPadHudHint(char* dst, int len) {
+    if (!dst || len <= 0) return;
+    char items[48] = "", next[16], use[16], pause[16];
+    int pos = 0;
+    for (int i = 0; i < 5; i++) {
+        char name[16];
+        if (padbinds[ACT_USE_ITEM_1 + i][0] == 0) continue;
+        FormatPadButtonName(padbinds[ACT_USE_ITEM_1 + i][0], name, sizeof name);
+        AppendBindToken(items, sizeof items, &pos, name);
+    }
+    FormatPadRowHint(PAD_ACT_NEXT_ITEM, next, sizeof next, "-");
+    FormatPadRowHint(ACT_USE_SELECTED, use, sizeof use, "-");
+    FormatPadRowHint(ACT_PAUSE, pause, sizeof pause, "-");
+    snprintf(dst, (size_t)len, "STICK:Move   %s:Items   %s:Next   %s:Use   %s:Pause", pos ? items : "-", next, use,
+             pause);
 }

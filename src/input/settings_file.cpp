@@ -62,6 +62,9 @@ constexpr int VERSION_FIELD = 10;        // index of the layout version
 constexpr int OLDEST_CURRENT_LAYOUT = 80;
 constexpr int MAX_BIND_ROWS = 27;        // a binding block is read up to this size,
 constexpr int MAX_BIND_COLUMNS = 8;      // codes outside the table are dropped
+constexpr int MAX_PAD_ROWS = 40;         // a gamepad block is read up to this size,
+constexpr int MAX_PAD_COLUMNS = 8;       // buttons outside the table are dropped
+constexpr const char* PAD_LINE_WORD = "pad";  // first word of the gamepad line
 constexpr int MAX_CHANCE_LINES = 100000; // lines of the room-chances file looked at
 
 // ---- Reading text -----------------------------------------------------------------------
@@ -228,11 +231,39 @@ static void MigrateLayout80Bindings() {
 }
 
 // Reads the window line: full screen, x, y, width, height; all five or nothing.
-static void ReadWindowLine(TextScan* s) {
+static bool ReadWindowLine(TextScan* s) {
     int v[5];
     for (int k = 0; k < 5; k++)
-        if (!ScanInt(s, &v[k])) return;
+        if (!ScanInt(s, &v[k])) return false;
     SetPersistedWindowState(v[0] != 0, v[1], v[2], v[3], v[4]);
+    return true;
+}
+
+// Reads the gamepad line after the window line: "pad", the rumble switch,
+// a row and a column count, then the buttons row by row. Versions before it
+// stop reading at the window line. Without the line the gamepad rows keep
+// their defaults and rumble its default; a line cut short keeps what it read;
+// buttons outside 1..17 and repeats within a row are dropped.
+static void ReadPadLine(TextScan* s) {
+    char word[8];
+    if (!ScanWord(s, word, sizeof word) || strcmp(word, PAD_LINE_WORD) != 0) return;
+    int rumble = 0, rows = 0, cols = 0;
+    if (!ScanInt(s, &rumble)) return;
+    const SettingDef* r = FindSetting("pad_rumble");
+    if (r) SetSettingInt(*r, rumble);
+    if (!ScanInt(s, &rows) || !ScanInt(s, &cols)) return;
+    rows = rows < 0 ? 0 : (rows > MAX_PAD_ROWS ? MAX_PAD_ROWS : rows);
+    cols = cols < 0 ? 0 : (cols > MAX_PAD_COLUMNS ? MAX_PAD_COLUMNS : cols);
+    for (int row = 0; row < rows; row++)
+        for (int c = 0; c < cols; c++) {
+            int button = 0;
+            if (!ScanInt(s, &button)) {
+                SanitizePadBinds();
+                return;
+            }
+            if (row < PAD_BIND_ROWS && c < PAD_BIND_SLOTS) padbinds[row][c] = button;
+        }
+    SanitizePadBinds();
 }
 
 // The whole load: settings line, bindings, window line, then the palette.
@@ -269,7 +300,7 @@ static bool LoadSettingsFrom(TextSource* src) {
         bool fullBlock = ReadBindingBlock(&s);
         EnsureDefaultsIfEmpty();
         if (v == OLDEST_CURRENT_LAYOUT) MigrateLayout80Bindings();
-        if (fullBlock) ReadWindowLine(&s);
+        if (fullBlock && ReadWindowLine(&s)) ReadPadLine(&s);
     } else {
         ApplyLegacyMusicMasks(l);
     }
@@ -320,7 +351,7 @@ void LoadSettingsFromBuffer(const char* data, size_t len) {
 
 // ---- Saving the settings file --------------------------------------------------------------
 
-// Writes the three lines of the settings file into f.
+// Writes the four lines of the settings file into f: settings, key bindings, window, gamepad.
 bool WriteSettingsFile(FILE* f, void*) {
     for (int k = 0; k < SETTINGS_LINE_FIELDS; k++) {
         if (k > 0) fputc(' ', f);
@@ -343,6 +374,10 @@ bool WriteSettingsFile(FILE* f, void*) {
     int x = 0, y = 0, w = 0, h = 0;
     GetPersistedWindowState(&fs, &x, &y, &w, &h);
     fprintf(f, "%d %d %d %d %d\n", fs ? 1 : 0, x, y, w, h);
+    fprintf(f, "%s %d %d %d", PAD_LINE_WORD, pad_rumble ? 1 : 0, PAD_BIND_ROWS, PAD_BIND_SLOTS);
+    for (int r = 0; r < PAD_BIND_ROWS; r++)
+        for (int c = 0; c < PAD_BIND_SLOTS; c++) fprintf(f, " %d", padbinds[r][c]);
+    fputc('\n', f);
     return !ferror(f);
 }
 

@@ -1,5 +1,5 @@
 // The settings file (one line of settings, one block of key bindings, one line
-// of window state) with the tolerant loading of its older layouts, and the
+// of window state, one line of gamepad buttons and rumble) with the tolerant loading of its older layouts, and the
 // developer file with the room chances.
 #pragma once
 
@@ -27,7 +27,7 @@ void LoadSettingsFromStream(FILE* f);
 void LoadSettingsFromBuffer(const char* data, size_t len);
 // SaveSettings to another path; false when it could not be written.
 bool SaveSettingsTo(const char* path);
-// Writes the three lines of the settings file into f; false on a write error.
+// Writes the four lines of the settings file into f; false on a write error.
 bool WriteSettingsFile(FILE* f, void* unused);
 // Puts every setting and the binding table back to the defaults.
 void ResetSettingsToDefaults();

@@ -6,6 +6,7 @@
 #include "core/particles.h"
 #include "core/window.h"
 #include "core/world.h"
+#include "input/rumble.h"
 #include "progress/stats.h"
 
 // ---- Shield charge ----------------------------------------------------------------
@@ -34,6 +35,7 @@ int* lastDeathCause = nullptr;
 void KillPlayer() {
     pdead = true;
     gs = GS_DEAD;
+    PadRumblePulse(RUMBLE_DEATH_STRENGTH, RUMBLE_DEATH_SECONDS);
     sttime = 0.0f;
     UpdateAndSaveStats();
 }

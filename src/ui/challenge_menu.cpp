@@ -12,6 +12,7 @@
 #include "challenges/challenges.h"
 #include "core/run_state.h"
 #include "ui/challenge_select.h"
+#include "ui/char_picker.h"
 #include "core/colours.h"
 #include "core/raw_input.h"
 #include "core/replay_file.h"
@@ -166,8 +167,18 @@ void ChallengeMenuTypeSeed() {
         AppendCustomSeedChar(ch);
     }
     UpdateCustomSeedErase();
-    if ((RawKeyPressed(KEY_ENTER) || RawKeyPressed(KEY_KP_ENTER)) && customSeed[0] != '\0')
-        ChallengeMenuSetFieldFocus(false);
+    bool finished = RawKeyPressed(KEY_ENTER) || RawKeyPressed(KEY_KP_ENTER);
+    if (RawLastInputPad()) {  // a pad types on the character picker
+        CharPickerStep p = CharPickerUpdate();
+        if (p.typed) AppendCustomSeedChar(p.typed);
+        if (p.erase) EraseLastCustomSeedChar();
+        finished = finished || p.done;
+        if (p.leave) {
+            ChallengeMenuSetFieldFocus(false);
+            return;
+        }
+    }
+    if (finished && customSeed[0] != '\0') ChallengeMenuSetFieldFocus(false);
 }
 
 // The wheel (72 px a notch), PgUp/PgDn (a view less 60 px) and Up/Down (149 px)
@@ -656,6 +667,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
     }
     if (focus && fmodf(t, 1.0f) < 0.55f) DrawRectangle((int)tx + 2, (int)ty - 1, 2, size + 2, SEED_ACCENT);
     EndScissorMode();
+    if (focus && RawLastInputPad()) DrawCharPicker({f.x, f.y + f.height + 6.0f, f.width, 64.0f}, SEED_ACCENT, t);
 }
 
 // The right panel: the choice of seed, today's date or the custom field, and the start button.

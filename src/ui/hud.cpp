@@ -204,7 +204,9 @@ void HudSeedText(unsigned seed, char* dst, int len) {
 void HudSlotKeyText(int slot, char* dst, int len) {
     if (!dst || len <= 0) return;
     char name[16] = "?";
-    if (slot >= 0 && slot < MAX_INV) {
+    if (slot >= 0 && slot < MAX_INV && RawLastInputPad()) {
+        FormatPadRowHint(ACT_USE_ITEM_1 + slot, name, sizeof name, "?");
+    } else if (slot >= 0 && slot < MAX_INV) {
         int code = keybinds[ACT_USE_ITEM_1 + slot][0];
         if (code != 0) FormatKeyName(code, name, sizeof name);
     }
@@ -230,6 +232,7 @@ float HudGoldSlotPulse(double now, int slot, bool photosensitive) {
 // The hint line; with mouse selection the slot keys get their own entry.
 void HudHintText(bool mouseSelect, char* dst, int len) {
     if (!dst || len <= 0) return;
+    if (RawLastInputPad()) return FormatPadHudHint(dst, len);
     char move[32], slots[32], use[40], pause[24];
     FormatMoveHint(move, sizeof move);
     FormatUseSlotHint(slots, sizeof slots);

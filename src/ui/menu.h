@@ -4,6 +4,7 @@
 
 #include <raylib.h>
 
+#include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/page_table.h"
 
@@ -75,6 +76,28 @@ int MenuNavActivatePressed();
 void UpdateMenuNavMouse(const MainMenuRects* rects);
 // Puts the navigation state back to start-up values.
 void ResetMenuNav();
+
+// ---- Focus on a screen's control list (ui/page_controls.h) ------------------------------
+// Play-frame screens that take the focus like the pages.
+enum NavScreen { NAV_SCREEN_PAUSE = -2, NAV_SCREEN_LEAVE = -3 };
+// The nearest control from `from` in a direction (0 left, 1 right, 2 up, 3 down), -1 for none.
+int FocusNeighbour(const PageControlFrame& f, int from, int dir);
+// The focused control of the last finished frame, or null.
+const PageControl* FocusedControl();
+// True while the focus is on the named control.
+bool FocusedControlIs(const char* name);
+// -1 or +1 on the frame Left or Right was pressed on the focused slider drawn at r; 0 otherwise.
+int PageSliderNudge(Rectangle r);
+// True while this screen's focus runs on its control list.
+bool MenuNavGeneric();
+// Leaves a play-frame screen: the next one (the same one again too) starts unfocused.
+void MenuNavLeaveScreen();
+// Moves the focus on a play-frame screen (NavScreen) once per frame.
+void UpdateScreenNav(int screen);
+// Enter on a play-frame screen: -2 on "back", a click queued on any other control, else -1.
+int ScreenNavActivatePressed();
+// Draws the focus ring on the focused control as drawn this frame.
+void DrawMenuNavFocus(float t, Color colour);
 
 // ---- Play animation -----------------------------------------------------------------
 void MenuPlayBegin();

@@ -371,6 +371,7 @@ void DrawMenu(float t) {
     } else {
         DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
         DrawMenuPage(menuSub, t, ui.w, ui.h);
+        DrawMenuNavFocus(t, MenuPageColor(menuSub));
     }
     DrawSaveDamageNotice(ui);
     float fade = DoorOverlayK();

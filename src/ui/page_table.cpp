@@ -4,6 +4,7 @@
 #include "ui/achievements_page.h"
 #include "ui/challenge_menu.h"
 #include "ui/challenge_page.h"
+#include "ui/controls_page.h"
 #include "ui/menu.h"
 #include "ui/page_kit.h"
 #include "ui/settings_panel.h"
@@ -37,6 +38,9 @@ static const PageEntry PAGES[] = {
     {PAGE_CHALLENGES, "CHALLENGES / SEEDED RUNS", {255, 110, 100, 255},  // ember red
      1, DrawChallengePage, SetChallengePageOpen, ResetChallengeMenu, ChallengePageOpened, nullptr, nullptr,
      ChallengePageTyping, ChallengePageUpdate, nullptr},
+    {PAGE_CONTROLS, "CONTROLS", {150, 200, 235, 255},  // steel blue
+     1, DrawControlsPage, SetControlsPageOpen, ResetControlsPage, nullptr, ControlsPageClosed, nullptr,
+     ControlsPageTyping, ControlsPageUpdate, nullptr},
 };
 static_assert(sizeof PAGES / sizeof PAGES[0] == PAGE_COUNT - 1, "one row per page but the home page");
 
@@ -98,11 +102,15 @@ void MenuPageOpened(int page) {
     if (e && e->opened) e->opened();
 }
 
-// Closes the open page: its closing hook, then the home page.
+// The page a page's back button returns to: the settings panel for the
+// controls page opened from it, the home page for the others.
+static int ParentPage(int page) { return page == PAGE_CONTROLS ? PAGE_SETTINGS : PAGE_HOME; }
+
+// Closes the open page: its closing hook, then the page it was opened from.
 void CloseMenuPage() {
     const PageEntry* e = MenuPageEntry(menuSub);
     if (e && e->closed) e->closed();
-    menuSub = PAGE_HOME;
+    menuSub = ParentPage(menuSub);
 }
 
 // Enter on a page's focus entry other than the back button.

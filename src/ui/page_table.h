@@ -17,7 +17,8 @@ enum MenuPage {
     PAGE_SETTINGS = 6,
     PAGE_SOUNDTRACK = 7,
     PAGE_CHALLENGES = 8,
-    PAGE_COUNT = 9,
+    PAGE_CONTROLS = 9,  // opened from the settings panel
+    PAGE_COUNT = 10,
 };
 
 // One registered page. Every hook but draw, setOpen and reset may be null.
@@ -54,7 +55,7 @@ void DrawMenuPage(int page, float t, int width, int height);
 void ResetMenuPages();
 // After a home target opened a page.
 void MenuPageOpened(int page);
-// Closes the open page: its closing hook, then the home page.
+// Closes the open page: its closing hook, then the page it was opened from.
 void CloseMenuPage();
 // Enter on a page's focus entry other than the back button.
 void MenuPageActivate(int page, int entry);

@@ -168,8 +168,8 @@ void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out)
     if (!out) return;
     *out = OverlayText{};
     char next[40], menu[40];
-    FormatActionBinds(ACT_NEXT_ROUND, next, sizeof next);
-    FormatActionBinds(ACT_BACK_TO_MENU, menu, sizeof menu);
+    FormatActionPrompt(ACT_NEXT_ROUND, next, sizeof next);
+    FormatActionPrompt(ACT_BACK_TO_MENU, menu, sizeof menu);
     if (state == GS_DEAD) {
         snprintf(out->title, sizeof out->title, "YOU  DIED");
         out->titleColour = {230, (unsigned char)DiedTitleGreen(sttime, photosensitivity), 38, 255};
@@ -268,7 +268,7 @@ void DrawPauseMenu() {
     DrawRectangleRoundedLines(panel, 0.08f, 8, pal_w);
     PageTextCenteredIn(panel, "PAUSED", (int)panel.y + 14, 36, {215, 210, 235, 255});
     char keys[24], line[96];
-    FormatActionBinds(ACT_PAUSE, keys, sizeof keys);
+    FormatActionPrompt(ACT_PAUSE, keys, sizeof keys);
     snprintf(line, sizeof line, "%s or the pause icon resumes the game", keys);
     DrawLine((int)panel.x + 16, (int)panel.y + 60, (int)(panel.x + panel.width) - 16, (int)panel.y + 60,
              {65, 58, 88, 180});

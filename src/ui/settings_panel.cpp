@@ -18,6 +18,7 @@
 #include "diag/platform.h"
 #include "input/actions.h"
 #include "input/settings_file.h"
+#include "ui/menu.h"
 #include "ui/page_controls.h"
 #include "ui/page_kit.h"
 #include "ui/pause.h"
@@ -49,10 +50,12 @@ const SettingsRowDef SETTINGS_ROWS[SR_COUNT] = {
     {SS_AUDIO, "MUSIC", "", SC_SLIDER_PAIR, false},
     {SS_GAMEPLAY, "ENEMIES", "", SC_TOGGLE, true},
     {SS_GAMEPLAY, "ITEM SELECT", "", SC_TOGGLE, true},
+    {SS_GAMEPLAY, "CONTROLS", "Keys and gamepad buttons of every action", SC_BUTTON, true},
     {SS_GAMEPLAY, "EXIT WARNING", "Confirm before leaving a run from the pause menu", SC_TOGGLE, false},
     {SS_GRAPHICS, "PARTICLES", "Burst density:  Low=50%  Med=100%  High=200%", SC_CHOICES, false},
     {SS_GRAPHICS, "PHOTOSENSITIVE", "Cuts bursts below Low and disables strobes / screen-flash", SC_TOGGLE, false},
     {SS_GRAPHICS, "SCREEN SHAKE", "Camera kick on bombs, hits and boss impacts", SC_TOGGLE, false},
+    {SS_GRAPHICS, "RUMBLE", "A short gamepad pulse on death and boss hits (where the pad can)", SC_TOGGLE, false},
     {SS_GRAPHICS, "LOUD SFX", "Full-volume explosions, deaths and boss hits. Off tames them", SC_TOGGLE, false},
     {SS_GRAPHICS, "FOCUS PAUSE", "Pause automatically when the window loses focus", SC_TOGGLE, false},
     {SS_GRAPHICS, "SKIP PLAY ANIMATION", "Skip the dungeon-door animation when starting a run", SC_TOGGLE, false},
@@ -268,6 +271,7 @@ static bool* ToggleFlag(int row) {
         case SR_ENEMIES: return &eneon;
         case SR_ITEM_SELECT: return &mouse_item_select;
         case SR_EXIT_WARNING: return &exit_warning;
+        case SR_RUMBLE: return &pad_rumble;
         case SR_PHOTOSENSITIVE: return &photosensitivity;
         case SR_SCREEN_SHAKE: return &screen_shake;
         case SR_LOUD_SFX: return &loud_sfx;
@@ -382,6 +386,12 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
                 float min, max;
                 float* v = SliderValue(row, p, &min, &max);
                 if (v && SettingsSliderInput(SettingsControlRect(l, row, p), v, min, max)) changed = true;
+                int nudge = v ? PageSliderNudge(SettingsControlRect(l, row, p)) : 0;  // Left / Right on the focus
+                if (nudge != 0) {
+                    float next = *v + nudge * (max - min) / 20.0f;
+                    *v = next < min ? min : (next > max ? max : next);
+                    changed = true;
+                }
             }
             return changed;
         }
@@ -399,6 +409,10 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
             if (SettingsClicked(SettingsControlRect(l, row))) ToggleFullscreenNow();
             return false;  // the window state is not a stored setting
         case SC_BUTTON:
+            if (row == SR_CONTROLS) {  // registered for the focus: it is the way to the controls page
+                if (PageControlClicked(SettingsControlRect(l, row), "row:controls", true)) menuSub = PAGE_CONTROLS;
+                return false;  // its back button returns here
+            }
             if (!SettingsClicked(SettingsControlRect(l, row))) return false;
             if (row == SR_LOG_DETAIL) {
                 console_log_detail = ((console_log_detail % 4) + 5) % 4;
@@ -639,6 +653,7 @@ static void DrawRow(const SettingsPanelLayout& l, int row) {
         case SC_FULLSCREEN: DrawToggle(c, GameWindowIsFullscreen(), accent); break;
         case SC_BUTTON: {
             const char* label = row == SR_LOG_FILE     ? "OPEN LOG FILE"
+                                : row == SR_CONTROLS    ? "CHANGE..."
                                 : row == SR_SYSTEM_INFO ? "COPY DETAILS"
                                                         : SETTINGS_LOG_LEVELS[(console_log_detail % 4 + 4) % 4];
             DrawActionButton(c, label, accent, live);

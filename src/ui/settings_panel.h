@@ -40,10 +40,12 @@ enum SettingsRow {
     SR_MUSIC_SFX,  // two half-width rows side by side
     SR_ENEMIES,    // menu only
     SR_ITEM_SELECT,  // menu only
+    SR_CONTROLS,     // menu only: opens the controls page
     SR_EXIT_WARNING,
     SR_PARTICLES,
     SR_PHOTOSENSITIVE,
     SR_SCREEN_SHAKE,
+    SR_RUMBLE,
     SR_LOUD_SFX,
     SR_FOCUS_PAUSE,
     SR_SKIP_PLAY_ANIM,

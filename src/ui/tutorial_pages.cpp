@@ -32,10 +32,10 @@ static const Color BROWN_INK = {150, 90, 40, 255};
 
 // ---- Live data ------------------------------------------------------------------------------
 
-// "W / UP" -> "W", "UP": the fixed label of the action, one keycap per name.
+// "W / UP" -> "W", "UP": the fixed label of the action (its pad button after pad input), one keycap per name.
 int TutorialActionKeycaps(int action, char caps[TUT_KEYCAP_MAX][TUT_KEYCAP_LEN]) {
     char label[64];
-    FormatActionBinds(action, label, sizeof label);
+    FormatActionPrompt(action, label, sizeof label);  // the pad's button after pad input
     int n = 0;
     const char* p = label;
     for (int guard = 0; guard < TUT_KEYCAP_MAX && *p; guard++) {

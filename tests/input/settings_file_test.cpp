@@ -47,6 +47,17 @@ const std::string DEFAULT_BINDS =
     "19 4 87 265 0 0 83 264 0 0 65 263 0 0 68 262 0 0 49 0 0 0 50 0 0 0 51 0 0 0 52 0 0 0 53 0 0 0 "
     "32 -2 0 0 256 0 0 0 300 0 0 0 257 0 0 0 258 0 0 0 263 0 0 0 262 0 0 0 265 0 0 0 264 0 0 0 81 0 0 0\n";
 
+const std::string DEFAULT_PAD =
+    "pad 1 20 2 1 0 3 0 4 0 2 0 8 0 5 0 9 0 10 0 12 0 7 0 15 0 0 0 7 0 11 0 4 0 2 0 1 0 3 0 6 0 11 0\n";
+
+// The gamepad rows as one string, row by row.
+std::string PadText() {
+    std::string s;
+    for (int r = 0; r < PAD_BIND_ROWS; r++)
+        for (int c = 0; c < PAD_BIND_SLOTS; c++) s += std::to_string(padbinds[r][c]) + " ";
+    return s;
+}
+
 // True when the setting is one the settings file holds (the room chances live elsewhere).
 bool InSettingsFile(const SettingDef& s) { return strncmp(s.name, "debug", 5) != 0; }
 
@@ -68,7 +79,7 @@ std::string BindText() {
 
 TEST_F(SettingsFileTest, SaveWritesTheExactLayout) {
     SaveSettings();
-    EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), DEFAULT_LINE + DEFAULT_BINDS + "0 0 0 1280 720\n");
+    EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), DEFAULT_LINE + DEFAULT_BINDS + "0 0 0 1280 720\n" + DEFAULT_PAD);
     EXPECT_FALSE(PathExists(std::string(SETTINGS_PATH) + ".tmp"));
 
     vol_music = 0.35f;
@@ -79,7 +90,82 @@ TEST_F(SettingsFileTest, SaveWritesTheExactLayout) {
     SaveSettings();
     std::string text = ReadWholeFile(SETTINGS_PATH);
     EXPECT_EQ(text.substr(0, text.find('\n') + 1), "1 0.35 1 0 1 12.5 0 1 511 14 93 0 0 0 0 1 1 0 1 0 0 0 0 3\n");
-    EXPECT_EQ(text.substr(text.rfind('\n', text.size() - 2) + 1), "1 -40 25 1600 900\n");
+    size_t padLine = text.rfind('\n', text.size() - 2);
+    EXPECT_EQ(text.substr(text.rfind('\n', padLine - 1) + 1, padLine - text.rfind('\n', padLine - 1)),
+              "1 -40 25 1600 900\n");
+}
+
+TEST_F(SettingsFileTest, GamepadButtonsAndRumbleSurviveASaveAndOlderFilesGetTheDefaults) {
+    ASSERT_TRUE(SetPadBind(ACT_PAUSE, 1, GAMEPAD_BUTTON_MIDDLE_LEFT));
+    ASSERT_TRUE(ClearPadBind(ACT_USE_ITEM_1 + 4, 0));
+    ASSERT_TRUE(SetPadBind(PAD_ACT_NEXT_ITEM, 0, GAMEPAD_BUTTON_RIGHT_THUMB));
+    pad_rumble = false;
+    const std::string pads = PadText();
+    SaveSettings();
+    ResetSettingsToDefaults();
+    LoadSettings();
+    EXPECT_EQ(PadText(), pads);
+    EXPECT_FALSE(pad_rumble);
+
+    // A file of the version before gamepads: three lines, the buttons at their defaults.
+    std::string text = ReadWholeFile(SETTINGS_PATH);
+    std::string older = text.substr(0, text.find("pad "));
+    ASSERT_EQ(older.find("pad"), std::string::npos);
+    Load(older);
+    ResetKeybindsToDefault();
+    const std::string defaults = PadText();
+    Load(older);
+    EXPECT_EQ(PadText(), defaults);
+    EXPECT_EQ(padbinds[ACT_PAUSE][0], GAMEPAD_BUTTON_MIDDLE_RIGHT);
+    // ...while what it holds still loads: the pad line is only appended.
+    EXPECT_EQ(keybinds[ACT_MOVE_UP][0], KEY_W);
+}
+
+TEST_F(SettingsFileTest, DamagedGamepadLinesKeepWhatTheyCanAndOnlyKnownButtons) {
+    const std::string head = DEFAULT_LINE + DEFAULT_BINDS + "0 10 20 900 600\n";
+    struct Case {
+        const char* name;
+        std::string pad;
+        int pause0, pause1, nextItem0;  // the PAUSE row and NEXT ITEM's first button after loading
+        bool rumble;
+    } cases[] = {
+        {"no line", "", 15, 0, 11, true},
+        {"another word", "pads 0 20 2 1 0\n", 15, 0, 11, true},
+        {"only the word", "pad\n", 15, 0, 11, true},
+        {"rumble only", "pad 0\n", 15, 0, 11, false},
+        {"rumble as junk", "pad x 20 2\n", 15, 0, 11, true},
+        {"cut after the counts", "pad 0 20 2\n", 15, 0, 11, false},
+        {"cut in the PAUSE row", "pad 1 20 2 1 0 3 0 4 0 2 0 8 0 5 0 9 0 10 0 12 0 7 0 13", 13, 0, 11, true},
+        {"buttons out of range", "pad 1 20 2 1 0 3 0 4 0 2 0 8 0 5 0 9 0 10 0 12 0 7 0 -4 99 0 0 7 0 11 0 4 0 2 0 "
+                                 "1 0 3 0 6 0 44 0\n",
+         0, 0, 0, true},
+        {"a button twice in a row", "pad 1 11 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 13 13\n", 13, 0, 11, true},
+        {"a narrower table", "pad 1 21 1 1 3 4 2 8 5 9 10 12 7 13 0 7 11 4 2 1 3 6 16\n", 13, 0, 16, true},
+        {"a wider table", "pad 1 11 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 13 14 15\n", 13, 14,
+         11, true},
+        {"huge counts", "pad 1 99999999999 99999999999 1 2\n", 15, 0, 11, true},
+        {"negative counts", "pad 0 -3 -3 5\n", 15, 0, 11, false},
+        {"rumble out of range", "pad 7\n", 15, 0, 11, true},
+    };
+    for (const Case& c : cases) {
+        GameResetForTests();
+        Load(head + c.pad);
+        EXPECT_EQ(padbinds[ACT_PAUSE][0], c.pause0) << c.name;
+        EXPECT_EQ(padbinds[ACT_PAUSE][1], c.pause1) << c.name;
+        EXPECT_EQ(padbinds[PAD_ACT_NEXT_ITEM][0], c.nextItem0) << c.name;
+        EXPECT_EQ(pad_rumble, c.rumble) << c.name;
+        EXPECT_EQ(persist_w, 900) << c.name << ": the window line before it is kept";
+        for (int r = 0; r < PAD_BIND_ROWS; r++) {
+            for (int k = 0; k < PAD_BIND_SLOTS; k++)
+                EXPECT_TRUE(padbinds[r][k] >= 0 && padbinds[r][k] <= 17) << c.name << " row " << r;
+            EXPECT_TRUE(padbinds[r][0] != 0 || padbinds[r][1] == 0) << c.name << " row " << r << " is packed";
+        }
+    }
+    // A file cut inside the window line never reads a gamepad line.
+    GameResetForTests();
+    Load(DEFAULT_LINE + DEFAULT_BINDS + "0 10 20\npad 0 20 2 13 0\n");
+    EXPECT_EQ(padbinds[ACT_MOVE_UP][0], GAMEPAD_BUTTON_LEFT_FACE_UP);
+    EXPECT_TRUE(pad_rumble);
 }
 
 TEST_F(SettingsFileTest, EverySettingBindingAndTheWindowSurviveASaveAndLoad) {
@@ -453,6 +539,7 @@ TEST_F(SettingsFileTest, MangledFilesNeverBreakTheParser) {
 TEST_F(SettingsFileTest, ASettingsSaveThatDiesHalfWayKeepsThePreviousFile) {
     vol_music = 0.25f;
     keybinds[ACT_PAUSE][1] = KEY_P;
+    padbinds[ACT_PAUSE][1] = GAMEPAD_BUTTON_MIDDLE_LEFT;
     SaveSettings();
     const std::string before = ReadWholeFile(SETTINGS_PATH);
 
@@ -471,6 +558,7 @@ TEST_F(SettingsFileTest, ASettingsSaveThatDiesHalfWayKeepsThePreviousFile) {
         LoadSettings();
         EXPECT_FLOAT_EQ(vol_music, 0.25f);
         EXPECT_EQ(keybinds[ACT_PAUSE][1], KEY_P);
+        EXPECT_EQ(padbinds[ACT_PAUSE][1], GAMEPAD_BUTTON_MIDDLE_LEFT);
         SaveSettings();
         EXPECT_EQ(ReadWholeFile(SETTINGS_PATH), before);
     });
