@@ -206,6 +206,13 @@ void RawInputSet(const RawInputFrame& f) {
     charRead = 0;
 }
 
+// Puts this frame's input, already read, in other units (a page drawn to scale):
+// the pads' edges and a queued click are not taken a second time.
+void RawInputReplace(const RawInputFrame& f) {
+    frame = f;
+    charRead = 0;
+}
+
 const RawInputFrame& RawInputCurrent() { return frame; }
 
 static bool KeyInRange(int key) { return key > 0 && key < RAW_KEY_COUNT; }

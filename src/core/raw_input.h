@@ -46,6 +46,9 @@ struct RawInputFrame {
 void RawInputPoll();
 // Replaces this frame's input with a scripted one (tests and tools).
 void RawInputSet(const RawInputFrame& f);
+// Puts this frame's input, already read, in other units (a page drawn to scale):
+// the pads' edges and a queued click are not taken a second time.
+void RawInputReplace(const RawInputFrame& f);
 // The input of the current frame.
 const RawInputFrame& RawInputCurrent();
 // Puts the input back to an idle frame of 1280x720, focused.

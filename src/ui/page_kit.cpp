@@ -73,7 +73,7 @@ void PageViewBegin(bool draw) {
     f.screenW = gView.w;
     f.screenH = gView.h;
     gViewOn = true;
-    RawInputSet(f);
+    RawInputReplace(f);
     PageControlsSetScale(gView.scale);
     gViewDraws = draw;
     if (draw) {
@@ -89,7 +89,7 @@ void PageViewEnd() {
     if (gViewDraws) EndMode2D();
     RawInputFrame back = gViewSaved;
     TakeUnreadChars(&back);
-    RawInputSet(back);
+    RawInputReplace(back);
     PageControlsSetScale(1.0f);
     gViewOn = false;
     gViewDraws = false;
