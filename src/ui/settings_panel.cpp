@@ -409,9 +409,9 @@ static bool HandleRow(const SettingsPanelLayout& l, int row, float t) {
             if (SettingsClicked(SettingsControlRect(l, row))) ToggleFullscreenNow();
             return false;  // the window state is not a stored setting
         case SC_BUTTON:
-            if (row == SR_CONTROLS) {  // registered for the focus: it is the way to the controls page
-                if (PageControlClicked(SettingsControlRect(l, row), "row:controls", true)) menuSub = PAGE_CONTROLS;
-                return false;  // its back button returns here
+            if (row == SR_CONTROLS) {  // the way to the controls page, whose back button returns here
+                if (SettingsClicked(SettingsControlRect(l, row))) menuSub = PAGE_CONTROLS;
+                return false;
             }
             if (!SettingsClicked(SettingsControlRect(l, row))) return false;
             if (row == SR_LOG_DETAIL) {
