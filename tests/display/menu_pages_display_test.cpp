@@ -104,11 +104,13 @@ TEST_F(MenuPagesDisplayTest, TheStatisticsPageOpensItsGroupsByClicking) {
     EXPECT_LT(top, l.view.y + l.view.height);
     FrameOnly(ClickAt(Centre(l.jump)));
     EXPECT_EQ(statScroll, 0);
-    // Keyboard: the jump follows the back button in the focus order.
+    // Keyboard: the jump follows the back button in the focus order; Enter
+    // clicks it on the next frame.
     FrameOnly(ScriptFrame{}.Press(KEY_TAB));
     FrameOnly(ScriptFrame{}.Press(KEY_TAB));
-    EXPECT_EQ(subNavFocus, 1);
+    EXPECT_TRUE(FocusedControlIs("jump"));
     FrameOnly(ScriptFrame{}.Press(KEY_ENTER));
+    FrameOnly(ScriptFrame{});
     EXPECT_EQ(statScroll, StatsArtifactScroll(l, rows, n));
     statScroll = 500;
     FrameOnly(ClickAt(Centre(PageBackButtonRect(W(), H()))));

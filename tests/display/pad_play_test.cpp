@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <raylib.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "ui/menu.h"
 #include "ui/page_controls.h"
 #include "ui/pause.h"
+#include "ui/settings_panel.h"
+#include "ui/updates_page.h"
 
 namespace {
 
@@ -66,10 +69,23 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
         ASSERT_TRUE(dir.EnterGameTree());
+        UpdatesPageSetUrlOpener([](const char*) { return true; });  // the links open nothing
         GameResetForTests();
         eneon = false;  // the route is planned once; wandering enemies would cross it
     }
-    void TearDown() override { GameResetForTests(); }
+    void TearDown() override {
+        GameResetForTests();
+        UpdatesPageSetUrlOpener(nullptr);
+    }
+
+    // Controls whose click reaches outside the test: the window's fullscreen
+    // switch and the log file's opener. The focus reaches them all the same.
+    static bool ClickLeavesTheTest(const std::string& name) {
+        char fullscreen[PAGE_CONTROL_NAME], logFile[PAGE_CONTROL_NAME];
+        std::snprintf(fullscreen, sizeof fullscreen, "setting:%d", SR_FULLSCREEN);
+        std::snprintf(logFile, sizeof logFile, "setting:%d", SR_LOG_FILE);
+        return name == fullscreen || name == logFile;
+    }
 
     TempDir dir;
 };
@@ -152,6 +168,7 @@ TEST_F(PadPlayTest, RumbleIsAskedForOnlyWhenSwitchedOnAndAPadPlays) {
 
 // Opens a page fresh, as a home target would, and draws it twice.
 void OpenFresh(int page) {
+    GameResetForTests();  // back on the menu: a control may have started a run
     ResetMenuPages();
     ResetPauseState();
     ResetMenuNav();
@@ -165,52 +182,77 @@ void OpenFresh(int page) {
 TEST_F(PadPlayTest, OnEveryPageAPadReachesEveryControlAndATakesIt) {
     // The d-pad switches the focus on at the first control, RB steps it in
     // drawing order (Tab does the same from the keyboard, but the challenge
-    // page keeps Tab for its own tabs), A clicks it; the walk goes round once.
+    // page keeps Tab for its own tabs): one walk round reaches every control.
+    // Then A on each in turn is taken by it; a click that leaves the page or
+    // changes what it shows (a tab, a page turn, a jump) starts again from a
+    // fresh page with the focus stepped on to the next control.
     auto idle = [] { return ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()); };
     constexpr int RB = GAMEPAD_BUTTON_RIGHT_TRIGGER_1;
+    auto namesOf = [](const PageControlFrame& f) {
+        std::vector<std::string> v;
+        for (int i = 0; i < f.count; i++) v.push_back(f.controls[i].name);
+        return v;
+    };
     for (int page = 1; page < PAGE_COUNT; page++) {
         OpenFresh(page);
-        std::vector<std::string> names;
-        const PageControlFrame& first = PageControlsLastFrame();
-        for (int i = 0; i < first.count; i++) names.push_back(first.controls[i].name);
+        std::vector<std::string> names = namesOf(PageControlsLastFrame());
         ASSERT_FALSE(names.empty()) << "page " << page << " registers no control";
         EXPECT_EQ(names[0], "back") << "page " << page;
         PadPress(DPAD_DOWN);
+        if (!MenuNavGeneric()) {
+            // A page still counting focus entries of its own beyond its list
+            // (its tabs) keeps them; the list's back button is its entry 0.
+            EXPECT_TRUE(PageFocused(0)) << "page " << page;
+            continue;
+        }
         std::set<std::string> visited;
         for (int pos = 0; pos < 400; pos++) {
-            std::string name;
-            if (MenuNavGeneric()) {
-                const PageControl* c = FocusedControl();
-                ASSERT_NE(c, nullptr) << "page " << page << " step " << pos;
-                name = c->name;
-            } else {
-                // A page still counting focus entries of its own beyond its list
-                // (its tabs) keeps them; the list's back button is its entry 0.
-                ASSERT_TRUE(PageFocused(0)) << "page " << page;
-                name = "back";
-            }
-            if (!visited.insert(name).second) break;  // round once
-            PadPress(A);
-            Frame(idle());
-            bool left = menuSub != page;
-            bool taken = false;
-            const PageControlFrame& now = PageControlsThisFrame();
-            for (int k = 0; k < now.count; k++)
-                if (name == now.controls[k].name && now.controls[k].hit) taken = true;
-            if (name == "back")
-                EXPECT_TRUE(left) << "page " << page << ": A on back leaves";
-            else
-                EXPECT_TRUE(taken || left) << "page " << page << ": A on " << name << " was not taken";
-            SettingsCancelCapture();
-            if (!MenuNavGeneric()) break;
-            if (left) {  // back where the walk was
-                OpenFresh(page);
-                PadPress(DPAD_DOWN);
-                for (int k = 0; k < pos; k++) PadPress(RB);
-            }
+            const PageControl* c = FocusedControl();
+            ASSERT_NE(c, nullptr) << "page " << page << " step " << pos;
+            if (!visited.insert(c->name).second) break;  // round once
             PadPress(RB);
         }
         for (const std::string& n : names) EXPECT_TRUE(visited.count(n)) << "page " << page << ": " << n << " never focused";
+
+        auto freshAt = [&](size_t i) {
+            OpenFresh(page);
+            PadPress(DPAD_DOWN);
+            for (size_t k = 0; k < i; k++) PadPress(RB);
+        };
+        freshAt(0);
+        for (size_t i = 0; i < names.size(); i++) {
+            if (!FocusedControlIs(names[i].c_str())) freshAt(i);
+            if (!FocusedControlIs(names[i].c_str())) {
+                ADD_FAILURE() << "page " << page << ": a fresh page's focus does not reach " << names[i];
+                break;
+            }
+            // A slider takes Left and Right (the settings panel's tests); A is for the rest.
+            int at = PageControlFind(names[i].c_str());
+            bool slider = at >= 0 && PageControlsLastFrame().controls[at].kind == CONTROL_SLIDER;
+            if (slider || ClickLeavesTheTest(names[i])) {
+                PadPress(RB);
+                continue;
+            }
+            PadPress(A);
+            Frame(idle());
+            bool left = menuSub != page || gs != GS_MENU;
+            bool taken = false;
+            // A page notes a click where it takes it: in its drawing or in the update before it.
+            for (const PageControlFrame* f : {&PageControlsLastFrame(), &PageControlsThisFrame()})
+                for (int k = 0; k < f->count; k++)
+                    if (names[i] == f->controls[k].name && f->controls[k].hit) taken = true;
+            if (names[i] == "back")
+                EXPECT_TRUE(left) << "page " << page << ": A on back leaves";
+            else
+                EXPECT_TRUE(taken || left) << "page " << page << ": A on " << names[i] << " was not taken";
+            SettingsCancelCapture();
+            Frame(idle());
+            bool same = !left && MenuNavGeneric() && namesOf(PageControlsLastFrame()) == names;
+            if (same)
+                PadPress(RB);
+            else
+                freshAt(i + 1);
+        }
     }
     GameResetForTests();
 }
@@ -264,7 +306,9 @@ TEST_F(PadPlayTest, TheControlsPageRebindsAKeyAndAButtonFromThePad) {
     ResetKeybindsToDefault();
     LoadSettings();
     EXPECT_EQ(padbinds[ACT_PAUSE][0], GAMEPAD_BUTTON_MIDDLE_LEFT);
-    Rectangle d = GetControlsPageLayout(GetScreenWidth(), GetScreenHeight(), 0).defaults;
+    int di = PageControlFind("defaults");  // where the page drew it, in window pixels
+    ASSERT_GE(di, 0);
+    Rectangle d = PageControlsLastFrame().controls[di].rect;
     frame(ScriptFrame{}.Click(d.x + d.width / 2, d.y + d.height / 2));
     EXPECT_EQ(padbinds[ACT_PAUSE][0], START);
     LoadSettings();
