@@ -13,7 +13,7 @@ constexpr int CHALLENGE_WHEEL_STEP = 72;     // list pixels per wheel notch
 constexpr int CHALLENGE_ARROW_STEP = 149;    // list pixels per Up/Down press
 constexpr int SEED_ROW_H = 34;               // height of a seed table row
 constexpr int CHALLENGE_MENU_MIN_W = 620;    // smallest content the page is drawn in
-constexpr int CHALLENGE_MENU_MIN_H = 530;
+constexpr int CHALLENGE_MENU_MIN_H = 400;
 
 extern int challengeScroll;            // card list scroll offset, pixels
 extern int seededScroll;               // first visible row of the seed table
@@ -22,7 +22,7 @@ extern float seededScrollRemainder;    // wheel rows not yet applied
 // Where the page's parts sit for one content area (screen pixels).
 struct ChallengeMenuLayout {
     Rectangle content;
-    bool tooSmall;          // narrower than 620 or at most 529 high
+    bool tooSmall;          // narrower than 620 or at most 399 high
     Rectangle tabs[2];      // "CHALLENGES", "SEEDED RUNS"
     float leftX, leftW;     // left column (55 % of the content)
     float rightX, rightW;   // right column, 14 px after the left one

@@ -481,7 +481,7 @@ TEST_F(ChallengeRunTest, ThePageNeedsRoom) {
     const struct {
         float w, h;
         bool small;
-    } cases[] = {{1216, 656, false}, {620, 530, false}, {619, 656, true}, {1216, 529, true}, {576, 296, true}};
+    } cases[] = {{1216, 656, false}, {620, 400, false}, {619, 656, true}, {1216, 399, true}, {576, 296, true}};
     for (const auto& c : cases)
         EXPECT_EQ(GetChallengeMenuLayout({32, 32, c.w, c.h}).tooSmall, c.small) << c.w << "x" << c.h;
 }
