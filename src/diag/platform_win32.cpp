@@ -66,9 +66,6 @@ void PlatformSleepMs(int ms) {
     if (ms > 0) Sleep((DWORD)ms);
 }
 
-// The game reads pads through GLFW, which has no rumble: nothing is sent.
-bool PlatformPadRumble(int, float, float) { return false; }
-
 // ---- The console viewer (the game's side) -------------------------------------------------------
 
 // Starts "<exe>" --console-viewer PID as a process of its own.
