@@ -159,10 +159,12 @@ static bool RunEnded() {
 
 // ---- The folder -------------------------------------------------------------------------
 
-// Serial number in a "run_NNNNNNNN.ufr" name, -1 for other names.
+// Serial number in a "run_NNNNNNNN.ufr" name, -1 for other names. The folder
+// listing separates with '\\' on Windows and '/' elsewhere.
 static long RunSerialOf(const char* path) {
-    const char* base = strrchr(path, '/');
-    base = base ? base + 1 : path;
+    const char* base = path;
+    for (const char* c = path; *c; c++)
+        if (*c == '/' || *c == '\\') base = c + 1;
     if (strncmp(base, "run_", 4) != 0) return -1;
     char* end = nullptr;
     long v = strtol(base + 4, &end, 10);
