@@ -235,6 +235,25 @@ static bool DrawSlot(Rectangle r, const char* name, const char* id, bool capture
     return hit;
 }
 
+// One key or button slot of a row: its name (or "+" when empty), drawn captured
+// or in conflict; a click on it starts a capture.
+static void DrawBindingSlot(const ControlsPageLayout& l, int kind, int row, int slot, int code, int size, float t,
+                            bool clicks, bool inView) {
+    bool pad = kind == CAPTURE_PAD;
+    char name[24], id[24];
+    if (code == 0)
+        std::snprintf(name, sizeof name, "+");
+    else if (pad)
+        FormatPadButtonName(code, name, sizeof name);
+    else
+        FormatKeyName(code, name, sizeof name);
+    std::snprintf(id, sizeof id, pad ? "pad:%d:%d" : "key:%d:%d", row, slot);
+    bool captured = captureKind == kind && captureRow == row && captureSlot == slot;
+    bool conflict = code != 0 && (pad ? FindPadConflict(code, row, slot) : FindConflict(code, row, slot)) >= 0;
+    Rectangle r = pad ? ControlsPadSlotRect(l, row, slot, scroll) : ControlsKeySlotRect(l, row, slot, scroll);
+    if (DrawSlot(r, name, id, captured, conflict, size, t, clicks, inView)) ControlsBeginCapture(kind, row, slot);
+}
+
 // One action's row: its name, its keys and its gamepad buttons.
 static void DrawRow(const ControlsPageLayout& l, int row, float t, bool clicks) {
     Rectangle rr = ControlsRowRect(l, row, scroll);
@@ -244,21 +263,10 @@ static void DrawRow(const ControlsPageLayout& l, int row, float t, bool clicks) 
     if (row % 2 == 0) DrawRectangleRec(rr, {255, 255, 255, 8});
     int size = l.textSize;
     DrawText(PadRowLabel(row), (int)rr.x + 6, (int)(rr.y + (rr.height - size) / 2), size, {205, 200, 225, 255});
-    char name[24], id[24];
     if (row < ACTION_COUNT) {
         int n = CountKeybinds(row);
-        for (int s = 0; s < BIND_SLOTS && s <= n; s++) {
-            int code = s < n ? keybinds[row][s] : 0;
-            if (code != 0)
-                FormatKeyName(code, name, sizeof name);
-            else
-                std::snprintf(name, sizeof name, "+");
-            std::snprintf(id, sizeof id, "key:%d:%d", row, s);
-            bool captured = captureKind == CAPTURE_KEY && captureRow == row && captureSlot == s;
-            bool conflict = code != 0 && FindConflict(code, row, s) >= 0;
-            if (DrawSlot(ControlsKeySlotRect(l, row, s, scroll), name, id, captured, conflict, size, t, clicks, inView))
-                ControlsBeginCapture(CAPTURE_KEY, row, s);
-        }
+        for (int s = 0; s < BIND_SLOTS && s <= n; s++)
+            DrawBindingSlot(l, CAPTURE_KEY, row, s, s < n ? keybinds[row][s] : 0, size, t, clicks, inView);
     } else {
         Rectangle k = ControlsKeySlotRect(l, row, 0, scroll);
         DrawText("GAMEPAD ONLY", (int)k.x + 4, (int)(k.y + (k.height - size) / 2), size, {130, 125, 150, 255});
@@ -266,15 +274,7 @@ static void DrawRow(const ControlsPageLayout& l, int row, float t, bool clicks) 
     for (int s = 0; s < PAD_BIND_SLOTS; s++) {
         int b = padbinds[row][s];
         if (b == 0 && s > 0 && padbinds[row][0] == 0) break;  // one "+" per row
-        if (b != 0)
-            FormatPadButtonName(b, name, sizeof name);
-        else
-            std::snprintf(name, sizeof name, "+");
-        std::snprintf(id, sizeof id, "pad:%d:%d", row, s);
-        bool captured = captureKind == CAPTURE_PAD && captureRow == row && captureSlot == s;
-        bool conflict = b != 0 && FindPadConflict(b, row, s) >= 0;
-        if (DrawSlot(ControlsPadSlotRect(l, row, s, scroll), name, id, captured, conflict, size, t, clicks, inView))
-            ControlsBeginCapture(CAPTURE_PAD, row, s);
+        DrawBindingSlot(l, CAPTURE_PAD, row, s, b, size, t, clicks, inView);
     }
 }
 
