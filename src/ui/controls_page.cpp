@@ -114,13 +114,8 @@ static void Refused(const char* name, int holder) {
         std::snprintf(status, sizeof status, "%s CANNOT BE BOUND HERE", name);
 }
 
-// A key for the captured key slot: it replaces the slot's key, or joins the row.
-static void TakeKey(int key) {
-    char name[24];
-    FormatKeyName(key, name, sizeof name);
-    bool used = captureSlot < CountKeybinds(captureRow);
-    bool ok = used ? ReplaceKeybind(captureRow, captureSlot, key) : AddKeybind(captureRow, key);
-    int holder = FindConflict(key, captureRow, used ? captureSlot : -1);
+// Ends a capture: a refused binding is named with its holder, a taken one is saved.
+static void FinishCapture(bool ok, const char* name, int holder) {
     EndCapture();
     if (!ok) {
         Refused(name, holder);
@@ -130,19 +125,23 @@ static void TakeKey(int key) {
     SaveSettings();
 }
 
+// A key for the captured key slot: it replaces the slot's key, or joins the row.
+static void TakeKey(int key) {
+    char name[24];
+    FormatKeyName(key, name, sizeof name);
+    bool used = captureSlot < CountKeybinds(captureRow);
+    bool ok = used ? ReplaceKeybind(captureRow, captureSlot, key) : AddKeybind(captureRow, key);
+    int holder = FindConflict(key, captureRow, used ? captureSlot : -1);
+    FinishCapture(ok, name, holder);
+}
+
 // A button for the captured pad slot.
 static void TakeButton(int button) {
     char name[24];
     FormatPadButtonName(button, name, sizeof name);
     int holder = FindPadConflict(button, captureRow, captureSlot);
     bool ok = SetPadBind(captureRow, captureSlot, button);
-    EndCapture();
-    if (!ok) {
-        Refused(name, holder);
-        return;
-    }
-    status[0] = '\0';
-    SaveSettings();
+    FinishCapture(ok, name, holder);
 }
 
 // Delete or Backspace during a capture: the slot's binding goes (an action's
