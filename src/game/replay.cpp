@@ -58,11 +58,13 @@ static int watchSpeed = 1;
 static bool watchPaused = false;
 static bool watchFinished = false;
 static bool savesWereOn = true;
-// What a replay's header replaces in the running game, kept while one is watched.
+// What a replay's header and its playing back replace in the running game,
+// kept while one is watched and put back when watching ends (with saving off
+// nothing is read back from the files, so these are the player's only copy).
 struct KeptValues {
-    int secretChance, portalChance, artifactSerial;
-    bool enemiesOn, mouseSelect;
-    unsigned runSeed;
+    ReplayHeader header;  // the player's own upgrades, perks, artifacts, locks, keys, chances...
+    int mission, seedSource;
+    unsigned activeSeed;
     double clock;
 };
 static KeptValues kept;
@@ -480,7 +482,12 @@ bool ReplayWatchBegin(const char* path, char* why, size_t cap) {
     }
     savesWereOn = SaveFilesEnabled();
     SaveFilesSetEnabled(false);
-    kept = {debugSecretChance, debugPortalChance, artifactRoomSerial, eneon, mouse_item_select, run_seed, ClockNow()};
+    TakeHeader(&kept.header, RUN_MAIN);
+    kept.header.playSeed = PlayRngSeedOf();
+    kept.mission = activeMission;
+    kept.seedSource = activeSeedSource;
+    kept.activeSeed = activeRunSeed;
+    kept.clock = ClockNow();
     watchSpeed = 1;
     watchPaused = false;
     watchFinished = false;
@@ -526,12 +533,13 @@ void ReplayWatchEnd() {
     SaveFilesSetEnabled(savesWereOn);
     ResetPlayModulesForReplay();
     ReloadSavedProgress();
-    debugSecretChance = kept.secretChance;
-    debugPortalChance = kept.portalChance;
-    artifactRoomSerial = kept.artifactSerial;
-    eneon = kept.enemiesOn;
-    mouse_item_select = kept.mouseSelect;
-    run_seed = kept.runSeed;
+    // The player's own values, whether or not the files were read back: the
+    // header's stored values (artifacts taken while watching included) and
+    // the run choices the replay's start replaced.
+    ApplyHeader(kept.header);
+    activeMission = kept.mission;
+    activeSeedSource = kept.seedSource;
+    activeRunSeed = kept.activeSeed;
     ClockBeginFrame(0.0f, kept.clock);
     gs = GS_MENU;
 }

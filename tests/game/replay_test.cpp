@@ -12,15 +12,18 @@
 #include <string>
 #include <vector>
 
+#include "core/collection.h"
 #include "core/play_rng.h"
 #include "core/replay_file.h"
 #include "core/save_file.h"
 #include "core/settings.h"
 #include "core/world.h"
+#include "floors/lock_table.h"
 #include "game/game.h"
 #include "game/replay.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
+#include "secrets/artifacts.h"
 #include "support/script.h"
 
 namespace fs = std::filesystem;
@@ -365,6 +368,78 @@ TEST_F(ReplayRunTest, WatchingChangesNoStatisticBalanceAchievementOrRecord) {
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
     EXPECT_TRUE(SaveFilesEnabled());
+}
+
+// Watching puts the replay's stored values in place (upgrade levels, perks,
+// artifacts, discovered locks, keys, room chances, ENEMIES, mouse selection)
+// and, once it is left, the player's own back: with saving on they are also
+// in the files, with saving off memory is their only copy.
+TEST_F(ReplayRunTest, LeavingAReplayPutsThePlayersOwnStoredValuesBack) {
+    std::string recorded = PlayARun(23);
+    ASSERT_FALSE(recorded.empty());
+    static char buf[REPLAY_FILE_MAX];
+    static ReplayFile f;
+    char why[REPLAY_WHY_MAX] = "";
+    ASSERT_TRUE(ReplayRead(recorded.c_str(), buf, sizeof buf, &f, why, sizeof why)) << why;
+    ReplayHeader& h = f.header;
+    for (int i = 0; i < REPLAY_UPGRADES; i++) h.upgrades[i] = 2;
+    h.perkSlots = 2;
+    h.perkMagnet = h.perkShield2 = 1;
+    h.artifactsOwned = 0x25u;
+    h.locksDiscovered = 0x30u;
+    h.keys[2] = 4;
+    h.artifactSerial = 7;
+    h.secretChance = 50;
+    h.portalChance = 40;
+    h.enemiesOn = 0;
+    h.mouseSelect = 1;
+    const std::string other = std::string(REPLAY_DIR) + "/other_player.ufr";
+    ASSERT_TRUE(ReplayWrite(other.c_str(), &f));
+
+    for (bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "saving on" : "saving off");
+        gs = GS_MENU;
+        // The player's own values, unlike the replay's in every field.
+        int* levels[REPLAY_UPGRADES] = {&spd_level, &shd_level, &wlk_level, &gld_level, &swd_level, &bmb_level};
+        for (int i = 0; i < REPLAY_UPGRADES; i++) *levels[i] = i % 2;
+        perk_slots = 1;
+        perk_magnet = perk_shield2 = 0;
+        for (int a = 0; a < ARTIFACT_COUNT; a++) artifactOwned[a] = a == 3;
+        lockedObjectDiscoveredMask = 0x101u;
+        for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) universalKeyCounts[k] = 0;
+        artifactRoomSerial = 1;
+        debugSecretChance = debugPortalChance = 1;
+        eneon = true;
+        mouse_item_select = false;
+        SaveFilesSetEnabled(saving);
+
+        ReplayRequestWatch(other.c_str());
+        StepGame(ScriptFrame{});
+        ASSERT_TRUE(replayWatching);
+        EXPECT_EQ(spd_level, 2);
+        EXPECT_EQ(perk_slots, 2);
+        EXPECT_TRUE(artifactOwned[0] && artifactOwned[2] && artifactOwned[5] && !artifactOwned[3]);
+        EXPECT_EQ(lockedObjectDiscoveredMask, 0x30u);
+        EXPECT_FALSE(eneon);
+        for (int i = 0; i < 30; i++) StepGame(ScriptFrame{});
+        StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+        ASSERT_FALSE(replayWatching);
+
+        for (int i = 0; i < REPLAY_UPGRADES; i++) EXPECT_EQ(*levels[i], i % 2) << "upgrade " << i;
+        EXPECT_EQ(perk_slots, 1);
+        EXPECT_EQ(perk_magnet, 0);
+        EXPECT_EQ(perk_shield2, 0);
+        for (int a = 0; a < ARTIFACT_COUNT; a++) EXPECT_EQ(artifactOwned[a], a == 3) << "artifact " << a;
+        EXPECT_EQ(lockedObjectDiscoveredMask, 0x101u);
+        for (int k = 0; k < UNIVERSAL_KEY_COUNT; k++) EXPECT_EQ(universalKeyCounts[k], 0) << "key " << k;
+        EXPECT_EQ(artifactRoomSerial, 1);
+        EXPECT_EQ(debugSecretChance, 1);
+        EXPECT_EQ(debugPortalChance, 1);
+        EXPECT_TRUE(eneon);
+        EXPECT_FALSE(mouse_item_select);
+        EXPECT_EQ(SaveFilesEnabled(), saving);
+        SaveFilesSetEnabled(true);
+    }
 }
 
 }  // namespace
