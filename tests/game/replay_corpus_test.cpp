@@ -50,6 +50,28 @@ TEST(ReplayCorpusTest, EveryCommittedReplayPlaysToItsRecordedResult) {
         ReplayFormatResult(got, b, sizeof b);
         EXPECT_TRUE(same) << p.filename().string() << "\n  recorded: " << a << "\n  replayed: " << b
                           << "\nIf play changed on purpose, run scripts/update_replay_corpus.sh and review the diff.";
+
+        // The same run played differently fails: other steps from a third of the way in.
+        static unsigned char changedBytes[REPLAY_STREAM_MAX];
+        ReplayFile changed = f;
+        ReplayStreamInit(&changed.stream, changedBytes, sizeof changedBytes);
+        ReplayStream in = f.stream;
+        ReplayStreamRewind(&in);
+        ReplayFrame fr;
+        const int from = f.stream.frames / 3;
+        for (int i = 0; ReplayStreamNext(&in, &fr); i++) {
+            if (i >= from && !(fr.bits & RB_PAUSED)) {
+                unsigned moves = fr.bits & 0xFu;  // turned a quarter, or a walk where it stood
+                unsigned other = moves ? ((moves << 1) | (moves >> 3)) & 0xFu : (unsigned)RB_MOVE_UP << (i / 15 % 4);
+                fr.bits = (fr.bits & ~0xFu) | other;
+            }
+            ASSERT_TRUE(ReplayStreamAppend(&changed.stream, fr));
+        }
+        GameResetForTests();
+        ResetDesignLibrary();
+        SaveFilesSetEnabled(false);
+        EXPECT_FALSE(ReplayVerify(&changed, &got))
+            << p.filename().string() << ": other steps replayed to the same result";
     }
     SaveFilesSetEnabled(true);
     GameResetForTests();
