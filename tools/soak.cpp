@@ -5,6 +5,8 @@
 // player's save folder.
 //
 // Usage: soak [FRAMES [SEED [SAVES_OUT]]]   (default 1000000 frames, seed 1)
+// UMBRAFELL_SOAK_KIND=challenge|seeded starts only runs of that kind;
+// UMBRAFELL_SOAK_ENEMIES=off plays with the ENEMIES setting off.
 // With SAVES_OUT, the save files the soak's game wrote are copied there at the
 // end (fuzz/corpus/ seeds and the replay corpus are made this way).
 // Exit code 0 when every frame kept every invariant, 1 on the first broken one.
@@ -29,7 +31,11 @@
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
+#include "floors/challenge_layouts.h"
+#include "floors/lock_table.h"
+#include "secrets/artifacts.h"
 #include "secrets/locks.h"
+#include "secrets/side_rooms.h"
 #include "support/records_on_tiles.h"
 #include "ui/challenge_select.h"
 
@@ -117,8 +123,9 @@ static bool IsSafe(char c) {
            c != TILE_HOLE && c != TILE_LAUNCHER && c != TILE_CANNON && c != TILE_LOCKED && c != TILE_GATE;
 }
 
-// First step (dx, dy) towards the nearest goal by a breadth-first search; false when none.
-static bool StepToGoal(int* dx, int* dy) {
+// First step (dx, dy) towards the nearest tile goal(x, y) accepts, over tiles
+// walk(x, y) accepts, by a breadth-first search; false when none is reachable.
+static bool StepTowards(bool (*goal)(int x, int y), bool (*walk)(int x, int y), int* dx, int* dy) {
     static short from[MAP_W * MAP_H];
     static int queue[MAP_W * MAP_H];
     for (int i = 0; i < MAP_W * MAP_H; i++) from[i] = -1;
@@ -130,7 +137,7 @@ static bool StepToGoal(int* dx, int* dy) {
     while (head < tail) {
         int cur = queue[head++];
         int cx = cur % MAP_W, cy = cur / MAP_W;
-        if (cur != start && IsGoal(MapAt(cx, cy))) {
+        if (cur != start && goal(cx, cy)) {
             while (from[cur] != start) cur = from[cur];
             *dx = cur % MAP_W - px;
             *dy = cur / MAP_W - py;
@@ -140,12 +147,114 @@ static bool StepToGoal(int* dx, int* dy) {
             int nx = cx + DX[d], ny = cy + DY[d];
             if (nx < 0 || ny < 0 || nx >= mw || ny >= mh) continue;
             int n = ny * MAP_W + nx;
-            if (from[n] >= 0 || !IsSafe(MapAt(nx, ny))) continue;
+            if (from[n] >= 0) continue;
+            if (!walk(nx, ny)) {
+                if (goal(nx, ny)) {  // a goal the walk cannot stand on (a chest) is still stepped into
+                    from[n] = (short)cur;
+                    queue[tail++] = n;
+                }
+                continue;
+            }
             from[n] = (short)cur;
             queue[tail++] = n;
         }
     }
     return false;
+}
+
+// The goals and the tiles of the plain walk.
+static bool AnyGoal(int x, int y) { return IsGoal(MapAt(x, y)); }
+static bool SafeWalk(int x, int y) {
+    char c = MapAt(x, y);
+    return IsSafe(c) || (c == TILE_GATE && HasSideRoomKey());
+}
+
+// The routes the bot prefers over the nearest goal, so its runs reach what
+// plain wandering seldom does: a challenge's key and chest along the
+// challenge's protected route, the ladder down into a vault, an artifact
+// portal, and a side room (its gate key first when a gate closes it).
+// True within a tile and a half of a living enemy.
+static bool NearEnemy(int x, int y) {
+    if (!eneon) return false;
+    for (const Enemy& e : enes)
+        if (e.alive && e.x > x - 1.6f && e.x < x + 1.6f && e.y > y - 1.6f && e.y < y + 1.6f) return true;
+    return false;
+}
+static bool OnChallengeRouteAny(int x, int y) { return ChallengeRouteSafe(x, y) && MapAt(x, y) != TILE_WALL; }
+static bool OnChallengeRoute(int x, int y) {
+    return ChallengeRouteSafe(x, y) && MapAt(x, y) != TILE_WALL && !NearEnemy(x, y);
+}
+static bool ChallengeKeyTile(int x, int y) { return UniversalKeyIdFromTile(MapAt(x, y)) >= 0; }
+static bool ChestTile(int x, int y) { return MapAt(x, y) == TILE_LOCKED; }
+static bool LadderTile(int x, int y) { return MapAt(x, y) == TILE_LADDER; }
+static bool PortalTile(int x, int y) { return MapAt(x, y) == TILE_ARTIFACT_PORTAL; }
+static bool SideRoomTile(int x, int y) { return IsHiddenRoomTile(x, y); }
+static bool GateKeyTile(int x, int y) { return x == hiddenKeyX && y == hiddenKeyY; }
+
+// Squared distance from (x, y) to the nearest living enemy (a large number when none).
+static float EnemyDistance(int x, int y) {
+    float best = 1e9f;
+    if (!eneon) return best;
+    for (const Enemy& e : enes) {
+        if (!e.alive) continue;
+        float d = (e.x - x) * (e.x - x) + (e.y - y) * (e.y - y);
+        if (d < best) best = d;
+    }
+    return best;
+}
+
+// The step (or standing still) that leaves the player farthest from the enemies.
+static void StepAwayFromEnemies(int* dx, int* dy) {
+    static const int DX[4] = {1, -1, 0, 0}, DY[4] = {0, 0, 1, -1};
+    *dx = *dy = 0;
+    float best = EnemyDistance(px, py);
+    for (int d = 0; d < 4; d++) {
+        int x = px + DX[d], y = py + DY[d];
+        if (!InFloor(x, y) || !IsSafe(MapAt(x, y))) continue;
+        float v = EnemyDistance(x, y);
+        if (v > best) {
+            best = v;
+            *dx = DX[d];
+            *dy = DY[d];
+        }
+    }
+}
+
+// The floor whose side room the bot has stood in (run seed and round).
+static unsigned sideSeenSeed = 0;
+static int sideSeenRound = -1;
+
+// Tiles of the plain walk away from enemies.
+static bool SafeWalkAround(int x, int y) { return SafeWalk(x, y) && !NearEnemy(x, y); }
+// First step towards goal around enemies where it can, else past them.
+static bool StepAround(bool (*goal)(int x, int y), int* dx, int* dy) {
+    return StepTowards(goal, SafeWalkAround, dx, dy) || StepTowards(goal, SafeWalk, dx, dy);
+}
+
+// First step along the preferred route on this floor, else towards the nearest goal.
+static bool StepToGoal(int* dx, int* dy) {
+    if (IsHiddenRoomTile(px, py)) {
+        sideSeenSeed = run_seed;
+        sideSeenRound = roundn;
+    }
+    bool sideSeen = sideSeenSeed == run_seed && sideSeenRound == roundn;
+    if (ChallengeRunActive()) {
+        // Along the route to the key, then the chest; then to the Treasure it opened into.
+        // Around enemies where the route allows, else past them.
+        bool (*target)(int, int) = ChallengeHasKey() ? ChestTile : ChallengeKeyTile;
+        if (StepTowards(target, OnChallengeRoute, dx, dy)) return true;
+        if (StepTowards(target, OnChallengeRouteAny, dx, dy)) return true;
+        if (StepTowards(AnyGoal, OnChallengeRouteAny, dx, dy)) return true;
+        StepAwayFromEnemies(dx, dy);  // waiting where an enemy stands in the way
+        return true;
+    } else if (CanEnterArtifactVaultRoom()) {
+        if (StepAround(LadderTile, dx, dy)) return true;
+    } else if (hiddenTop >= 0 && !sideSeen) {
+        bool shut = hiddenGateX >= 0 && MapAt(hiddenGateX, hiddenGateY) == TILE_GATE && !HasSideRoomKey();
+        if (StepAround(shut ? GateKeyTile : SideRoomTile, dx, dy)) return true;
+    }
+    if (roomKind != ROOM_ARTIFACT && StepAround(PortalTile, dx, dy)) return true;
+    return StepTowards(AnyGoal, SafeWalk, dx, dy);
 }
 
 // Starts a run of a random kind from the menu (UMBRAFELL_SOAK_KIND=challenge
@@ -191,12 +300,13 @@ static RawInputFrame NextInput() {
     if (SoakRange(300) == 0) press(KEY_ONE + SoakRange(5));
     if (SoakRange(400) == 0) press(KEY_SPACE);
     if (SoakRange(5000) == 0) press(KEY_ESCAPE);
+    if (ChallengeRunActive()) holdLeft = 0;  // a challenge keeps to its route
     if (holdLeft > 0) {
         holdLeft--;
         f.keyDown[holdKey] = true;
         return f;
     }
-    if (SoakRange(200) == 0) {
+    if (!ChallengeRunActive() && SoakRange(200) == 0) {
         static const int KEYS[4] = {KEY_W, KEY_A, KEY_S, KEY_D};
         holdKey = KEYS[SoakRange(4)];
         holdLeft = 5 + SoakRange(60);
@@ -255,6 +365,10 @@ int main(int argc, char** argv) {
     }
     SetRandomSeed((unsigned)(soakState & 0xffffffffu));
     GameResetForTests();
+    // UMBRAFELL_SOAK_ENEMIES=off plays with the ENEMIES setting off (the replay
+    // corpus records a challenge cleared along its route so).
+    const char* enemies = getenv("UMBRAFELL_SOAK_ENEMIES");
+    if (enemies && strcmp(enemies, "off") == 0) eneon = false;
     SaveFileResetFailures();
     LoadStats();
     ChallengeLoadData();
