@@ -21,18 +21,19 @@
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
+#include "core/map_rng.h"
 #include "core/raw_input.h"
 #include "core/run_state.h"
 #include "core/save_file.h"
 #include "core/tiles.h"
 #include "core/world.h"
+#include "floors/challenge_layouts.h"
+#include "floors/lock_table.h"
 #include "game/game.h"
 #include "game/run.h"
 #include "input/settings_file.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
-#include "floors/challenge_layouts.h"
-#include "floors/lock_table.h"
 #include "secrets/artifacts.h"
 #include "secrets/locks.h"
 #include "secrets/side_rooms.h"
@@ -162,28 +163,20 @@ static bool StepTowards(bool (*goal)(int x, int y), bool (*walk)(int x, int y), 
     return false;
 }
 
-// The goals and the tiles of the plain walk.
-static bool AnyGoal(int x, int y) { return IsGoal(MapAt(x, y)); }
-static bool SafeWalk(int x, int y) {
-    char c = MapAt(x, y);
-    return IsSafe(c) || (c == TILE_GATE && HasSideRoomKey());
-}
-
-// The routes the bot prefers over the nearest goal, so its runs reach what
-// plain wandering seldom does: a challenge's key and chest along the
-// challenge's protected route, the ladder down into a vault, an artifact
-// portal, and a side room (its gate key first when a gate closes it).
-// True within a tile and a half of a living enemy.
+// True within a tile and a half of a living enemy (never with ENEMIES off).
 static bool NearEnemy(int x, int y) {
     if (!eneon) return false;
     for (const Enemy& e : enes)
         if (e.alive && e.x > x - 1.6f && e.x < x + 1.6f && e.y > y - 1.6f && e.y < y + 1.6f) return true;
     return false;
 }
+
+// ---- Tiles the routes walk on and head for (one test each) ----
+static bool AnyGoal(int x, int y) { return IsGoal(MapAt(x, y)); }
+static bool SafeWalk(int x, int y) { return IsSafe(MapAt(x, y)) || (MapAt(x, y) == TILE_GATE && HasSideRoomKey()); }
+static bool SafeWalkAround(int x, int y) { return SafeWalk(x, y) && !NearEnemy(x, y); }
 static bool OnChallengeRouteAny(int x, int y) { return ChallengeRouteSafe(x, y) && MapAt(x, y) != TILE_WALL; }
-static bool OnChallengeRoute(int x, int y) {
-    return ChallengeRouteSafe(x, y) && MapAt(x, y) != TILE_WALL && !NearEnemy(x, y);
-}
+static bool OnChallengeRoute(int x, int y) { return OnChallengeRouteAny(x, y) && !NearEnemy(x, y); }
 static bool ChallengeKeyTile(int x, int y) { return UniversalKeyIdFromTile(MapAt(x, y)) >= 0; }
 static bool ChestTile(int x, int y) { return MapAt(x, y) == TILE_LOCKED; }
 static bool LadderTile(int x, int y) { return MapAt(x, y) == TILE_LADDER; }
@@ -224,14 +217,16 @@ static void StepAwayFromEnemies(int* dx, int* dy) {
 static unsigned sideSeenSeed = 0;
 static int sideSeenRound = -1;
 
-// Tiles of the plain walk away from enemies.
-static bool SafeWalkAround(int x, int y) { return SafeWalk(x, y) && !NearEnemy(x, y); }
 // First step towards goal around enemies where it can, else past them.
 static bool StepAround(bool (*goal)(int x, int y), int* dx, int* dy) {
     return StepTowards(goal, SafeWalkAround, dx, dy) || StepTowards(goal, SafeWalk, dx, dy);
 }
 
-// First step along the preferred route on this floor, else towards the nearest goal.
+// First step along the preferred route on this floor, else towards the
+// nearest goal. The routes reach what plain wandering seldom does: in a
+// challenge the key, the chest and the Treasure along the protected route;
+// the ladder down into a vault; a side room (its gate key first when a gate
+// closes it); an artifact portal.
 static bool StepToGoal(int* dx, int* dy) {
     if (IsHiddenRoomTile(px, py)) {
         sideSeenSeed = run_seed;
@@ -364,6 +359,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SetRandomSeed((unsigned)(soakState & 0xffffffffu));
+    MixRunSeedsWithoutWallClock(true);  // the same seed plays the same runs (the replay corpus is recorded so)
     GameResetForTests();
     // UMBRAFELL_SOAK_ENEMIES=off plays with the ENEMIES setting off (the replay
     // corpus records a challenge cleared along its route so).

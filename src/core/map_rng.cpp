@@ -46,9 +46,14 @@ int MapRand(int lo, int hi) {
 
 // ---- Run seeds ----------------------------------------------------------------
 
+static bool withoutWallClock = false;
+
+// Leaves the wall clock out of new run seeds (on) or puts it back.
+void MixRunSeedsWithoutWallClock(bool on) { withoutWallClock = on; }
+
 // A fresh, never-zero run seed mixed from the clock and raylib's generator.
 unsigned MixNewRunSeed() {
-    unsigned s = (unsigned)(unsigned long long)time(nullptr);
+    unsigned s = withoutWallClock ? 0u : (unsigned)(unsigned long long)time(nullptr);
     s ^= (unsigned)GetRandomValue(0, 2147483647) * 0x9E3779B1u;
     // Through 64 bits so a long-running game wraps instead of overflowing.
     s ^= (unsigned)(long long)(ClockNow() * 1000000.0) * 0x5F356495u;

@@ -14,3 +14,6 @@ void ResetMapRng();
 // ---- Run seeds ----------------------------------------------------------------
 // A fresh, never-zero run seed mixed from the clock and raylib's generator.
 unsigned MixNewRunSeed();
+// Leaves the wall clock out of new run seeds (on) or puts it back: the soak
+// then plays the same runs from the same seed every time.
+void MixRunSeedsWithoutWallClock(bool on);
