@@ -211,7 +211,9 @@ struct WalkInput {
 
 const WalkInput PAD_WALK = {"pad", [] { PadPress(DPAD_DOWN); }, [] { PadPress(GAMEPAD_BUTTON_RIGHT_TRIGGER_1); },
                             [] { PadPress(A); }};
-const WalkInput KEY_WALK = {"keyboard", [] { KeyPress(KEY_TAB); }, [] { KeyPress(KEY_TAB); }, [] { KeyPress(KEY_ENTER); }};
+// A key's press is an edge of its own: one frame a press.
+void KeyEdge(int key) { Frame(ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()).Press(key)); }
+const WalkInput KEY_WALK = {"keyboard", [] { KeyEdge(KEY_TAB); }, [] { KeyEdge(KEY_TAB); }, [] { KeyEdge(KEY_ENTER); }};
 
 // Every page fresh, and the pages with tabs or modes once more for each of
 // them (the fresh page shows the first).
