@@ -539,12 +539,16 @@ test("a gamepad through the browser's Gamepad API: A starts a run, the d-pad and
   page.context_ = context;
   await waitFrames(page, 3, 60000);
   await moreFrames(page, 5);
+  assert.equal(await probe(page, "activePad"), -1, "no pad plays before one is plugged in");
   await page.evaluate(() => window.umbPad.plug(true));
   await moreFrames(page, 3);
   assert.equal(await probe(page, "gs"), GS_MENU);
+  assert.equal(await probe(page, "activePad"), -1, "a pad plugged in plays once it sends input");
 
   // The d-pad switches the home focus on at the gate, A opens it.
   await padPress(page, PAD_DOWN);
+  assert.equal(await probe(page, "activePad"), 0, "the first pad that sends input plays");
+  assert.equal(await probe(page, "padPrompts"), 1, "the prompts show the pad's buttons");
   await padPress(page, PAD_A);
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "the d-pad and A start a run");
   await moreFrames(page, 5);
@@ -586,6 +590,7 @@ test("a gamepad through the browser's Gamepad API: A starts a run, the d-pad and
   // Unplugging the pad that plays pauses the run; plugged back in, START resumes.
   await page.evaluate(() => window.umbPad.plug(false));
   assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "unplugging the pad pauses");
+  assert.equal(await probe(page, "activePad"), -1, "the unplugged pad no longer plays");
   await page.evaluate(() => window.umbPad.plug(true));
   await moreFrames(page, 2);
   await padPress(page, PAD_START);
