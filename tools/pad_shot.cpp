@@ -1,7 +1,8 @@
 // Saves screenshots of what a gamepad player sees: the HUD, the pause menu
-// with its focus ring, the death overlay and the tutorial's controls page with
-// the pad's prompts, and the controls page (one capture waiting, one conflict
-// shown, the focus on a slot), at 1280x720 and 640x360, to look over by eye.
+// with its focus ring, the death overlay, the settings panel and the tutorial's
+// controls page with the pad's prompts, the controls page (one capture waiting,
+// one conflict shown, the focus on a slot) and a custom seed on the character
+// picker, at 1280x720 and 640x360, to look over by eye.
 // Usage: pad_shot [output folder]   (default /tmp/shots-pad; run under a display)
 #include <raylib.h>
 #include <rlgl.h>
@@ -17,6 +18,8 @@
 #include "game/run.h"
 #include "ui/hud.h"
 #include "input/actions.h"
+#include "ui/challenge_menu.h"
+#include "ui/challenge_select.h"
 #include "ui/controls_page.h"
 #include "ui/menu.h"
 #include "ui/page_controls.h"
@@ -127,6 +130,32 @@ void ShotSet(const char* dir, const char* suffix) {
     std::snprintf(name, sizeof name, "controls_capture_%s.png", suffix);
     Shoot(0, dir, name);
     ControlsPageEscape();
+
+    // The settings panel with the pad's focus on a row.
+    GameResetForTests();
+    gs = GS_MENU;
+    menuSub = PAGE_SETTINGS;
+    MenuPageOpened(PAGE_SETTINGS);
+    for (int i = 0; i < 3; i++) Shoot(0, dir, nullptr);
+    Shoot(GAMEPAD_BUTTON_LEFT_FACE_DOWN, dir, nullptr);  // navigation on, at BACK
+    for (int i = 0; i < 4; i++) Shoot(GAMEPAD_BUTTON_RIGHT_TRIGGER_1, dir, nullptr);
+    for (int i = 0; i < 30; i++) Shoot(0, dir, nullptr);
+    std::snprintf(name, sizeof name, "settings_pad_%s.png", suffix);
+    Shoot(0, dir, name);
+
+    // The challenge page: a custom seed typed on the pad's character picker.
+    GameResetForTests();
+    gs = GS_MENU;
+    menuSub = PAGE_CHALLENGES;
+    MenuPageOpened(PAGE_CHALLENGES);
+    ChallengeMenuSetTab(1);
+    ChallengeMenuChooseSeedMode(1);
+    for (const char* p = "ab"; *p; p++) AppendCustomSeedChar(*p);
+    for (int i = 0; i < 3; i++) Shoot(0, dir, nullptr);
+    Shoot(GAMEPAD_BUTTON_LEFT_FACE_RIGHT, dir, nullptr);  // the picker's selection moves on
+    for (int i = 0; i < 30; i++) Shoot(0, dir, nullptr);
+    std::snprintf(name, sizeof name, "seed_picker_pad_%s.png", suffix);
+    Shoot(0, dir, name);
 
     // The tutorial book's controls page with the pad's buttons.
     menuSub = PAGE_TUTORIAL;

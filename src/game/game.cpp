@@ -877,7 +877,8 @@ static void GameLoopFrame() {
 // Read-only facts of the running game for the page's tests and figures:
 // 0 gs, 1 px, 2 py, 3 coins this run, 4 coin balance, 5 floor width,
 // 6 floor height, 7 the row stride of map, 8 the address of map, 9 round,
-// 10 the open menu page (0 home).
+// 10 the open menu page (0 home), 11 the pad that plays (-1 none), 12 1 when
+// the last input came from a pad (the prompts show its buttons).
 extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
     switch (what) {
         case 0: return gs;
@@ -891,6 +892,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
         case 8: return (int)(intptr_t)map;
         case 9: return roundn;
         case 10: return menuSub;
+        case 11: return RawPadActive();
+        case 12: return RawLastInputPad() ? 1 : 0;
         default: return -1;
     }
 }

@@ -119,7 +119,7 @@ static void RegisterAchievementControls(const AchievementsPageLayout& l) {
     for (int a = 0; a < ACH_COUNT; a++) {
         if (AchievementClaimableTier(a, p[a]) < 0) continue;
         snprintf(name, sizeof name, "claim:%d", a);
-        PageControlAddIn(AchievementRewardButtonRect(l, a, advScroll, p[a].n), l.view, name);
+        PageControlAddScrolled(AchievementRewardButtonRect(l, a, advScroll, p[a].n), l.view, name, &advScroll);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/replay_file.h"
 #include "core/shapes.h"
 #include "core/tiles.h"
+#include "ui/menu.h"  // the keyboard focus the card list follows
 #include "ui/page_controls.h"
 #include "ui/page_kit.h"
 
@@ -26,7 +27,6 @@ int seededScroll = 0;
 float seededScrollRemainder = 0.0f;
 
 static PageOpening opening = {};  // open last menu frame, opened this one
-static bool navExitRequested = false;
 
 static const Color TEXT = {243, 238, 228, 255};
 static const Color TEXT_DIM = {160, 157, 178, 255};
@@ -41,7 +41,6 @@ void ResetChallengeMenu() {
     seededScrollRemainder = 0.0f;
     ResetChallengePreview();
     opening = {};
-    navExitRequested = false;
 }
 
 // ---- Layout -------------------------------------------------------------------------
@@ -111,13 +110,6 @@ void SetChallengePageOpen(bool open) {
 
 bool ChallengeMenuClicksAllowed() { return PageClicksAllowed(opening); }
 
-
-bool ChallengeMenuTakeNavExit() {
-    bool r = navExitRequested;
-    navExitRequested = false;
-    return r;
-}
-
 // Gives the seed field the keyboard or takes it away; leaving ends the erase repeat.
 void ChallengeMenuSetFieldFocus(bool focus) {
     if (!focus) {
@@ -131,7 +123,6 @@ void ChallengeMenuSetFieldFocus(bool focus) {
 void ChallengeMenuSetTab(int tab) {
     menuTab = tab == 1 ? 1 : 0;
     ChallengeMenuSetFieldFocus(false);
-    navExitRequested = true;
 }
 
 // Chooses the daily or the custom seed; custom takes the keyboard, daily gives it up.
@@ -140,14 +131,10 @@ void ChallengeMenuChooseSeedMode(int mode) {
     ChallengeMenuSetFieldFocus(seedMode == 1);
 }
 
-// TAB switches the tab unless a seed is being typed; on the seeded-runs tab D
-// and C choose the seed kind.
+// On the seeded-runs tab D and C choose the seed kind, unless a seed is being
+// typed. (Tab walks the focus, as on every page; the tabs are focusable buttons.)
 void ChallengeMenuHandleKeys() {
     if (customFocus) return;
-    if (RawKeyPressed(KEY_TAB)) {
-        ChallengeMenuSetTab(1 - menuTab);
-        return;
-    }
     if (menuTab != 1) return;
     bool chose = RawKeyPressed(KEY_D) || RawKeyPressed(KEY_C);
     if (RawKeyPressed(KEY_D)) ChallengeMenuChooseSeedMode(0);
@@ -182,7 +169,8 @@ void ChallengeMenuTypeSeed() {
 }
 
 // The wheel (72 px a notch), PgUp/PgDn (a view less 60 px) and Up/Down (149 px)
-// scroll the card list while the mouse is over it.
+// scroll the card list while the mouse is over it (the arrows only while the
+// keyboard focus is off: on, they move the focus).
 void ChallengeMenuScrollList(const ChallengeMenuLayout& l) {
     if (!PointInRect(RawMousePos(), l.list)) return;
     int s = challengeScroll;
@@ -190,10 +178,21 @@ void ChallengeMenuScrollList(const ChallengeMenuLayout& l) {
     int page = (int)l.list.height - 60;
     if (RawKeyPressed(KEY_PAGE_DOWN)) s += page;
     if (RawKeyPressed(KEY_PAGE_UP)) s -= page;
-    if (RawKeyPressed(KEY_DOWN)) s += CHALLENGE_ARROW_STEP;
-    if (RawKeyPressed(KEY_UP)) s -= CHALLENGE_ARROW_STEP;
+    if (!MenuNavIsOn() && RawKeyPressed(KEY_DOWN)) s += CHALLENGE_ARROW_STEP;
+    if (!MenuNavIsOn() && RawKeyPressed(KEY_UP)) s -= CHALLENGE_ARROW_STEP;
     int max = ChallengeListMaxScroll(l);
     challengeScroll = s < 0 ? 0 : s > max ? max : s;
+}
+
+// Registers the cards for the focus; the list follows a focused card.
+static void RegisterCards(const ChallengeMenuLayout& l) {
+    char name[PAGE_CONTROL_NAME];
+    for (int i = 0; i < CHALLENGE_COUNT; i++) {
+        snprintf(name, sizeof name, "challenge:%d", i);
+        PageControlAddScrolled(ChallengeCardRect(l, i), l.list, name, &challengeScroll);
+    }
+    int max = ChallengeListMaxScroll(l);
+    challengeScroll = challengeScroll < 0 ? 0 : challengeScroll > max ? max : challengeScroll;
 }
 
 // The wheel moves the seed table by 3 rows a notch (whole rows applied, the
@@ -711,7 +710,8 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             DrawText(buf, (int)x, (int)iy + 20, 15, TEXT_DIM);
             iy += 44.0f;
         }
-        const char* hint = customFocus ? "ENTER to confirm   CTRL+DEL to clear" : "Click the field to edit";
+        const char* hint = customFocus ? "ENTER to confirm   CTRL+DEL to clear"
+                           : RawLastInputPad() ? "A on the field to edit" : "Click the field (or ENTER on it) to edit";
         DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
@@ -737,11 +737,7 @@ void ChallengeDrawMenu(Rectangle content, float t) {
     if (menuTab == 0) {
         ChallengeUpdatePreview(menuPick, ActiveSeed());
         ChallengeMenuScrollList(l);
-        char name[PAGE_CONTROL_NAME];
-        for (int i = 0; i < CHALLENGE_COUNT; i++) {
-            snprintf(name, sizeof name, "challenge:%d", i);
-            PageControlAddIn(ChallengeCardRect(l, i), l.list, name);
-        }
+        RegisterCards(l);
         ChallengeMenuHandleCardClick(l);
         DrawText("SELECT A CHALLENGE", (int)l.leftX, (int)l.top, 14, TEXT_DIM);
         DrawCardList(l);

@@ -52,24 +52,23 @@ int ChallengeCardAt(const ChallengeMenuLayout& l, Vector2 m);
 void SetChallengePageOpen(bool open);
 // True when the page may take clicks this frame.
 bool ChallengeMenuClicksAllowed();
-// Selects a tab: the seed field loses the keyboard; the menu leaves keyboard navigation.
+// Selects a tab: the seed field loses the keyboard.
 void ChallengeMenuSetTab(int tab);
 // Chooses the daily (0) or custom (1) seed; custom gives the field the keyboard.
 void ChallengeMenuChooseSeedMode(int mode);
 // Gives the custom seed field the keyboard or takes it away (which ends the erase repeat).
 void ChallengeMenuSetFieldFocus(bool focus);
-// TAB switches the tab (not while a seed is typed); D and C choose the seed kind.
+// D and C choose the seed kind on the seeded-runs tab (not while a seed is typed).
 void ChallengeMenuHandleKeys();
 // Typing into the focused seed field: characters, erasing, ENTER to finish.
 void ChallengeMenuTypeSeed();
-// Wheel, PgUp/PgDn and Up/Down scroll the card list while the mouse is over it.
+// Wheel, PgUp/PgDn and Up/Down (with the focus off) scroll the card list while
+// the mouse is over it.
 void ChallengeMenuScrollList(const ChallengeMenuLayout& l);
 // Wheel and PgUp/PgDn scroll the seed table while the mouse is over it.
 void ChallengeMenuScrollSeeds(const ChallengeMenuLayout& l);
 // A left click on a card selects its challenge.
 bool ChallengeMenuHandleCardClick(const ChallengeMenuLayout& l);
-// True once after the page asked to leave keyboard navigation.
-bool ChallengeMenuTakeNavExit();
 
 // ---- Drawing ------------------------------------------------------------------------
 // Draws the page into the content area and takes its input.

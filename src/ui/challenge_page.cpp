@@ -1,5 +1,5 @@
-// The challenge page: the page frame around the challenge menu, keyboard
-// navigation kept off while a seed is typed, and the start of a requested run.
+// The challenge page: the page frame around the challenge menu and the start
+// of a requested run.
 #include "ui/challenge_page.h"
 
 #include "challenges/challenges.h"
@@ -9,13 +9,11 @@
 #include "ui/challenge_select.h"
 #include "ui/menu.h"  // the gate the page hands a run to
 
-// Draws the frame and the menu; the menu's requests to leave keyboard
-// navigation and to start a run are carried out here.
+// Draws the frame and the menu; a run the menu requested is started here.
+// (While the seed field has the keyboard the focus stands still: see MenuPageTyping.)
 void DrawChallengePage(float t, int width, int height) {
     DrawPageFrame(PAGE_CHALLENGES, t, width, height);
     ChallengeDrawMenu(PagePanelRect(width, height), t);
-    // Tab and the arrows belong to the seed field while it has the keyboard.
-    if (ChallengeMenuTakeNavExit() || ChallengeEditingSeed()) PageNavExit();
     ChallengePageStartPlay();
 }
 
@@ -27,15 +25,13 @@ void ChallengePageStartPlay() {
     MenuPlayBegin();
 }
 
-// Opening the page leaves keyboard navigation (Tab switches its tabs).
-void ChallengePageOpened() { PageNavExit(); }
-
 // True while the custom seed field has the keyboard.
 bool ChallengePageTyping() { return ChallengeEditingSeed(); }
 
-// The confirm key requests the selected run and hands it to the gate.
+// The confirm key requests the selected run and hands it to the gate; while
+// the keyboard focus is on, it clicks the focused control instead.
 void ChallengePageUpdate() {
-    if (!ActionPressedKey(ACT_NEXT_ROUND)) return;
+    if (MenuNavIsOn() || !ActionPressedKey(ACT_NEXT_ROUND)) return;
     ChallengeHandleMenuConfirm();
     ChallengePageStartPlay();
 }

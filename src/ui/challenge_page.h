@@ -8,9 +8,8 @@ void DrawChallengePage(float t, int width, int height);
 // When the challenge menu requested a run: leaves the page, leaves keyboard
 // navigation and opens the gate.
 void ChallengePageStartPlay();
-// Opening the page leaves keyboard navigation (Tab switches its tabs).
-void ChallengePageOpened();
 // True while the custom seed field has the keyboard.
 bool ChallengePageTyping();
-// The confirm key requests the selected run and hands it to the gate.
+// The confirm key requests the selected run and hands it to the gate (with the
+// keyboard focus off; on, it clicks the focused control).
 void ChallengePageUpdate();

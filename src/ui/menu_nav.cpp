@@ -320,7 +320,9 @@ void UpdateMenuNav() {
     }
     sliderNudge = 0;
     TakeNavList();
-    if (SettingsCapturingKey()) return;
+    // A key being captured or a text field being typed into has the keyboard
+    // (and a pad's character picker the d-pad): the focus stands still.
+    if (SettingsCapturingKey() || (!pausePanel && MenuPageTyping(menuSub))) return;
 
     bool next = ActionPressedKey(ACT_MENU_NEXT);
     bool left = ActionPressedKey(ACT_MENU_LEFT), right = ActionPressedKey(ACT_MENU_RIGHT);
@@ -353,9 +355,10 @@ void UpdateMenuNav() {
 // activate (0..8), -2 to close the page (back button focused), -1 otherwise.
 int MenuNavActivatePressed() {
     if (!menuNavOn || SettingsCapturingKey()) return -1;
+    if (!PauseSettingsOpen() && MenuPageTyping(menuSub)) return -1;  // Enter ends the typing
     bool enter = RawKeyPressed(KEY_ENTER) || RawKeyPressed(KEY_KP_ENTER) || ActionPressedKey(ACT_NEXT_ROUND);
-    // Space clicks a focused control of the list too, unless a text field has the keyboard.
-    if (focusGeneric && RawKeyPressed(KEY_SPACE) && !MenuPageTyping(menuSub)) enter = true;
+    // Space clicks a focused control of the list too.
+    if (focusGeneric && RawKeyPressed(KEY_SPACE)) enter = true;
     if (!enter) return -1;
     bool pausePanel = PauseSettingsOpen();
     if (!pausePanel && menuSub == PAGE_HOME) return menuNavFocus;

@@ -125,6 +125,36 @@ bool PageControlAddIn(Rectangle r, Rectangle view, const char* name, int kind) {
     return true;
 }
 
+// Registers a scrolled control for the focus: shown part, near neighbour, or
+// the focused one scrolled into view.
+bool PageControlAddScrolled(Rectangle r, Rectangle view, const char* name, int* scroll, int kind) {
+    // Once per arrival of the focus, so the wheel can still move the view afterwards.
+    static char scrolledFor[PAGE_CONTROL_NAME] = "";
+    const PageControl* f = FocusedControl();
+    if (!f) scrolledFor[0] = '\0';
+    if (scroll && f && std::strcmp(f->name, name) == 0 && std::strcmp(scrolledFor, name) != 0) {
+        std::strncpy(scrolledFor, name, sizeof scrolledFor - 1);
+        float top = view.y, bottom = view.y + view.height, delta = 0.0f;
+        if (r.y < top || r.height > view.height)
+            delta = r.y - top;
+        else if (r.y + r.height > bottom)
+            delta = r.y + r.height - bottom;
+        int d = delta < 0.0f ? (int)floorf(delta) : (int)ceilf(delta);
+        *scroll += d;
+        r.y -= (float)d;
+    }
+    if (PageControlAddIn(r, view, name, kind)) return true;
+    if (!MenuNavIsOn()) return false;
+    float reach = r.height + 48.0f;
+    bool near = r.y + r.height > view.y - reach && r.y < view.y + view.height + reach;
+    if (!near) return false;
+    // It stands in as a thin strip on the view's edge, so the arrows find it
+    // before anything outside the view; focused, it scrolls in before a click.
+    float edge = r.y < view.y ? view.y : view.y + view.height - 2.0f;
+    PageControlAdd({r.x, edge, r.width, 2.0f}, name, kind);
+    return true;
+}
+
 // True when a left press at window point m closes the open page.
 bool PageFrameClickCloses(Vector2 m) {
     PageView v = GetPageView();

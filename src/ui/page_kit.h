@@ -74,6 +74,12 @@ void PageScissor(int x, int y, int width, int height);
 // less than 12 pixels, or less than the whole control when it is smaller, show);
 // true when it was registered.
 bool PageControlAddIn(Rectangle r, Rectangle view, const char* name, int kind = 0);
+// Registers a control of a view scrolled by `*scroll` (content pixels moved up)
+// so the keyboard and pad focus walk the whole list: its shown part; with the
+// focus on, a strip on the view's edge while it lies within one control's
+// height (and a gap) outside the view; focused, `*scroll` moves it into view
+// and it is registered where it is drawn from the next frame on. True when registered.
+bool PageControlAddScrolled(Rectangle r, Rectangle view, const char* name, int* scroll, int kind = 0);
 // True when a left press at window point m closes the open page: on its back
 // button or outside its panel.
 bool PageFrameClickCloses(Vector2 m);

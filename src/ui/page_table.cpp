@@ -36,7 +36,7 @@ static const PageEntry PAGES[] = {
      3, DrawSoundtrackPage, SetSoundtrackPageOpen, ResetSoundtrackPage, nullptr, nullptr, SoundtrackPageActivate,
      nullptr, nullptr, nullptr},
     {PAGE_CHALLENGES, "CHALLENGES / SEEDED RUNS", {255, 110, 100, 255},  // ember red
-     1, DrawChallengePage, SetChallengePageOpen, ResetChallengeMenu, ChallengePageOpened, nullptr, nullptr,
+     1, DrawChallengePage, SetChallengePageOpen, ResetChallengeMenu, nullptr, nullptr, nullptr,
      ChallengePageTyping, ChallengePageUpdate, nullptr},
     {PAGE_CONTROLS, "CONTROLS", {150, 200, 235, 255},  // steel blue
      1, DrawControlsPage, SetControlsPageOpen, ResetControlsPage, nullptr, ControlsPageClosed, nullptr,

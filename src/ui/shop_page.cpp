@@ -554,7 +554,7 @@ static void RegisterShopControls(const ShopPageLayout& l) {
             Rectangle b;
             if (!ShopSkinButtonRect(l, skin, skinScroll, &b) || !ShopSkinTakesClick(skin)) continue;
             snprintf(name, sizeof name, "skin:%d", skin);
-            PageControlAddIn(b, l.view, name);
+            PageControlAddScrolled(b, l.view, name, &skinScroll);
         }
         return;
     }
@@ -562,7 +562,7 @@ static void RegisterShopControls(const ShopPageLayout& l) {
     for (int i = 0; i < rows; i++) {
         if (!ShopRowTakesClick(tab, i)) continue;
         snprintf(name, sizeof name, tab == SHOP_TAB_UPGRADES ? "buy:upgrade%d" : "buy:perk%d", i);
-        PageControlAddIn(ShopRowButtonRect(l, i, upgScroll), l.view, name);
+        PageControlAddScrolled(ShopRowButtonRect(l, i, upgScroll), l.view, name, &upgScroll);
     }
 }
 

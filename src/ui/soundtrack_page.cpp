@@ -297,11 +297,13 @@ static void RegisterSoundtrackControls(const SoundtrackLayout& l) {
         int track = SOUNDTRACK_CARD_TRACK[k];
         SoundtrackCardParts p = GetSoundtrackCardParts(l.cards[k]);
         if (track >= 0) {
-            PageControlAddIn(p.preview, l.view, CardControlName("preview", track, name, sizeof name));
+            PageControlAddScrolled(p.preview, l.view, CardControlName("preview", track, name, sizeof name),
+                                   &soundtrackScroll);
             if (track == GetSoundtrackPreviewTrack() && p.seek.width > 0)
-                PageControlAddIn(p.seek, l.view, CardControlName("seek", track, name, sizeof name), CONTROL_SLIDER);
+                PageControlAddScrolled(p.seek, l.view, CardControlName("seek", track, name, sizeof name),
+                                       &soundtrackScroll, CONTROL_SLIDER);
         }
-        PageControlAddIn(p.button, l.view, CardControlName("card", track, name, sizeof name));
+        PageControlAddScrolled(p.button, l.view, CardControlName("card", track, name, sizeof name), &soundtrackScroll);
     }
 }
 

@@ -432,8 +432,8 @@ static void RegisterStatsControls(const StatsPageLayout& l, const StatsRow* rows
         int g = rows[i].header ? 0 : StatsToggleGroup(rows[i].label);
         if (g == 0 || !StatsRowShown(rows[i])) continue;
         Rectangle r = StatsRowRect(l, rows, count, i, statScroll);
-        PageControlAddIn({r.x + 20.0f, r.y + 2.0f, r.width - 40.0f, r.height - 4.0f}, l.view,
-                         GroupControlName(g, name, sizeof name));
+        PageControlAddScrolled({r.x + 20.0f, r.y + 2.0f, r.width - 40.0f, r.height - 4.0f}, l.view,
+                               GroupControlName(g, name, sizeof name), &statScroll);
     }
 }
 

@@ -358,12 +358,16 @@ TEST_F(ChallengeRunTest, TheKeyThatChoosesCustomIsNotTypedIntoTheSeed) {
     EXPECT_STREQ(customSeed, "12345c");
 }
 
-TEST_F(ChallengeRunTest, TabSwitchesTabsExceptWhileASeedIsTyped) {
+TEST_F(ChallengeRunTest, TheSeedKeysChooseTheKindExceptWhileASeedIsTyped) {
     menuTab = 0;
+    seedMode = 0;
     RawInputSet(ScriptFrame{}.Press(KEY_TAB).f);
     ChallengeMenuHandleKeys();
-    EXPECT_EQ(menuTab, 1);
-    EXPECT_TRUE(ChallengeMenuTakeNavExit());  // and keyboard navigation is left
+    EXPECT_EQ(menuTab, 0);  // Tab walks the focus, as on every page; the tabs are buttons
+    RawInputSet(ScriptFrame{}.Press(KEY_C).f);
+    ChallengeMenuHandleKeys();
+    EXPECT_EQ(seedMode, 0);  // not on the challenges tab
+    ChallengeMenuSetTab(1);
 
     RawInputSet(ScriptFrame{}.Press(KEY_C).f);
     ChallengeMenuHandleKeys();

@@ -97,8 +97,9 @@ TEST_F(MenuPlayTest, WithNavigationOnEnterActivatesTheFocusedTarget) {
     menuNavFocus = MT_CHALLENGES;
     StepGame(ScriptFrame{}.Press(KEY_ENTER));
     EXPECT_EQ(menuSub, PAGE_CHALLENGES);
-    EXPECT_FALSE(MenuNavIsOn());  // the challenges page leaves keyboard navigation
+    EXPECT_TRUE(MenuNavIsOn());  // the challenges page keeps the focus on, as every page does
     menuSub = PAGE_HOME;
+    MenuNavExit();
 
     StepGame(ScriptFrame{}.Press(KEY_TAB));
     EXPECT_EQ(menuNavFocus, MT_PLAY);

@@ -449,3 +449,151 @@ test("settings in a browser: the wheel scrolls, the log downloads, the system is
     "the console window option logs that it cannot open and switches itself off");
   await closeGame(page);
 });
+
+// A standard-mapping pad scripted in the page: navigator.getGamepads answers
+// with it while it is plugged in, and plugging fires the browser's
+// gamepadconnected (unplugging gamepaddisconnected) event, as a real pad does.
+// The game reads it through raylib's web path: the events mark the slot ready,
+// and every frame polls navigator.getGamepads() for its buttons and axes.
+// window.umbPad.set(button, down) holds a button (the standard mapping's
+// numbers: 0 A, 1 B, 9 START, 12..15 d-pad up, down, left, right);
+// window.umbPad.stick(x, y) tilts the left stick; window.umbPad.rumbles counts
+// the vibration effects the game asked for.
+function scriptedPad() {
+  const pad = {
+    id: "Scripted pad (STANDARD GAMEPAD Vendor: 0000 Product: 0000)",
+    index: 0, connected: false, mapping: "standard", timestamp: 0,
+    axes: [0, 0, 0, 0],
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    vibrationActuator: {
+      type: "dual-rumble",
+      playEffect() { window.umbPad.rumbles++; return Promise.resolve("complete"); },
+      reset() { return Promise.resolve("complete"); },
+    },
+  };
+  const touch = () => { pad.timestamp = performance.now(); };
+  window.umbPad = {
+    pad, rumbles: 0,
+    set(button, down) { pad.buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 }; touch(); },
+    stick(x, y) { pad.axes[0] = x; pad.axes[1] = y; touch(); },
+    plug(on) {
+      pad.connected = on;
+      touch();
+      const ev = new Event(on ? "gamepadconnected" : "gamepaddisconnected");
+      Object.defineProperty(ev, "gamepad", { value: pad });
+      window.dispatchEvent(ev);
+    },
+  };
+  const getGamepads = () => [pad.connected ? pad : null, null, null, null];
+  Object.defineProperty(Navigator.prototype, "getGamepads", { value: getGamepads, configurable: true, writable: true });
+}
+
+const PAD_A = 0, PAD_B = 1, PAD_START = 9, PAD_UP = 12, PAD_DOWN = 13, PAD_LEFT = 14, PAD_RIGHT = 15;
+
+// A pad button held for a few frames, then let go.
+async function padPress(page, button, frames = 3) {
+  await page.evaluate((b) => window.umbPad.set(b, true), button);
+  await moreFrames(page, frames);
+  await page.evaluate((b) => window.umbPad.set(b, false), button);
+  await moreFrames(page, 2);
+}
+
+// Holds the d-pad button (or tilts the stick) until the hero leaves its tile,
+// watched frame by frame in the page; true when it moved.
+async function padStep(page, how) {
+  const from = [await probe(page, "px"), await probe(page, "py")];
+  const moved = await page.evaluate((how, from) => new Promise((done) => {
+    if (how.button !== undefined) window.umbPad.set(how.button, true);
+    else window.umbPad.stick(how.x, how.y);
+    let frames = 0;
+    const look = () => {
+      const M = window.Module;
+      const gone = M._WebProbe(1) !== from[0] || M._WebProbe(2) !== from[1] || M._WebProbe(0) !== 1;
+      if (gone || ++frames > 60) {
+        if (how.button !== undefined) window.umbPad.set(how.button, false);
+        else window.umbPad.stick(0, 0);
+        return done(gone);
+      }
+      requestAnimationFrame(look);
+    };
+    look();
+  }), how, from);
+  await moreFrames(page, 2);
+  return moved && ((await probe(page, "px")) !== from[0] || (await probe(page, "py")) !== from[1]);
+}
+
+// The neighbours of the hero the game would let it walk onto: plain floor or a coin.
+async function openSides(page) {
+  const rows = await readFloor(page);
+  const x = await probe(page, "px"), y = await probe(page, "py");
+  const sides = [
+    { dx: 1, dy: 0, button: PAD_RIGHT, x: 0.95, y: 0.2 }, { dx: -1, dy: 0, button: PAD_LEFT, x: -0.95, y: -0.2 },
+    { dx: 0, dy: 1, button: PAD_DOWN, x: 0.2, y: 0.95 }, { dx: 0, dy: -1, button: PAD_UP, x: -0.2, y: -0.95 },
+  ];
+  return sides.filter((s) => ".$".includes((rows[y + s.dy] || "")[x + s.dx]));
+}
+
+test("a gamepad through the browser's Gamepad API: A starts a run, the d-pad and the stick walk, START pauses, unplugging pauses", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, server.url, undefined, (p) => p.evaluateOnNewDocument(scriptedPad));
+  page.context_ = context;
+  await waitFrames(page, 3, 60000);
+  await moreFrames(page, 5);
+  assert.equal(await probe(page, "activePad"), -1, "no pad plays before one is plugged in");
+  await page.evaluate(() => window.umbPad.plug(true));
+  await moreFrames(page, 3);
+  assert.equal(await probe(page, "gs"), GS_MENU);
+  assert.equal(await probe(page, "activePad"), -1, "a pad plugged in plays once it sends input");
+
+  // The d-pad switches the home focus on at the gate, A opens it.
+  await padPress(page, PAD_DOWN);
+  assert.equal(await probe(page, "activePad"), 0, "the first pad that sends input plays");
+  assert.equal(await probe(page, "padPrompts"), 1, "the prompts show the pad's buttons");
+  await padPress(page, PAD_A);
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "the d-pad and A start a run");
+  await moreFrames(page, 5);
+
+  // One step with the d-pad and one with the stick, each to a free side (an
+  // enemy may end a try: A restarts after the overlay's delay).
+  let dpad = false, stick = false;
+  for (let attempt = 0; attempt < 6 && !(dpad && stick); attempt++) {
+    if ((await probe(page, "gs")) === GS_DEAD) {
+      await moreFrames(page, 40);
+      await padPress(page, PAD_A);
+      await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300);
+    }
+    const sides = await openSides(page);
+    if (sides.length === 0) break;
+    if (!dpad) dpad = await padStep(page, { button: sides[0].button });
+    else stick = await padStep(page, { x: sides[0].x, y: sides[0].y });
+  }
+  assert.ok(dpad, "the d-pad walks the hero");
+  assert.ok(stick, "the stick walks the hero");
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/pad_play.png" : "/dev/null" }).catch(() => {});
+
+  // START pauses and resumes (should an enemy strike first, A restarts and the pause follows).
+  let paused = false;
+  for (let i = 0; i < 3 && !paused; i++) {
+    if ((await probe(page, "gs")) === GS_DEAD) {
+      await moreFrames(page, 40);
+      await padPress(page, PAD_A);
+      await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 300);
+    }
+    await padPress(page, PAD_START);
+    paused = await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60);
+  }
+  assert.ok(paused, "START pauses");
+  await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/pad_pause.png" : "/dev/null" }).catch(() => {});
+  await padPress(page, PAD_B);
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 60), "B resumes from the pause menu");
+
+  // Unplugging the pad that plays pauses the run; plugged back in, START resumes.
+  await page.evaluate(() => window.umbPad.plug(false));
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PAUSE, 60), "unplugging the pad pauses");
+  assert.equal(await probe(page, "activePad"), -1, "the unplugged pad no longer plays");
+  await page.evaluate(() => window.umbPad.plug(true));
+  await moreFrames(page, 2);
+  await padPress(page, PAD_START);
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 60), "START resumes with the pad back");
+  await closeGame(page);
+});

@@ -134,7 +134,10 @@ export async function press(page, key, frames = 3) {
 }
 
 // Reads a fact of the running game (see WebProbe in src/game/game.cpp).
-export const PROBE = { gs: 0, px: 1, py: 2, runCoins: 3, balance: 4, mw: 5, mh: 6, stride: 7, map: 8, round: 9, page: 10 };
+export const PROBE = {
+  gs: 0, px: 1, py: 2, runCoins: 3, balance: 4, mw: 5, mh: 6, stride: 7, map: 8, round: 9, page: 10, activePad: 11,
+  padPrompts: 12,
+};
 export async function probe(page, what) {
   return page.evaluate((w) => window.Module._WebProbe(w), PROBE[what]);
 }
