@@ -28,6 +28,7 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 #include "core/world.h"
+#include "floors/floor_draw.h"
 #include "floors/floorgen.h"
 #include "game/game.h"
 #include "game/round.h"
@@ -175,23 +176,36 @@ static void BM_MenuFrame(benchmark::State& state) {
     RunFrames(state, [] { SetUpMenu(); }, true);
 }
 
-// One playing frame on the largest floor of a kind.
+// One playing frame on the largest floor of a kind, the plain floor drawn
+// from the frame's clear (flat:1, the game's way) or copied from the tile
+// atlas like the other still tiles (flat:0, as before), side by side.
 static void BM_PlayingFrame(benchmark::State& state) {
     int kind = (int)state.range(0);
-    RunFrames(state, [kind] { SetUpLargestFloor(kind); }, true);
+    bool flat = state.range(1) != 0;
+    RunFrames(state, [kind, flat] {
+        SetUpLargestFloor(kind);
+        SetPlainFloorFlat(flat);
+    }, true);
+    SetPlainFloorFlat(true);
 }
 
 // One playing frame on the largest normal floor while the camera glides: every
 // twelfth frame the camera is put back a tile behind the player, as after a
 // step, and follows over the next frames, so the tile grid lies at a new
 // fraction of a pixel in nearly every frame.
+// (flat as for BM_PlayingFrame).
 static void BM_GlidingFrame(benchmark::State& state) {
     int frames = 0;
+    bool flat = state.range(0) != 0;
     RunFrames(
-        state, [] { SetUpLargestFloor(ROOM_NORMAL); }, true,
+        state, [flat] {
+            SetUpLargestFloor(ROOM_NORMAL);
+            SetPlainFloorFlat(flat);
+        }, true,
         [&frames] {
             if (frames++ % 12 == 0) cam.target.x -= 32.0f;
         });
+    SetPlainFloorFlat(true);
 }
 
 // One playing frame in the boss arena with the boss stalking and attacking.
@@ -203,15 +217,12 @@ static void BM_BossFrame(benchmark::State& state) {
 BENCHMARK(BM_EmptyFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MenuFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlayingFrame)
-    ->ArgName("kind")
-    ->Arg(ROOM_NORMAL)
-    ->Arg(ROOM_DARK)
-    ->Arg(ROOM_LAVA)
-    ->Arg(ROOM_TRAP)
+    ->ArgNames({"kind", "flat"})
+    ->ArgsProduct({{ROOM_NORMAL, ROOM_DARK, ROOM_LAVA, ROOM_TRAP}, {1, 0}})
     ->UseManualTime()
     ->MinTime(1.0)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_GlidingFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlidingFrame)->ArgName("flat")->Arg(1)->Arg(0)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BossFrame)->UseManualTime()->MinTime(1.0)->Unit(benchmark::kMicrosecond);
 
 // ---- Every screen at two window sizes ---------------------------------------------------

@@ -28,6 +28,7 @@ struct WorldDrawStats {
     int directTiles;    // of those, drawn shape by shape
     int cellsDrawn;     // atlas pictures drawn for the frame
     int darkenedTiles;  // tiles whose darkness came with their atlas picture
+    int plainTiles;     // of the copied ones, plain floor drawn from the clear and its seams
 };
 
 // How a falling player looks at one moment of the fall.
@@ -65,6 +66,12 @@ void FinishWorldDrawing();
 // True when the prepared frame paints every pixel of the render target itself
 // (the world covers it all), so the frame needs no clear first.
 bool WorldPaintsEveryPixel();
+// The colour to clear a world frame to: the plain floor's when the prepared
+// frame draws the plain floor from the clear, else the background's.
+Color WorldClearColor();
+// Plain floor from the frame's clear (on, the default) or copied from the tile
+// atlas like the other still tiles (off; benchmarks compare the two).
+void SetPlainFloorFlat(bool on);
 // DrawMap through the prepared frame; false (nothing drawn) when the frame was
 // not prepared for the current camera, render target and time.
 bool DrawMapFast(float t);

@@ -53,6 +53,7 @@ enum TileMark : unsigned char {
     MARK_VICTIM = 1,    // a copied tile that an earlier direct tile's glow spills onto
     MARK_TOUCHED = 2,   // something is drawn over it after the floor (dark floors)
     MARK_DARKENED = 4,  // its atlas picture carries its darkness overlay
+    MARK_PLAIN = 8,     // plain floor drawn flat: the frame's clear and its seams
 };
 
 // Bits of a picture key: the tile character, its ladder-marker ring, the
@@ -93,6 +94,7 @@ static CellEntry cellTable[CELL_TABLE];
 
 // The prepared frame.
 static bool prepared = false;
+static bool plainFloorFlat = true;  // plain floor from the frame's clear (false: from the atlas)
 static bool preparedDark = false;  // prepared with the darkness of a dark floor
 static Matrix preparedMatrix = {};
 static float preparedT = 0.0f;
@@ -431,12 +433,24 @@ void PrepareWorldDrawing(Camera2D c, float t) {
         }
     }
 
+    // Plain floor with nothing spilled onto it and no darkness in its picture
+    // is the frame's clear (the floor's colour) and its seams; it needs no picture.
+    if (plainFloorFlat) {
+        const uint64_t plain = KeyBase(TILE_FLOOR, 0);
+        for (int y = viewY0; y <= viewY1; y++) {
+            for (int x = viewX0; x <= viewX1; x++) {
+                int i = At(x, y);
+                if (route[i] == ROUTE_ATLAS && keyOf[i] == plain && !(marks[i] & MARK_VICTIM)) marks[i] |= MARK_PLAIN;
+            }
+        }
+    }
+
     // Find or claim each picture; a tile whose picture finds no room is drawn directly.
     int npending = 0;
     for (int y = viewY0; y <= viewY1; y++) {
         for (int x = viewX0; x <= viewX1; x++) {
             int i = At(x, y);
-            if (route[i] != ROUTE_ATLAS) continue;
+            if (route[i] != ROUTE_ATLAS || (marks[i] & MARK_PLAIN)) continue;
             bool fresh = false;
             int cell = CellFor(keyOf[i], &fresh);
             if (cell < 0) {
@@ -463,6 +477,7 @@ void PrepareWorldDrawing(Camera2D c, float t) {
             if (route[i] == ROUTE_ATLAS) stats.atlasTiles++;
             if (route[i] == ROUTE_DIRECT) stats.directTiles++;
             if (marks[i] & MARK_DARKENED) stats.darkenedTiles++;
+            if (marks[i] & MARK_PLAIN) stats.plainTiles++;
         }
     }
     stats.cellsDrawn = npending;
@@ -525,6 +540,42 @@ static void PaintBackground(Rectangle tex) {
     if (y1 > fh && cx1 > cx0) EmitRect(cx0, fh, cx1 - cx0, y1 - fh, pal_b, tex);
 }
 
+// The seams of the plain floor (its tiles' one-pixel rims in the background
+// colour; the frame's clear is the floor's colour inside them): a strip along
+// the top and one along the bottom of each run of plain tiles in a row, and
+// one along the left and one along the right of each run in a column. Each
+// strip's edges are edges of the tiles' own squares, so it covers exactly the
+// pixels (and samples) their rims would.
+static void PaintPlainSeams(Rectangle tex) {
+    auto plain = [](int x, int y) { return (marks[At(x, y)] & MARK_PLAIN) != 0; };
+    for (int y = viewY0; y <= viewY1; y++) {
+        for (int x = viewX0; x <= viewX1;) {
+            if (!plain(x, y)) {
+                x++;
+                continue;
+            }
+            int x0 = x;
+            while (x <= viewX1 && plain(x, y)) x++;
+            float wx = (float)(x0 * TILE), ww = (float)((x - x0) * TILE), wy = (float)(y * TILE);
+            EmitRect(wx, wy, ww, 1.0f, pal_b, tex);
+            EmitRect(wx, wy + TILE - 1, ww, 1.0f, pal_b, tex);
+        }
+    }
+    for (int x = viewX0; x <= viewX1; x++) {
+        for (int y = viewY0; y <= viewY1;) {
+            if (!plain(x, y)) {
+                y++;
+                continue;
+            }
+            int y0 = y;
+            while (y <= viewY1 && plain(x, y)) y++;
+            float wx = (float)(x * TILE), wy = (float)(y0 * TILE), wh = (float)((y - y0) * TILE);
+            EmitRect(wx, wy, 1.0f, wh, pal_b, tex);
+            EmitRect(wx + TILE - 1, wy, 1.0f, wh, pal_b, tex);
+        }
+    }
+}
+
 // Starts a run of flat rectangles; returns the shapes texture's corners.
 static Rectangle BeginRects() {
     Texture2D shapes = GetShapesTexture();
@@ -535,12 +586,13 @@ static Rectangle BeginRects() {
     return {r.x / shapes.width, r.y / shapes.height, (r.x + r.width) / shapes.width, (r.y + r.height) / shapes.height};
 }
 
-// The floor. The frame was not cleared (a clear followed by a layer that
-// covers every pixel costs the software renderer twice): every copied tile
-// in one run with blending off (each copy covers its pixels whole), the
-// background where nothing else will be; then in reading order the direct
-// tiles (each starts with its opaque square) and the copies again of tiles a
-// direct tile's glow spilled onto.
+// The floor. The frame was cleared to the plain floor's colour (most tiles in
+// view are plain floor, and a clear costs a software renderer far less than
+// a textured layer over the window): every other copied tile in one run with
+// blending off (each copy covers its pixels whole), the background where
+// nothing else will be and the plain floor's seams; then in reading order the
+// direct tiles (each starts with its opaque square) and the copies again of
+// tiles a direct tile's glow spilled onto.
 bool DrawMapFast(float t) {
     if (!PreparedForNow(true, t)) {
         // Not the prepared camera after all: the frame was not cleared, so the
@@ -556,10 +608,11 @@ bool DrawMapFast(float t) {
     BeginCopies();
     for (int y = viewY0; y <= viewY1; y++)
         for (int x = viewX0; x <= viewX1; x++)
-            if (route[At(x, y)] == ROUTE_ATLAS) EmitCopy(x, y, cellOf[At(x, y)]);
+            if (route[At(x, y)] == ROUTE_ATLAS && !(marks[At(x, y)] & MARK_PLAIN)) EmitCopy(x, y, cellOf[At(x, y)]);
     EndCopies();
     Rectangle tex = BeginRects();
     PaintBackground(tex);
+    PaintPlainSeams(tex);
     EndCopies();
     rlDrawRenderBatchActive();
     rlEnableColorBlend();
@@ -578,8 +631,18 @@ bool DrawMapFast(float t) {
     return true;
 }
 
-// True when the prepared frame paints every pixel itself, so it needs no clear.
-bool WorldPaintsEveryPixel() { return prepared && !directDrawing; }
+// True when the prepared frame paints every pixel itself, so it needs no clear
+// (only with the plain floor copied from the atlas).
+bool WorldPaintsEveryPixel() { return prepared && !directDrawing && !plainFloorFlat; }
+
+// The colour to clear a world frame to: the plain floor's when the prepared
+// frame draws it from the clear, else the background's.
+Color WorldClearColor() { return prepared && !directDrawing && plainFloorFlat ? pal_f : pal_b; }
+
+// Plain floor from the frame's clear (on) or copied from the atlas like the
+// other still tiles (off: benchmarks, to compare); takes effect from the next
+// prepared frame.
+void SetPlainFloorFlat(bool on) { plainFloorFlat = on; }
 
 // The darkness of the tiles in view: overlay squares only for the tiles that
 // did not take it with their picture, the glows over all of them, the eyes.
@@ -618,6 +681,7 @@ void ShutdownWorldDrawing() {
 void ResetWorldDrawing() {
     directDrawing = false;
     prepared = false;
+    plainFloorFlat = true;
     generationValid = false;
     ForgetPictures();
     stats = {};

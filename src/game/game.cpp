@@ -803,7 +803,7 @@ void GameFrameDraw(float t) {
     Camera2D view = WorldDrawCamera(cam);
     if (world) PrepareWorldDrawing(view, t);
     BeginDrawing();
-    if (!world || !WorldPaintsEveryPixel()) ClearBackground(pal_b);
+    if (!world || !WorldPaintsEveryPixel()) ClearBackground(world ? WorldClearColor() : pal_b);
     if (gs == GS_MENU && !replayWatching) {
         DrawMenu(t);
     } else {

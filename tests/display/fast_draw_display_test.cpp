@@ -201,17 +201,23 @@ protected:
 
     // Draws the scene both ways at time t and checks the screens agree: equal
     // on whole pixels, at most MAX_STRAY_PIXELS stray pixels between them.
-    static void ExpectSameFrame(const std::string& scene, float t) {
+    // Returns what the fast frame did.
+    static WorldDrawStats ExpectSameFrame(const std::string& scene, float t) {
         Image fast = Frame(t, false);
         WorldDrawStats s = LastWorldDrawStats();
         Image direct = Frame(t, true);
-        ASSERT_EQ(fast.width, direct.width);
+        if (fast.width != direct.width || fast.height != direct.height) {
+            ADD_FAILURE() << scene << ": the two screens differ in size";
+            UnloadImage(fast);
+            UnloadImage(direct);
+            return s;
+        }
         Diff d = Compare(fast, direct);
         EXPECT_EQ(PoisonPixels(fast), 0) << scene << ": the fast frame left pixels unpainted";
         Matrix m = GetCameraMatrix2D(cam);
         bool whole = m.m12 == (float)(int)m.m12 && m.m13 == (float)(int)m.m13;
-        std::printf("[ scene  ] %-34s tiles %4d atlas %4d direct %3d darkened %4d: %d px differ (max %d), %d unexplained, cluster %d\n",
-                    scene.c_str(), s.tilesInView, s.atlasTiles, s.directTiles, s.darkenedTiles, d.pixels,
+        std::printf("[ scene  ] %-34s tiles %4d atlas %4d (plain %4d) direct %3d darkened %4d: %d px differ (max %d), %d unexplained, cluster %d\n",
+                    scene.c_str(), s.tilesInView, s.atlasTiles, s.plainTiles, s.directTiles, s.darkenedTiles, d.pixels,
                     d.maxDelta, d.unexplained, d.largestCluster);
         // FAST_DRAW_DUMP=<folder> keeps both screens of every scene that differs.
         if (getenv("FAST_DRAW_DUMP") && d.pixels > 0) {
@@ -229,6 +235,7 @@ protected:
         }
         UnloadImage(fast);
         UnloadImage(direct);
+        return s;
     }
 };
 
@@ -242,10 +249,23 @@ TEST_F(FastDrawDisplayTest, EveryFloorKindAtItsLargest) {
         Play(20);
         std::string name = "kind " + std::to_string(kind);
         LookAt(WX(px), WY(py));
-        ExpectSameFrame(name + " on the player", 3.25f);
+        WorldDrawStats s = ExpectSameFrame(name + " on the player", 3.25f);
+        EXPECT_GT(s.plainTiles, 0) << name << ": the plain floor is drawn from the frame's clear";
         LookAt(WX(px) + 5 * TILE + FX, WY(py) - 3 * TILE + FY);
         ExpectSameFrame(name + " between pixels", 7.5f);
     }
+}
+
+// The plain floor copied from the atlas like the other still tiles (the way
+// the benchmarks compare with) draws the same frame.
+TEST_F(FastDrawDisplayTest, PlainFloorFromTheAtlas) {
+    LargestFloor(ROOM_NORMAL);
+    Play(20);
+    SetPlainFloorFlat(false);
+    LookAt(WX(px), WY(py));
+    EXPECT_EQ(ExpectSameFrame("plain floor from the atlas", 3.25f).plainTiles, 0);
+    LookAt(WX(px) + FX, WY(py) + FY, 1.5f);
+    ExpectSameFrame("plain floor from the atlas, zoomed", 3.5f);
 }
 
 TEST_F(FastDrawDisplayTest, LanesInEveryWindowOfTheirCycle) {
