@@ -644,6 +644,17 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
     }
 }
 
+// True while a pad types the seed on the character picker.
+static bool SeedPickerShown() { return customFocus != 0 && RawLastInputPad(); }
+
+// The character picker under the seed field: 64 px high, less where the start
+// button comes sooner (never under 40).
+static Rectangle SeedPickerRect(const ChallengeMenuLayout& l) {
+    float y = l.field.y + l.field.height + 6.0f;
+    float h = fminf(64.0f, l.startButton.y - 8.0f - y);
+    return {l.field.x, y, l.field.width, h < 40.0f ? 40.0f : h};
+}
+
 // The custom seed text field: the text or a hint, a caret while it has the keyboard.
 static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
     Rectangle f = l.field;
@@ -666,7 +677,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
     }
     if (focus && fmodf(t, 1.0f) < 0.55f) DrawRectangle((int)tx + 2, (int)ty - 1, 2, size + 2, SEED_ACCENT);
     EndScissorMode();
-    if (focus && RawLastInputPad()) DrawCharPicker({f.x, f.y + f.height + 6.0f, f.width, 64.0f}, SEED_ACCENT, t);
+    if (SeedPickerShown()) DrawCharPicker(SeedPickerRect(l), SEED_ACCENT, t);
 }
 
 // The right panel: the choice of seed, today's date or the custom field, and the start button.
@@ -699,8 +710,12 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             ChallengeMenuSetFieldFocus(true);
         }
         DrawSeedField(l, t);
-        float iy = l.field.y + l.field.height + 12.0f;
-        if (customSeed[0] != '\0') {
+        // Under the field, or under the picker while a pad types; what would
+        // reach the start button is left out.
+        float iy = SeedPickerShown() ? SeedPickerRect(l).y + SeedPickerRect(l).height + 10.0f
+                                     : l.field.y + l.field.height + 12.0f;
+        float room = l.startButton.y - 6.0f;
+        if (customSeed[0] != '\0' && iy + 35.0f <= room) {
             unsigned seed = ActiveSeed();
             char text[16];
             FormatSeedText(seed, text, sizeof text);
@@ -710,9 +725,11 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             DrawText(buf, (int)x, (int)iy + 20, 15, TEXT_DIM);
             iy += 44.0f;
         }
-        const char* hint = customFocus ? "ENTER to confirm   CTRL+DEL to clear"
-                           : RawLastInputPad() ? "A on the field to edit" : "Click the field (or ENTER on it) to edit";
-        DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
+        const char* hint = SeedPickerShown()  ? "A types   X erases   START confirms   B leaves"
+                           : customFocus       ? "ENTER to confirm   CTRL+DEL to clear"
+                           : RawLastInputPad() ? "A on the field to edit"
+                                               : "Click the field (or ENTER on it) to edit";
+        if (iy + 12.0f <= room) DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
     const char* start = seedMode == 0 ? "START DAILY RUN  >" : "START SEEDED RUN  >";  // a daily run says so
