@@ -572,6 +572,44 @@ static const char* SeedTypeName(unsigned sources) {
     return (sources & 3u) == 3u ? "BOTH" : (sources & SEED_CUSTOM) ? "CUSTOM" : "DAILY";
 }
 
+// The WATCH control's name of seed record i, "" when its record run was not kept.
+static void WatchName(int i, char* name, size_t cap) {
+    char path[128];
+    ReplaySeedPath(seedScores[i].seed, path, sizeof path);
+    if (ReplayExists(path))
+        snprintf(name, cap, "watch:seed:%08x", seedScores[i].seed);
+    else if (cap > 0)
+        name[0] = '\0';
+}
+
+// With the keyboard focus on, the WATCH of the row just above (registered
+// before the shown rows, in the focus order) or just below (after them) stands
+// in as a strip on the table's edge, so the focus walks on to it; focused, the
+// table scrolls a row to show it, and the row after it stands in at the edge.
+static void RegisterHiddenWatchRow(const ChallengeMenuLayout& l, bool above) {
+    if (!MenuNavIsOn()) return;
+    const float col5 = 0.84f;
+    float wx = l.leftX + col5 * l.leftW - 4.0f, ww = (1.0f - col5) * l.leftW;
+    float top = l.table.y, bottom = l.table.y + l.visibleRows * SEED_ROW_H - 2.0f;
+    int i = above ? seededScroll - 1 : seededScroll + l.visibleRows;
+    if (i < 0 || i >= seedProgressCount) return;
+    char name[40], next[40] = "";
+    WatchName(i, name, sizeof name);
+    if (name[0] == '\0') return;
+    if (!FocusedControlIs(name)) {
+        PageControlAdd({wx, above ? top : bottom, ww, 2.0f}, name);
+        return;
+    }
+    // Registered where its row is drawn from the next frame on, the next row on at the edge.
+    seededScroll += above ? -1 : 1;
+    int j = above ? i - 1 : i + 1;
+    if (j >= 0 && j < seedProgressCount) WatchName(j, next, sizeof next);
+    float y = l.table.y + (above ? 0 : l.visibleRows - 1) * SEED_ROW_H;
+    if (above && next[0]) PageControlAdd({wx, top, ww, 2.0f}, next);
+    PageControlAdd({wx, y + 6.0f, ww, SEED_ROW_H - 12.0f}, name);
+    if (!above && next[0]) PageControlAdd({wx, bottom, ww, 2.0f}, next);
+}
+
 // "SEED HIGHSCORES" and the table of seed records in their order.
 static void DrawSeedTable(const ChallengeMenuLayout& l) {
     float x = l.leftX, w = l.leftW;
@@ -588,6 +626,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         return;
     }
     if (seededScroll > SeedTableMaxScroll(l.visibleRows)) seededScroll = SeedTableMaxScroll(l.visibleRows);
+    RegisterHiddenWatchRow(l, true);
     for (int row = 0; row < l.visibleRows; row++) {
         int i = seededScroll + row;
         if (i >= seedProgressCount) break;
@@ -634,6 +673,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
             }
         }
     }
+    RegisterHiddenWatchRow(l, false);
     int max = SeedTableMaxScroll(l.visibleRows);
     if (max > 0) {
         float bx = x + w + 4.0f, th = l.table.height * l.visibleRows / seedProgressCount;
