@@ -1,9 +1,11 @@
 // Play and the menus with a gamepad alone, in the real window through the
 // raw-input seam: a run started with the d-pad and A, walked with the stick,
 // paused and resumed with START, A and B, paused by unplugging the pad, ended
-// on spikes and restarted with A; on every page the focus walked over every
-// registered control, A taken by it; and the controls page rebinding a button
-// with the pad and keys with the keyboard.
+// on spikes and restarted with A; on every page and tab the focus walked over
+// every control, with the pad (A takes each) and with the keyboard alone (Tab,
+// Enter); a run and a custom seed with the keyboard alone; scrolled lists that
+// follow the focus; and the controls page rebinding a button with the pad and
+// keys with the keyboard.
 #include <gtest/gtest.h>
 #include <raylib.h>
 
