@@ -1,5 +1,5 @@
 // Screenshots of the challenge menu page (both tabs, a custom seed being typed,
-// several window sizes) and of challenge levels as the game draws them, to look
+// the keyboard focus on a tab, a scrolled card and START, several window sizes) and of challenge levels as the game draws them, to look
 // over by eye.
 // Usage: challenge_shot [output folder]   (default /tmp/challenge_shots)
 // It needs a display; without one run it under
@@ -38,6 +38,7 @@ struct MenuShot {
     bool focus;        // the seed field has the keyboard
     float mx, my;      // mouse position, -1 for the corner
     int scroll;        // card list scroll
+    const char* focusOn = nullptr;  // Tab walks the keyboard focus to this control first
 };
 
 const MenuShot MENU_SHOTS[] = {
@@ -51,6 +52,10 @@ const MenuShot MENU_SHOTS[] = {
     {"menu_seeded_custom_empty_1280x720", 1280, 720, 1, 0, 1, "", true, -1, -1, 0},
     {"menu_seeded_custom_number_800x600", 800, 600, 1, 0, 1, "0x1F", false, -1, -1, 0},
     {"menu_too_small_640x360", 640, 360, 0, 0, 0, "", false, -1, -1, 0},
+    {"menu_keyboard_tab_1280x720", 1280, 720, 0, 0, 0, "", false, -1, -1, 0, "tab:seeded"},
+    {"menu_keyboard_card_1280x720", 1280, 720, 0, 0, 0, "", false, -1, -1, 0, "challenge:9"},
+    {"menu_keyboard_card_640x360", 640, 360, 0, 0, 0, "", false, -1, -1, 0, "challenge:12"},
+    {"menu_keyboard_start_640x360", 640, 360, 1, 0, 1, "walk", false, -1, -1, 0, "start"},
 };
 
 struct LevelShot {
@@ -115,7 +120,25 @@ Image ShootMenu(const MenuShot& s) {
     randomPreviewSeed = 0xC0DE5EEDu;
     previewPick = -1;
     challengeScroll = s.scroll;
+    ResetMenuNav();
     Image img = {};
+    // With a control to focus, Tab is pressed frame by frame until the focus is on it.
+    int walk = 0;
+    while (s.focusOn && walk < 80 && !FocusedControlIs(s.focusOn)) {
+        RawInputPoll();
+        RawInputFrame f = RawInputCurrent();
+        f.mouse = {2.0f, (float)f.screenH - 2.0f};
+        f.wheel = 0.0f;
+        f.charCount = 0;
+        f.keyPressed[KEY_TAB] = f.keyDown[KEY_TAB] = true;
+        RawInputSet(f);
+        UpdateMenuNav();
+        ClockStep(1.0f / 60.0f);
+        BeginDrawing();
+        DrawMenu(2.2f);
+        EndDrawing();
+        walk++;
+    }
     for (int frame = 0; frame < 4; frame++) {
         RawInputPoll();
         RawInputFrame f = RawInputCurrent();

@@ -161,8 +161,9 @@ void ShotSet(const char* dir, const char* suffix) {
     menuSub = PAGE_TUTORIAL;
     MenuPageOpened(PAGE_TUTORIAL);
     for (int i = 0; i < 3; i++) Shoot(0, dir, nullptr);
-    Shoot(GAMEPAD_BUTTON_LEFT_FACE_RIGHT, dir, nullptr);
-    for (int i = 0; i < 3; i++) Shoot(GAMEPAD_BUTTON_LEFT_FACE_RIGHT, dir, nullptr);
+    Shoot(GAMEPAD_BUTTON_LEFT_FACE_RIGHT, dir, nullptr);  // the pad's focus on
+    Shoot(0, dir, nullptr);
+    Shoot(GAMEPAD_BUTTON_LEFT_FACE_RIGHT, dir, nullptr);  // one turn: pages III and IV, the controls
     for (int i = 0; i < 40; i++) Shoot(0, dir, nullptr);
     std::snprintf(name, sizeof name, "tutorial_pad_%s.png", suffix);
     Shoot(0, dir, name);

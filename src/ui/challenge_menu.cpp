@@ -572,6 +572,44 @@ static const char* SeedTypeName(unsigned sources) {
     return (sources & 3u) == 3u ? "BOTH" : (sources & SEED_CUSTOM) ? "CUSTOM" : "DAILY";
 }
 
+// The WATCH control's name of seed record i, "" when its record run was not kept.
+static void WatchName(int i, char* name, size_t cap) {
+    char path[128];
+    ReplaySeedPath(seedScores[i].seed, path, sizeof path);
+    if (ReplayExists(path))
+        snprintf(name, cap, "watch:seed:%08x", seedScores[i].seed);
+    else if (cap > 0)
+        name[0] = '\0';
+}
+
+// With the keyboard focus on, the WATCH of the row just above (registered
+// before the shown rows, in the focus order) or just below (after them) stands
+// in as a strip on the table's edge, so the focus walks on to it; focused, the
+// table scrolls a row to show it, and the row after it stands in at the edge.
+static void RegisterHiddenWatchRow(const ChallengeMenuLayout& l, bool above) {
+    if (!MenuNavIsOn()) return;
+    const float col5 = 0.84f;
+    float wx = l.leftX + col5 * l.leftW - 4.0f, ww = (1.0f - col5) * l.leftW;
+    float top = l.table.y, bottom = l.table.y + l.visibleRows * SEED_ROW_H - 2.0f;
+    int i = above ? seededScroll - 1 : seededScroll + l.visibleRows;
+    if (i < 0 || i >= seedProgressCount) return;
+    char name[40], next[40] = "";
+    WatchName(i, name, sizeof name);
+    if (name[0] == '\0') return;
+    if (!FocusedControlIs(name)) {
+        PageControlAdd({wx, above ? top : bottom, ww, 2.0f}, name);
+        return;
+    }
+    // Registered where its row is drawn from the next frame on, the next row on at the edge.
+    seededScroll += above ? -1 : 1;
+    int j = above ? i - 1 : i + 1;
+    if (j >= 0 && j < seedProgressCount) WatchName(j, next, sizeof next);
+    float y = l.table.y + (above ? 0 : l.visibleRows - 1) * SEED_ROW_H;
+    if (above && next[0]) PageControlAdd({wx, top, ww, 2.0f}, next);
+    PageControlAdd({wx, y + 6.0f, ww, SEED_ROW_H - 12.0f}, name);
+    if (!above && next[0]) PageControlAdd({wx, bottom, ww, 2.0f}, next);
+}
+
 // "SEED HIGHSCORES" and the table of seed records in their order.
 static void DrawSeedTable(const ChallengeMenuLayout& l) {
     float x = l.leftX, w = l.leftW;
@@ -588,6 +626,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         return;
     }
     if (seededScroll > SeedTableMaxScroll(l.visibleRows)) seededScroll = SeedTableMaxScroll(l.visibleRows);
+    RegisterHiddenWatchRow(l, true);
     for (int row = 0; row < l.visibleRows; row++) {
         int i = seededScroll + row;
         if (i >= seedProgressCount) break;
@@ -634,6 +673,7 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
             }
         }
     }
+    RegisterHiddenWatchRow(l, false);
     int max = SeedTableMaxScroll(l.visibleRows);
     if (max > 0) {
         float bx = x + w + 4.0f, th = l.table.height * l.visibleRows / seedProgressCount;
@@ -642,6 +682,17 @@ static void DrawSeedTable(const ChallengeMenuLayout& l) {
         DrawRectangleRounded({bx, l.table.y, 5.0f, l.table.height}, 1.0f, 4, {255, 255, 255, 18});
         DrawRectangleRounded({bx, ty, 5.0f, th}, 1.0f, 4, ScaleAlpha(SEED_ACCENT, 0.7f));
     }
+}
+
+// True while a pad types the seed on the character picker.
+static bool SeedPickerShown() { return customFocus != 0 && RawLastInputPad(); }
+
+// The character picker under the seed field: 64 px high, less where the start
+// button comes sooner (never under 40).
+static Rectangle SeedPickerRect(const ChallengeMenuLayout& l) {
+    float y = l.field.y + l.field.height + 6.0f;
+    float h = fminf(64.0f, l.startButton.y - 8.0f - y);
+    return {l.field.x, y, l.field.width, h < 40.0f ? 40.0f : h};
 }
 
 // The custom seed text field: the text or a hint, a caret while it has the keyboard.
@@ -666,7 +717,7 @@ static void DrawSeedField(const ChallengeMenuLayout& l, float t) {
     }
     if (focus && fmodf(t, 1.0f) < 0.55f) DrawRectangle((int)tx + 2, (int)ty - 1, 2, size + 2, SEED_ACCENT);
     EndScissorMode();
-    if (focus && RawLastInputPad()) DrawCharPicker({f.x, f.y + f.height + 6.0f, f.width, 64.0f}, SEED_ACCENT, t);
+    if (SeedPickerShown()) DrawCharPicker(SeedPickerRect(l), SEED_ACCENT, t);
 }
 
 // The right panel: the choice of seed, today's date or the custom field, and the start button.
@@ -699,8 +750,12 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             ChallengeMenuSetFieldFocus(true);
         }
         DrawSeedField(l, t);
-        float iy = l.field.y + l.field.height + 12.0f;
-        if (customSeed[0] != '\0') {
+        // Under the field, or under the picker while a pad types; what would
+        // reach the start button is left out.
+        float iy = SeedPickerShown() ? SeedPickerRect(l).y + SeedPickerRect(l).height + 10.0f
+                                     : l.field.y + l.field.height + 12.0f;
+        float room = l.startButton.y - 6.0f;
+        if (customSeed[0] != '\0' && iy + 35.0f <= room) {
             unsigned seed = ActiveSeed();
             char text[16];
             FormatSeedText(seed, text, sizeof text);
@@ -710,9 +765,11 @@ static void DrawSeedChoice(const ChallengeMenuLayout& l, float t) {
             DrawText(buf, (int)x, (int)iy + 20, 15, TEXT_DIM);
             iy += 44.0f;
         }
-        const char* hint = customFocus ? "ENTER to confirm   CTRL+DEL to clear"
-                           : RawLastInputPad() ? "A on the field to edit" : "Click the field (or ENTER on it) to edit";
-        DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
+        const char* hint = SeedPickerShown()  ? "A types   X erases   START confirms   B leaves"
+                           : customFocus       ? "ENTER to confirm   CTRL+DEL to clear"
+                           : RawLastInputPad() ? "A on the field to edit"
+                                               : "Click the field (or ENTER on it) to edit";
+        if (iy + 12.0f <= room) DrawText(hint, (int)x, (int)iy, PageFitText(hint, 12, 8, l.rightW), TEXT_FAINT);
     }
     bool enabled = seedMode == 0 || customSeed[0] != '\0';
     const char* start = seedMode == 0 ? "START DAILY RUN  >" : "START SEEDED RUN  >";  // a daily run says so

@@ -43,8 +43,8 @@ ControlsPageLayout GetControlsPageLayout(int width, int height, int) {
     if (l.slotW > 110.0f) l.slotW = 110.0f;
     l.keyX = l.panel.x + 24.0f + l.labelW + gap;
     l.padX = l.keyX + 4.0f * (l.slotW + gap) + columnGap;
-    l.rowH = height >= 600 ? 30.0f : 22.0f;
-    l.textSize = height >= 600 ? 16 : 10;
+    l.rowH = height >= 600 ? 30.0f : 24.0f;
+    l.textSize = height >= 600 ? 16 : 14;  // at least 10 window pixels on a 640x360 window
     l.header = {l.panel.x + 24.0f, l.panel.y + 66.0f, inner, (float)l.textSize + 6.0f};
     float top = l.header.y + l.header.height + 4.0f;
     l.defaults = {back.x + back.width + 16.0f, back.y, height >= 600 ? 210.0f : 150.0f, back.height};
@@ -294,7 +294,7 @@ void DrawControlsPage(float t, int width, int height) {
     DrawText("ACTION", (int)l.header.x + 6, (int)l.header.y, size, STEEL);
     DrawText("KEYS", (int)l.keyX, (int)l.header.y, size, STEEL);
     DrawText("GAMEPAD", (int)l.padX, (int)l.header.y, size, STEEL);
-    BeginScissorMode((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);
+    PageScissor((int)l.view.x, (int)l.view.y, (int)l.view.width, (int)l.view.height);  // canvas units, drawn to scale
     for (int row = 0; row < CONTROLS_ROWS; row++) DrawRow(l, row, t, clicks);
     EndScissorMode();
     if (maxScroll > 0) DrawPageScrollBar(l.view, l.contentH, scroll, STEEL);

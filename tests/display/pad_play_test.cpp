@@ -1,13 +1,16 @@
 // Play and the menus with a gamepad alone, in the real window through the
 // raw-input seam: a run started with the d-pad and A, walked with the stick,
 // paused and resumed with START, A and B, paused by unplugging the pad, ended
-// on spikes and restarted with A; on every page the focus walked over every
-// registered control, A taken by it; and the controls page rebinding a button
-// with the pad and keys with the keyboard.
+// on spikes and restarted with A; on every page and tab the focus walked over
+// every control, with the pad (A takes each) and with the keyboard alone (Tab,
+// Enter); a run and a custom seed with the keyboard alone; scrolled lists that
+// follow the focus; and the controls page rebinding a button with the pad and
+// keys with the keyboard.
 #include <gtest/gtest.h>
 #include <raylib.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,10 +18,12 @@
 #include "challenges/challenges.h"
 #include "core/clock.h"
 #include "core/raw_input.h"
+#include "core/replay_file.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/world.h"
 #include "game/game.h"
+#include "game/run.h"
 #include "input/actions.h"
 #include "input/rumble.h"
 #include "input/settings_file.h"
@@ -479,6 +484,51 @@ TEST_F(PadPlayTest, TheKeyboardFocusWalksTheWholeChallengeListScrollingIt) {
     EXPECT_EQ(menuPick, 1);
     EXPECT_EQ(challengeScroll, 0);
     EXPECT_EQ(menuSub, PAGE_CHALLENGES);
+}
+
+// Twenty seed records, each with its record run kept, on the seeded-runs tab.
+void StockWatchableSeeds() {
+    static char text[4096];
+    int n = std::snprintf(text, sizeof text, "UCHAL 2\n");
+    for (int i = 0; i < 20; i++) {
+        unsigned seed = 0x1000u * (i + 1) + 0x2Au * i;
+        n += std::snprintf(text + n, sizeof text - n, "S %u 1 1 %d %d 40 2 %d\n", seed, 2 + i, 1 + i, 30000 + i * 1000);
+        char path[128];
+        ReplaySeedPath(seed, path, sizeof path);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::FILE* f = std::fopen(path, "wb");
+        if (f) std::fclose(f);
+    }
+    ResetChallenges();
+    ChallengeLoadFromBuffer(text, (size_t)n);
+    ChallengeMenuSetTab(1);
+}
+
+TEST_F(PadPlayTest, TheKeyboardFocusReachesTheWatchOfEverySeedRecord) {
+    // The table shows a few rows at a time: the rows scroll with the focus.
+    OpenFresh(PAGE_CHALLENGES, StockWatchableSeeds);
+    ASSERT_EQ(seedProgressCount, 20);
+    std::set<std::string> all, seen;
+    for (int i = 0; i < seedProgressCount; i++) {
+        char name[40];
+        std::snprintf(name, sizeof name, "watch:seed:%08x", seedScores[i].seed);
+        all.insert(name);
+    }
+    KeyEdge(KEY_TAB);
+    for (int i = 0; i < 120 && FocusedControl(); i++) {
+        if (!seen.insert(FocusedControl()->name).second) break;
+        KeyEdge(KEY_TAB);
+    }
+    for (const std::string& n : all) EXPECT_TRUE(seen.count(n)) << n << " never focused";
+    EXPECT_GT(seededScroll, 0);
+    // Shift+Tab walks them back up to the top.
+    std::set<std::string> back;
+    for (int i = 0; i < 120 && FocusedControl() && !FocusedControlIs("tab:seeded"); i++) {
+        back.insert(FocusedControl()->name);
+        Frame(ScriptFrame{}.Size(GetScreenWidth(), GetScreenHeight()).Press(KEY_TAB).Hold(KEY_LEFT_SHIFT));
+    }
+    for (const std::string& n : all) EXPECT_TRUE(back.count(n)) << n << " never focused on the way back";
+    EXPECT_EQ(seededScroll, 0);
 }
 
 TEST_F(PadPlayTest, TheControlsPageRebindsAKeyAndAButtonFromThePad) {
