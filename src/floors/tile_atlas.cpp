@@ -24,6 +24,7 @@
 #include "core/shapes.h"
 #include "core/tiles.h"
 #include "core/world.h"
+#include "diag/platform.h"
 #include "floors/floor_draw.h"
 
 // ---- Sizes -------------------------------------------------------------------------------
@@ -94,7 +95,7 @@ static CellEntry cellTable[CELL_TABLE];
 
 // The prepared frame.
 static bool prepared = false;
-static bool plainFloorFlat = true;  // plain floor from the frame's clear (false: from the atlas)
+static bool plainFloorFlat = PlatformPrefersClearedFloor();  // plain floor from the frame's clear (false: from the atlas)
 static bool preparedDark = false;  // prepared with the darkness of a dark floor
 static Matrix preparedMatrix = {};
 static float preparedT = 0.0f;
@@ -640,8 +641,7 @@ bool WorldPaintsEveryPixel() { return prepared && !directDrawing && !plainFloorF
 Color WorldClearColor() { return prepared && !directDrawing && plainFloorFlat ? pal_f : pal_b; }
 
 // Plain floor from the frame's clear (on) or copied from the atlas like the
-// other still tiles (off: benchmarks, to compare); takes effect from the next
-// prepared frame.
+// other still tiles (off); takes effect from the next prepared frame.
 void SetPlainFloorFlat(bool on) { plainFloorFlat = on; }
 
 // The darkness of the tiles in view: overlay squares only for the tiles that
@@ -681,7 +681,7 @@ void ShutdownWorldDrawing() {
 void ResetWorldDrawing() {
     directDrawing = false;
     prepared = false;
-    plainFloorFlat = true;
+    plainFloorFlat = PlatformPrefersClearedFloor();
     generationValid = false;
     ForgetPictures();
     stats = {};
