@@ -73,6 +73,10 @@ bool PlatformAssetPresent(const char* path) {
 
 // The desktop's gamepad layer (GLFW) has no rumble: nothing is sent.
 bool PlatformPadRumble(int, float, float) { return false; }
+
+// The desktop's multisampled window: a clear costs about what the floor's
+// tile copies over the whole window cost, so the plain floor is copied too.
+bool PlatformPrefersClearedFloor() { return false; }
 #endif
 
 #if !defined(_WIN32) && !defined(__EMSCRIPTEN__)

@@ -109,6 +109,13 @@ void PlatformReapHelpers();
 // succeeded and, when not, why (for the log).
 bool PlatformTakeOpenerEnd(int* target, bool* ok, char* why, size_t cap);
 
+// ---- Drawing ---------------------------------------------------------------------------------
+// True when clearing the frame costs far less than a textured layer over it
+// (the browser's WebGL, drawn without multisampling), so the world draws its
+// plain floor from the frame's clear; false where copies of tile pictures are
+// cheaper than the clear (the desktop's multisampled window).
+bool PlatformPrefersClearedFloor();
+
 // ---- System facts ------------------------------------------------------------------------------
 // Logical processors.
 unsigned long PlatformCpuCount();

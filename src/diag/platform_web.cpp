@@ -280,6 +280,10 @@ EM_JS(int, WebJsPadRumble, (int pad, double strength, double ms), {
 });
 // clang-format on
 
+// The browser's WebGL has no multisampling and often draws in software: a
+// clear costs far less there than textured copies over the whole canvas.
+bool PlatformPrefersClearedFloor() { return true; }
+
 // The browser's Gamepad API shakes the pad where it has an actuator.
 bool PlatformPadRumble(int pad, float strength, float seconds) {
     if (pad < 0 || strength <= 0.0f || seconds <= 0.0f) return false;

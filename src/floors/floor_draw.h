@@ -69,8 +69,9 @@ bool WorldPaintsEveryPixel();
 // The colour to clear a world frame to: the plain floor's when the prepared
 // frame draws the plain floor from the clear, else the background's.
 Color WorldClearColor();
-// Plain floor from the frame's clear (on, the default) or copied from the tile
-// atlas like the other still tiles (off; benchmarks compare the two).
+// Plain floor from the frame's clear (on) or copied from the tile atlas like
+// the other still tiles (off); the platform chooses by default (tests and
+// benchmarks set each way).
 void SetPlainFloorFlat(bool on);
 // DrawMap through the prepared frame; false (nothing drawn) when the frame was
 // not prepared for the current camera, render target and time.

@@ -24,6 +24,7 @@
 #include "core/shapes.h"
 #include "core/tiles.h"
 #include "core/world.h"
+#include "diag/platform.h"
 #include "floors/floor_draw.h"
 
 // ---- Sizes -------------------------------------------------------------------------------
@@ -94,7 +95,7 @@ static CellEntry cellTable[CELL_TABLE];
 
 // The prepared frame.
 static bool prepared = false;
-static bool plainFloorFlat = true;  // plain floor from the frame's clear (false: from the atlas)
+static bool plainFloorFlat = PlatformPrefersClearedFloor();  // plain floor from the frame's clear (false: from the atlas)
 static bool preparedDark = false;  // prepared with the darkness of a dark floor
 static Matrix preparedMatrix = {};
 static float preparedT = 0.0f;
@@ -541,37 +542,37 @@ static void PaintBackground(Rectangle tex) {
 }
 
 // The seams of the plain floor (its tiles' one-pixel rims in the background
-// colour; the frame's clear is the floor's colour inside them): a strip along
-// the top and one along the bottom of each run of plain tiles in a row, and
-// one along the left and one along the right of each run in a column. Each
-// strip's edges are edges of the tiles' own squares, so it covers exactly the
-// pixels (and samples) their rims would.
+// colour; the frame's clear is the floor's colour inside them), drawn along
+// each line between two rows and between two columns of tiles: where plain
+// tiles lie on both sides one strip two pixels wide covers both rims, where
+// on one side only a strip one pixel wide covers its rim, and each run of the
+// same case along the line is one strip. Each strip's edges are edges of the
+// tiles' own squares, so it covers exactly the pixels (and samples) their
+// rims would, in far fewer and longer rectangles than a rim per tile.
 static void PaintPlainSeams(Rectangle tex) {
-    auto plain = [](int x, int y) { return (marks[At(x, y)] & MARK_PLAIN) != 0; };
-    for (int y = viewY0; y <= viewY1; y++) {
+    auto plain = [](int x, int y) {
+        return x >= viewX0 && x <= viewX1 && y >= viewY0 && y <= viewY1 && (marks[At(x, y)] & MARK_PLAIN) != 0;
+    };
+    // Which rims meet a line at one place: 1 the one before it, 2 the one after it.
+    auto side = [](bool before, bool after) { return (before ? 1 : 0) | (after ? 2 : 0); };
+    for (int b = viewY0; b <= viewY1 + 1; b++) {  // the line above row b
         for (int x = viewX0; x <= viewX1;) {
-            if (!plain(x, y)) {
-                x++;
-                continue;
-            }
-            int x0 = x;
-            while (x <= viewX1 && plain(x, y)) x++;
-            float wx = (float)(x0 * TILE), ww = (float)((x - x0) * TILE), wy = (float)(y * TILE);
-            EmitRect(wx, wy, ww, 1.0f, pal_b, tex);
-            EmitRect(wx, wy + TILE - 1, ww, 1.0f, pal_b, tex);
+            int k = side(plain(x, b - 1), plain(x, b));
+            int x0 = x++;
+            while (x <= viewX1 && side(plain(x, b - 1), plain(x, b)) == k) x++;
+            if (k == 0) continue;
+            float wy = (float)(b * TILE) - ((k & 1) ? 1.0f : 0.0f);
+            EmitRect((float)(x0 * TILE), wy, (float)((x - x0) * TILE), k == 3 ? 2.0f : 1.0f, pal_b, tex);
         }
     }
-    for (int x = viewX0; x <= viewX1; x++) {
+    for (int b = viewX0; b <= viewX1 + 1; b++) {  // the line left of column b
         for (int y = viewY0; y <= viewY1;) {
-            if (!plain(x, y)) {
-                y++;
-                continue;
-            }
-            int y0 = y;
-            while (y <= viewY1 && plain(x, y)) y++;
-            float wx = (float)(x * TILE), wy = (float)(y0 * TILE), wh = (float)((y - y0) * TILE);
-            EmitRect(wx, wy, 1.0f, wh, pal_b, tex);
-            EmitRect(wx + TILE - 1, wy, 1.0f, wh, pal_b, tex);
+            int k = side(plain(b - 1, y), plain(b, y));
+            int y0 = y++;
+            while (y <= viewY1 && side(plain(b - 1, y), plain(b, y)) == k) y++;
+            if (k == 0) continue;
+            float wx = (float)(b * TILE) - ((k & 1) ? 1.0f : 0.0f);
+            EmitRect(wx, (float)(y0 * TILE), k == 3 ? 2.0f : 1.0f, (float)((y - y0) * TILE), pal_b, tex);
         }
     }
 }
@@ -640,8 +641,7 @@ bool WorldPaintsEveryPixel() { return prepared && !directDrawing && !plainFloorF
 Color WorldClearColor() { return prepared && !directDrawing && plainFloorFlat ? pal_f : pal_b; }
 
 // Plain floor from the frame's clear (on) or copied from the atlas like the
-// other still tiles (off: benchmarks, to compare); takes effect from the next
-// prepared frame.
+// other still tiles (off); takes effect from the next prepared frame.
 void SetPlainFloorFlat(bool on) { plainFloorFlat = on; }
 
 // The darkness of the tiles in view: overlay squares only for the tiles that
@@ -681,7 +681,7 @@ void ShutdownWorldDrawing() {
 void ResetWorldDrawing() {
     directDrawing = false;
     prepared = false;
-    plainFloorFlat = true;
+    plainFloorFlat = PlatformPrefersClearedFloor();
     generationValid = false;
     ForgetPictures();
     stats = {};

@@ -244,28 +244,41 @@ constexpr float FX = 0.37f, FY = 0.61f;
 
 TEST_F(FastDrawDisplayTest, EveryFloorKindAtItsLargest) {
     const int KINDS[] = {ROOM_NORMAL, ROOM_DARK, ROOM_LAVA, ROOM_TRAP, ROOM_COIN_RUSH, ROOM_ARTIFACT};
-    for (int kind : KINDS) {
-        LargestFloor(kind);
-        Play(20);
-        std::string name = "kind " + std::to_string(kind);
-        LookAt(WX(px), WY(py));
-        WorldDrawStats s = ExpectSameFrame(name + " on the player", 3.25f);
-        EXPECT_GT(s.plainTiles, 0) << name << ": the plain floor is drawn from the frame's clear";
-        LookAt(WX(px) + 5 * TILE + FX, WY(py) - 3 * TILE + FY);
-        ExpectSameFrame(name + " between pixels", 7.5f);
+    // The plain floor both ways: from the frame's clear and its seams (the
+    // browser's way) and copied from the atlas (the desktop's).
+    for (bool flat : {true, false}) {
+        for (int kind : KINDS) {
+            LargestFloor(kind);
+            SetPlainFloorFlat(flat);
+            Play(20);
+            std::string name = "kind " + std::to_string(kind) + (flat ? " flat" : " copied");
+            LookAt(WX(px), WY(py));
+            WorldDrawStats s = ExpectSameFrame(name + " on the player", 3.25f);
+            EXPECT_EQ(s.plainTiles > 0, flat) << name << ": plain tiles from the clear: " << s.plainTiles;
+            LookAt(WX(px) + 5 * TILE + FX, WY(py) - 3 * TILE + FY);
+            ExpectSameFrame(name + " between pixels", 7.5f);
+        }
     }
 }
 
-// The plain floor copied from the atlas like the other still tiles (the way
-// the benchmarks compare with) draws the same frame.
-TEST_F(FastDrawDisplayTest, PlainFloorFromTheAtlas) {
-    LargestFloor(ROOM_NORMAL);
-    Play(20);
-    SetPlainFloorFlat(false);
+// The plain floor from the frame's clear under a shaking, zoomed and gliding
+// camera: its seams fall on exactly the pixels the tiles' own rims cover.
+TEST_F(FastDrawDisplayTest, PlainFloorFromTheClearUnderAMovingCamera) {
+    LargestFloor(ROOM_COIN_RUSH);
+    SetPlainFloorFlat(true);
+    Play(5);
     LookAt(WX(px), WY(py));
-    EXPECT_EQ(ExpectSameFrame("plain floor from the atlas", 3.25f).plainTiles, 0);
-    LookAt(WX(px) + FX, WY(py) + FY, 1.5f);
-    ExpectSameFrame("plain floor from the atlas, zoomed", 3.5f);
+    cam.offset.x += 3.4f;
+    cam.offset.y -= 2.7f;
+    ExpectSameFrame("flat, mid-shake", 1.5f);
+    const float ZOOMS[] = {0.5f, 0.625f, 0.75f, 0.92f, 1.25f, 1.5f, 2.0f, 3.0f};
+    float x = WX(px) - 4.3f * TILE, y = WY(py) + 1.1f * TILE;
+    for (float z : ZOOMS) {
+        x += 3.0f + 0.37f / z;
+        y -= 2.0f + 0.61f / z;
+        LookAt(x, y, z);
+        ExpectSameFrame("flat, zoom " + std::to_string(z), 2.0f);
+    }
 }
 
 TEST_F(FastDrawDisplayTest, LanesInEveryWindowOfTheirCycle) {
