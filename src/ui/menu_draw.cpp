@@ -2,9 +2,11 @@
 // the animated background, the title, the icon row, the four cards, focus
 // rings and corner accents. The gate itself is drawn in menu_gate.cpp.
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/colours.h"
 #include "core/particles.h"
@@ -17,6 +19,7 @@
 #include "ui/page_controls.h"
 #include "ui/menu.h"
 #include "ui/menu_layers.h"
+#include "ui/page_kit.h"
 
 // ---- Home screen helpers -------------------------------------------------------------
 
@@ -40,12 +43,126 @@ static Color GridSquareColour(int col, int row, float t) {
     return Rgba(9 + 54 * b, 6 + 30 * b, 16 + 92 * b, 255);
 }
 
+// The seven faint rings about the middle of the screen, breathing.
+static void DrawMenuRings(float t, int width, int height) {
+    Vector2 c = {width * 0.5f, height * 0.5f};
+    float big = (float)(width > height ? width : height);
+    for (int i = 0; i < 7; i++) {
+        float r = big * (0.10f + 0.085f * i) + 6.0f * sinf(t * 0.5f + i);
+        DrawRing(c, r, r + 2.0f, 0.0f, 360.0f, 96, {150, 110, 255, (unsigned char)(14 - i)});
+    }
+}
+
+// Vignette: the edges sink into black. As a mask, each band's alpha is drawn
+// as colour instead (top and bottom in red, the sides in green), added over black.
+static void DrawMenuVignette(int width, int height, bool mask) {
+    float vh = height * 0.22f, vw = width * 0.12f;
+    auto v = [mask](unsigned char a) { return mask ? Color{a, 0, 0, 255} : Color{0, 0, 0, a}; };
+    auto h = [mask](unsigned char a) { return mask ? Color{0, a, 0, 255} : Color{0, 0, 0, a}; };
+    DrawRectangleGradientV(0, 0, width, (int)vh, v(150), v(0));
+    DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, v(0), v(170));
+    DrawRectangleGradientH(0, 0, (int)vw, height, h(130), h(0));
+    DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, h(0), h(130));
+}
+
+// The page panel the backdrop pass draws with the background, in screen pixels.
+struct BackdropPanel {
+    Rectangle panel = {}, shadow = {};
+    Rectangle corners[4] = {};  // the rounded corners, drawn as shapes over the pass
+};
+
+// The page panel of a window as the backdrop pass can draw it: false when its
+// straight parts do not lie on whole pixels at the page view's scale.
+static bool PanelForBackdrop(BackdropPanel* out) {
+    PageView v = GetPageView();
+    float s = v.scale;
+    Rectangle p = PagePanelRect(v.w, v.h), sh = PagePanelShadowRect(p);
+    Rectangle rects[2] = {{p.x * s, p.y * s, p.width * s, p.height * s},
+                          {sh.x * s, sh.y * s, sh.width * s, sh.height * s}};
+    for (const Rectangle& r : rects)
+        for (float f : {r.x, r.y, r.width, r.height})
+            if (f != floorf(f) || f < 0.0f) return false;
+    out->panel = rects[0];
+    out->shadow = rects[1];
+    float r = PagePanelCornerRadius(p) * s;
+    for (int k = 0; k < 4; k++) {
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (const Rectangle& q : rects) {
+            float cx = (k & 1) ? q.x + q.width - r : q.x, cy = (k & 2) ? q.y + q.height - r : q.y;
+            x0 = fminf(x0, cx);
+            y0 = fminf(y0, cy);
+            x1 = fmaxf(x1, cx + r);
+            y1 = fmaxf(y1, cy + r);
+        }
+        x0 = floorf(x0) - 2.0f;
+        y0 = floorf(y0) - 2.0f;
+        out->corners[k] = {x0, y0, ceilf(x1) + 2.0f - x0, ceilf(y1) + 2.0f - y0};
+    }
+    return true;
+}
+
+// The background as its shapes over the grid texture sent last: the backdrop
+// lines, the rings and the vignette.
+static void DrawGridLayers(float t, int width, int height, int cols, int rows) {
+    const Color BACKDROP = {7, 5, 12, 255};
+    MenuGridDrawLast(32);
+    for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, height, BACKDROP);
+    for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, width, 1, BACKDROP);
+    DrawMenuRings(t, width, height);
+    DrawMenuVignette(width, height, false);
+}
+
+// The background and the panel's body in the backdrop's one pass (the rings
+// drawn through it too), then the panel's rounded corners as shapes in their
+// own small boxes; false when the pass cannot be drawn.
+static bool DrawBackdropPass(float t, int width, int height, int cols, int rows, const BackdropPanel* panel) {
+    if (!MenuBackdropAvailable()) return false;
+    if (!MenuBackdropVignetteReady()) {
+        rlSetBlendFactors(RL_ONE, RL_ONE, RL_FUNC_ADD);
+        DrawRectangle(0, 0, width, height, BLACK);
+        BeginBlendMode(BLEND_CUSTOM);
+        DrawMenuVignette(width, height, true);
+        EndBlendMode();
+        if (!MenuBackdropCaptureVignette()) return false;
+    }
+    MenuBackdropInput in;
+    in.grid = MenuGridUpload();
+    in.cols = cols;
+    in.rows = rows;
+    if (panel) {
+        in.panel = panel->panel;
+        in.shadow = panel->shadow;
+        in.panelColour = PagePanelFillColour();
+        in.shadowColour = PagePanelShadowColour();
+    }
+    if (!MenuBackdropBegin(in)) return false;
+    DrawRectangle(0, 0, width, height, {0, 0, 0, 0});
+    DrawMenuRings(t, width, height);
+    MenuBackdropEnd();
+    if (!panel) return true;
+    PageView v = GetPageView();
+    Camera2D cam = {};
+    cam.zoom = v.scale;
+    for (const Rectangle& box : panel->corners) {
+        BeginScissorMode((int)box.x, (int)box.y, (int)box.width, (int)box.height);
+        DrawGridLayers(t, width, height, cols, rows);
+        BeginMode2D(cam);
+        DrawPagePanelBody(PagePanelRect(v.w, v.h));
+        EndMode2D();
+        EndScissorMode();
+    }
+    PagePanelBodyDrawnBelow(PagePanelRect(v.w, v.h), v.scale);
+    return true;
+}
+
 // Near-black backdrop with a slowly breathing grid of dark violet squares and
 // faint rings; squares under the gate are left out and its area is filled flat.
 // The squares (31 pixels with a pixel of backdrop between) come as one
-// enlarged texture of a pixel per square, the backdrop between them as
-// lines; under directDrawing square by square over a full backdrop.
-void DrawMenuBG(float t, int width, int height, Rectangle gate) {
+// enlarged texture of a pixel per square; the backdrop's pass draws them, the
+// lines, the vignette and (on a page) the panel's body in one go; without it
+// the lines, rings and vignette are shapes over the texture; under
+// directDrawing square by square over a full backdrop.
+static void DrawMenuBackground(float t, int width, int height, Rectangle gate, const BackdropPanel* panel) {
     const Color BACKDROP = {7, 5, 12, 255};
     bool cut = gate.width > 0.0f && gate.height > 0.0f;
     int cols = width / 32 + 1, rows = height / 32 + 1;
@@ -57,9 +174,10 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
             for (int col = 0; col < cols; col++)
                 MenuGridSet(col, row,
                             under((float)(col * 32), (float)(row * 32)) ? BACKDROP : GridSquareColour(col, row, t));
-        MenuGridDraw(32);
-        for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, height, BACKDROP);
-        for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, width, 1, BACKDROP);
+        if (!DrawBackdropPass(t, width, height, cols, rows, panel)) {
+            MenuGridUpload();
+            DrawGridLayers(t, width, height, cols, rows);
+        }
     } else {
         DrawRectangle(0, 0, width, height, BACKDROP);
         for (int row = 0; row < rows; row++) {
@@ -69,22 +187,15 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
                 DrawRectangle((int)x, (int)y, 31, 31, GridSquareColour(col, row, t));
             }
         }
+        DrawMenuRings(t, width, height);
+        DrawMenuVignette(width, height, false);
     }
-    Vector2 c = {width * 0.5f, height * 0.5f};
-    float big = (float)(width > height ? width : height);
-    for (int i = 0; i < 7; i++) {
-        float r = big * (0.10f + 0.085f * i) + 6.0f * sinf(t * 0.5f + i);
-        DrawRing(c, r, r + 2.0f, 0.0f, 360.0f, 96, {150, 110, 255, (unsigned char)(14 - i)});
-    }
-    // Vignette: the edges sink into black.
-    float vh = height * 0.22f, vw = width * 0.12f;
-    DrawRectangleGradientV(0, 0, width, (int)vh, {0, 0, 0, 150}, {0, 0, 0, 0});
-    DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, {0, 0, 0, 0}, {0, 0, 0, 170});
-    DrawRectangleGradientH(0, 0, (int)vw, height, {0, 0, 0, 130}, {0, 0, 0, 0});
-    DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, {0, 0, 0, 0}, {0, 0, 0, 130});
     // The gate's own stone covers its area, unless it is opening or not drawn.
     if (cut && (directDrawing || !DungeonGateCovers(gate))) DrawRectangleRec(gate, {9, 7, 14, 255});
 }
+
+// The menu's background with the gate's area cut out (an empty rectangle for none).
+void DrawMenuBG(float t, int width, int height, Rectangle gate) { DrawMenuBackground(t, width, height, gate, nullptr); }
 
 // ---- Icon row -------------------------------------------------------------------------
 
@@ -369,7 +480,9 @@ void DrawMenu(float t) {
         DrawMenuBG(t, ui.w, ui.h, r.r[MT_PLAY]);
         DrawHomeScreen(ui, r, t);
     } else {
-        DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
+        BackdropPanel panel;
+        bool held = !directDrawing && PanelForBackdrop(&panel);
+        DrawMenuBackground(t, ui.w, ui.h, Rectangle{0, 0, 0, 0}, held ? &panel : nullptr);
         DrawMenuPage(menuSub, t, ui.w, ui.h);
         DrawMenuNavFocus(t, MenuPageColor(menuSub));
     }

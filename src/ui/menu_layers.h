@@ -41,6 +41,38 @@ bool MenuGridBegin(int cols, int rows);
 void MenuGridSet(int col, int row, Color colour);
 // Draws the grid begun last, each square `pitch` pixels wide.
 void MenuGridDraw(int pitch);
+// Sends the grid begun last to a texture of its own and returns it (one texel a square).
+Texture2D MenuGridUpload();
+// Draws the texture MenuGridUpload returned last, each square `pitch` pixels wide.
+void MenuGridDrawLast(int pitch);
+
+// ---- The backdrop pass (menu_layers_backdrop.cpp) -----------------------------------------------
+// What the backdrop's one full-screen pass composes: the grid of 32-pixel
+// squares (31 of colour, a backdrop line), the vignette, and a page's panel
+// shadow and panel fill over their rectangles (the rounded corners excluded by
+// the caller, who draws them as shapes afterwards).
+struct MenuBackdropInput {
+    Texture2D grid = {};
+    int cols = 0, rows = 0;
+    bool vignette = true;
+    Rectangle shadow = {}, panel = {};  // whole pixels; empty for none
+    Color shadowColour = {}, panelColour = {};
+};
+// True when the backdrop pass can be drawn in this window.
+bool MenuBackdropAvailable();
+// True when the vignette's alpha is kept for the current window size.
+bool MenuBackdropVignetteReady();
+// Reads the vignette's mask just drawn on the window (top/bottom alpha in red,
+// side alpha in green, over black) into the texture the pass reads.
+bool MenuBackdropCaptureVignette();
+// Starts the pass: shapes drawn until MenuBackdropEnd replace their pixels with
+// the composite; a shape's own colour and alpha are blended over the grid below
+// the vignette (a shape of alpha 0 adds nothing). False when it cannot be drawn.
+bool MenuBackdropBegin(const MenuBackdropInput& in);
+// Ends the pass.
+void MenuBackdropEnd();
+// Frees the pass's shader and textures.
+void ReleaseMenuBackdrop();
 
 // ---- The gate's picture (menu_gate.cpp) -------------------------------------------------------
 // Draws and keeps the still gate's picture when it is missing (before the background covers the window).

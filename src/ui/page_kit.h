@@ -91,6 +91,16 @@ Rectangle PageBackButtonRect(int width, int height);
 // The frame of a page: the panel, the title over a separator, corner accents and
 // the "<  BACK" button (focus entry 0). Returns the button.
 Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
+// The panel's body: its shadow and its translucent fill, as rounded shapes.
+void DrawPagePanelBody(Rectangle panel);
+// The panel's shadow rectangle, colours and corner radius (canvas pixels).
+Rectangle PagePanelShadowRect(Rectangle panel);
+Color PagePanelShadowColour();
+Color PagePanelFillColour();
+float PagePanelCornerRadius(Rectangle panel);
+// Tells the next DrawSubPanel of this panel (at the current view scale) that
+// the menu's backdrop has drawn its body already, so it draws the rest only.
+void PagePanelBodyDrawnBelow(Rectangle panel, float scale);
 // The frame of a registered page in its own title and colour.
 Rectangle DrawPageFrame(int page, float t, int width, int height);
 // The keyboard focus: a breathing outline just outside a rectangle.

@@ -10,12 +10,14 @@
 // on whole pixels only, so the two screens must be equal, every pixel.
 #include <gtest/gtest.h>
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/raw_input.h"
@@ -26,6 +28,7 @@
 #include "game/round.h"
 #include "support/temp_dir.h"
 #include "ui/menu.h"
+#include "ui/menu_layers.h"
 #include "ui/shop_page.h"
 #include "ui/stats_page.h"
 #include "ui/tutorial.h"
@@ -57,7 +60,7 @@ protected:
     // Puts the window at a size; false when the X server does not follow.
     static bool Size(int w, int h) {
         if (GetScreenWidth() != w || GetScreenHeight() != h) SetWindowSize(w, h);
-        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
+        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h || GetRenderWidth() != w || GetRenderHeight() != h); i++) {
             BeginDrawing();
             ClearBackground(BLACK);
             EndDrawing();
@@ -212,6 +215,59 @@ protected:
 
     TempDir dir;
 };
+
+// The window's pixels (rows bottom up) after what is drawn so far this frame.
+std::vector<unsigned char> ReadWindow() {
+    rlDrawRenderBatchActive();
+    std::vector<unsigned char> px((size_t)GetScreenWidth() * GetScreenHeight() * 4);
+    ReadBackBufferRect(0, 0, GetScreenWidth(), GetScreenHeight(), px.data());
+    return px;
+}
+
+// The backdrop pass blends in the shader with the renderer's own 8-bit
+// arithmetic: a colour of every alpha over grid squares of every channel
+// value, once blended by the renderer and once computed by the pass, must
+// leave the same pixels.
+TEST_F(MenuFastDrawDisplayTest, BackdropBlendsAsTheRendererDoes) {
+    ASSERT_TRUE(Size(1280, 720));
+    if (!MenuBackdropAvailable()) GTEST_SKIP() << "the renderer has no backdrop shader";
+    int w = GetScreenWidth(), h = GetScreenHeight(), cols = w / 32 + 1, rows = h / 32 + 1;
+    ASSERT_TRUE(MenuGridBegin(cols, rows));
+    for (int i = 0; i < cols * rows; i++)
+        MenuGridSet(i % cols, i / cols,
+                    {(unsigned char)(i % 256), (unsigned char)((i * 7 + 3) % 256), (unsigned char)((i * 13 + 5) % 256),
+                     255});
+    int mismatched = 0, firstA = -1;
+    for (int a = 0; a < 256; a++) {
+        for (int k = 0; k < 2; k++) {
+            Color src = {(unsigned char)((a * 37 + 11 + 128 * k) % 256), (unsigned char)((a * 101 + 7 + 64 * k) % 256),
+                         (unsigned char)((a * 53 + 200 * k) % 256), (unsigned char)a};
+            BeginDrawing();
+            MenuGridDraw(32);
+            for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, h, {7, 5, 12, 255});
+            for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, w, 1, {7, 5, 12, 255});
+            DrawRectangle(0, 0, w, h, src);
+            std::vector<unsigned char> blended = ReadWindow();
+            MenuBackdropInput in;
+            in.grid = MenuGridUpload();
+            in.cols = cols;
+            in.rows = rows;
+            in.vignette = false;
+            in.panel = {0, 0, (float)w, (float)h};
+            in.panelColour = src;
+            ASSERT_TRUE(MenuBackdropBegin(in));
+            DrawRectangle(0, 0, w, h, {0, 0, 0, 0});
+            MenuBackdropEnd();
+            std::vector<unsigned char> computed = ReadWindow();
+            EndDrawing();
+            for (size_t i = 0; i < blended.size(); i++) {
+                if (i % 4 == 3 || blended[i] == computed[i]) continue;
+                if (mismatched++ == 0) firstA = a;
+            }
+        }
+    }
+    EXPECT_EQ(mismatched, 0) << "first at alpha " << firstA;
+}
 
 TEST_F(MenuFastDrawDisplayTest, EveryScreenAt1280x720) {
     ASSERT_TRUE(Size(1280, 720));
