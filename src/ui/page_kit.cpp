@@ -185,13 +185,20 @@ void DrawPagePanelBody(Rectangle panel) {
 static bool bodyBelow = false;
 static Rectangle bodyBelowPanel = {};
 static float bodyBelowScale = 0.0f;
+static Rectangle bodyBoxes[4] = {};  // where the body is still to be drawn
+static int bodyBoxCount = 0;
 
-// Tells the next DrawSubPanel of this panel that its body is drawn already.
-void PagePanelBodyDrawnBelow(Rectangle panel, float scale) {
+// Tells the next DrawSubPanel of this panel that its body is drawn but in the boxes.
+void PagePanelBodyDrawnBelow(Rectangle panel, float scale, const Rectangle* boxes, int count) {
     bodyBelow = true;
     bodyBelowPanel = panel;
     bodyBelowScale = scale;
+    bodyBoxCount = count < 4 ? count : 4;
+    for (int k = 0; k < bodyBoxCount; k++) bodyBoxes[k] = boxes[k];
 }
+
+// Forgets what PagePanelBodyDrawnBelow told when no panel took it this frame.
+void PagePanelBodyForget() { bodyBelow = false; }
 
 // True (once) when the backdrop drew this panel's body at the current view's scale.
 static bool TakePanelBodyDrawnBelow(Rectangle panel) {
@@ -208,7 +215,15 @@ Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int 
     Rectangle back = PageBackButtonRect(width, height);
     float round = PagePanelRoundness(panel);
 
-    if (!TakePanelBodyDrawnBelow(panel)) DrawPagePanelBody(panel);
+    if (!TakePanelBodyDrawnBelow(panel)) {
+        DrawPagePanelBody(panel);
+    } else {
+        for (int k = 0; k < bodyBoxCount; k++) {
+            BeginScissorMode((int)bodyBoxes[k].x, (int)bodyBoxes[k].y, (int)bodyBoxes[k].width, (int)bodyBoxes[k].height);
+            DrawPagePanelBody(panel);
+            EndScissorMode();
+        }
+    }
     DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
                            ScaleAlpha(colour, 0.10f), {0, 0, 0, 0});
     DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, ScaleAlpha(colour, 0.55f));

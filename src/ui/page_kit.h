@@ -99,8 +99,11 @@ Color PagePanelShadowColour();
 Color PagePanelFillColour();
 float PagePanelCornerRadius(Rectangle panel);
 // Tells the next DrawSubPanel of this panel (at the current view scale) that
-// the menu's backdrop has drawn its body already, so it draws the rest only.
-void PagePanelBodyDrawnBelow(Rectangle panel, float scale);
+// the menu's backdrop has drawn its body but in the given boxes (screen pixels,
+// at most four), so it draws the body only there, and the rest.
+void PagePanelBodyDrawnBelow(Rectangle panel, float scale, const Rectangle* boxes, int count);
+// Forgets what PagePanelBodyDrawnBelow told when no panel took it this frame.
+void PagePanelBodyForget();
 // The frame of a registered page in its own title and colour.
 Rectangle DrawPageFrame(int page, float t, int width, int height);
 // The keyboard focus: a breathing outline just outside a rectangle.
