@@ -170,8 +170,10 @@ static float CardRoundness(Rectangle r, const UiScale& ui) {
     return round > 1.0f ? 1.0f : round;
 }
 
-// A card's shadow rectangle, and its fill as it stands or hovered.
+// A card's shadow: the card moved down and to the right.
 static Rectangle CardShadowRect(Rectangle r) { return {r.x + 3, r.y + 6, r.width, r.height}; }
+
+// A card's fill, as it stands or hovered.
 static Color CardFill(bool hot) { return hot ? Color{30, 22, 46, 250} : Color{17, 13, 27, 240}; }
 
 // How a card's gradient is drawn: as it is, or (to keep it) its colour or its
@@ -264,10 +266,12 @@ static bool KeepBackdropPictures(int width, int height, const BackdropShapes& sh
         BeginBlendMode(BLEND_CUSTOM);
         DrawMenuVignette(width, height, true);
         EndBlendMode();
-        if (!MenuBackdropReadWindow(&a) || !MenuBackdropKeep(MENU_BACKDROP_VIGNETTE, 0, a)) return false;
+        if (!MenuBackdropReadWindow(&a) || !MenuBackdropKeep(MENU_BACKDROP_VIGNETTE, 0, a, width)) return false;
     }
     unsigned key = CardsKey(shapes);
-    if (shapes.cardCount == 0 || MenuBackdropKept(MENU_BACKDROP_CARDS_HOT, key)) return true;
+    if (shapes.cardCount == 0 || MenuBackdropKept(MENU_BACKDROP_CARDS, key)) return true;
+    // The washes as they stand on the left, hovered on the right.
+    std::vector<unsigned char> both((size_t)width * 2 * height * 4);
     for (int hot = 0; hot < 2; hot++) {
         for (int mode : {CARD_GRADIENT_COLOUR, CARD_GRADIENT_ALPHA}) {
             DrawRectangle(0, 0, width, height, BLACK);
@@ -275,10 +279,16 @@ static bool KeepBackdropPictures(int width, int height, const BackdropShapes& sh
                 DrawCardGradient(shapes.card[k], CardAccent(shapes.cardTarget[k]), hot != 0, mode);
             if (!MenuBackdropReadWindow(mode == CARD_GRADIENT_COLOUR ? &a : &b)) return false;
         }
-        for (size_t i = 3; i < a.size(); i += 4) a[i] = b[i - 3];
-        if (!MenuBackdropKeep(hot ? MENU_BACKDROP_CARDS_HOT : MENU_BACKDROP_CARDS, key, a)) return false;
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++) {
+                size_t from = ((size_t)y * width + x) * 4, to = ((size_t)y * width * 2 + (size_t)hot * width + x) * 4;
+                both[to] = a[from];
+                both[to + 1] = a[from + 1];
+                both[to + 2] = a[from + 2];
+                both[to + 3] = b[from];
+            }
     }
-    return true;
+    return MenuBackdropKeep(MENU_BACKDROP_CARDS, key, both, width * 2);
 }
 
 // The background as its shapes over the grid texture sent last: the backdrop
@@ -333,7 +343,8 @@ static bool DrawBackdropPass(float t, int width, int height, int cols, int rows,
     return true;
 }
 
-static bool backdropDrawn = false;  // the last background was drawn by the backdrop pass
+// The last background was drawn by the backdrop pass.
+static bool backdropDrawn = false;
 
 // True when the last background was drawn by the backdrop pass (with the shapes' bodies).
 static bool BackdropDrawn() { return backdropDrawn; }

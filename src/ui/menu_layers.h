@@ -50,9 +50,10 @@ void MenuGridDrawLast(int pitch);
 
 // ---- The backdrop pass (menu_layers_backdrop.cpp) -----------------------------------------------
 // Pictures the pass keeps per window size: the vignette's alpha (top and bottom
-// bands in red, the sides in green) and the home cards' gradients (colour and
-// alpha) as they stand, and as they stand hovered.
-enum { MENU_BACKDROP_VIGNETTE, MENU_BACKDROP_CARDS, MENU_BACKDROP_CARDS_HOT, MENU_BACKDROP_LAYERS };
+// bands in red, the sides in green) and the home cards' washes (colour and
+// alpha) as they stand, with beside them (a window's width to the right) as
+// they stand hovered.
+enum { MENU_BACKDROP_VIGNETTE, MENU_BACKDROP_CARDS, MENU_BACKDROP_LAYERS };
 // What the backdrop's one full-screen pass composes: the grid of 32-pixel
 // squares (31 of colour, a backdrop line), the vignette, a page's panel shadow
 // and panel fill, and the home cards' shadows, fills and gradients, over their
@@ -62,10 +63,9 @@ enum { MENU_BACKDROP_VIGNETTE, MENU_BACKDROP_CARDS, MENU_BACKDROP_CARDS_HOT, MEN
 struct MenuBackdropInput {
     Texture2D grid = {};
     int cols = 0, rows = 0;
-    bool vignette = true;
     unsigned vignetteKey = 0;
     Rectangle shadow = {}, panel = {};  // whole pixels; empty for none
-    Color shadowColour = {}, panelColour = {};
+    Color shadowColour = {}, panelColour = {};  // shadows are black: only their alpha is read
     Rectangle panelZone = {};  // the panel and its shadow together
     float panelCorner = 0.0f;  // the side of the zone's corner squares left out
     int cardCount = 0;
@@ -83,14 +83,17 @@ bool MenuBackdropAvailable();
 bool MenuBackdropKept(int layer, unsigned key);
 // Reads the whole window (draws still pending included), top row first.
 bool MenuBackdropReadWindow(std::vector<unsigned char>* pixels);
-// Keeps a window-sized picture (top row first) as `layer` for this key.
-bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>& pixels);
+// Keeps a picture (top row first) `columns` pixels wide and as high as the
+// window as `layer` for this key.
+bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>& pixels, int columns);
 // Starts the pass: shapes drawn until MenuBackdropEnd replace their pixels with
 // the composite; a shape's own colour and alpha are blended over the grid below
 // the vignette (a shape of alpha 0 adds nothing). False when it cannot be drawn.
 bool MenuBackdropBegin(const MenuBackdropInput& in);
 // Ends the pass.
 void MenuBackdropEnd();
+// How many passes were begun since the start (for tests).
+int MenuBackdropPasses();
 // Frees the pass's shader and textures.
 void ReleaseMenuBackdrop();
 

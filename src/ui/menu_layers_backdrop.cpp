@@ -24,13 +24,16 @@ uniform sampler2D gridTex;
 uniform sampler2D vigTex;
 uniform vec2 gridSize;
 uniform vec2 screen;
-uniform float vigOn;
+#if PANEL
 uniform vec4 shadowRect;
 uniform vec4 shadowCol;
 uniform vec4 panelRect;
 uniform vec4 panelCol;
+uniform vec4 panelZone;
+uniform float panelCorner;
+#endif
+#if CARDS
 uniform sampler2D cardTex;
-uniform sampler2D cardHotTex;
 uniform vec4 cardRect[4];
 uniform vec4 cardShadowRect[4];
 uniform vec4 cardFill[4];
@@ -39,8 +42,7 @@ uniform vec4 cardShadowCol;
 uniform vec4 cardZone[4];
 uniform vec4 cardCorner;
 uniform vec4 keepOut[2];
-uniform vec4 panelZone;
-uniform float panelCorner;
+#endif
 
 // x*y/255 for products of two 0..255 values, rounded as the renderer rounds.
 vec3 mul8(vec3 p) {
@@ -48,9 +50,14 @@ vec3 mul8(vec3 p) {
 }
 
 // src over dst with the source alpha a (all 0..255): src*a + dst*(255-a), each
-// product divided by 255 on its own, the sum held at 255.
+// product divided by 255 on its own, the sum held at 255. Alpha 0 leaves dst.
 vec3 blend8(vec3 d, vec3 s, float a) {
     return min(mul8(s * a) + mul8(d * (255.0 - a)), vec3(255.0));
+}
+
+// Black over dst with alpha a: blend8 with src 0, whose product is 0.
+vec3 darken8(vec3 d, float a) {
+    return mul8(d * (255.0 - a));
 }
 
 // 1.0 when p lies in the rectangle (x0, y0, x1, y1), ends excluded.
@@ -74,29 +81,36 @@ void main() {
     vec2 p = vec2(floor(gl_FragCoord.x), floor(screen.y - gl_FragCoord.y));
     vec2 cell = floor(p / 32.0);
     vec2 at = p - cell * 32.0;
-    vec3 c = vec3(7.0, 5.0, 12.0);
-    if (at.x < 31.0 && at.y < 31.0) c = texel8(gridTex, (cell + 0.5) / gridSize).rgb;
+    float line = max(step(31.0, at.x), step(31.0, at.y));
+    vec3 c = mix(texel8(gridTex, (cell + 0.5) / gridSize).rgb, vec3(7.0, 5.0, 12.0), line);
     vec4 ring = floor(fragColor * 255.0 + 0.5);
-    if (ring.a > 0.0) c = blend8(c, ring.rgb, ring.a);
-    if (vigOn > 0.5) {
-        vec4 v = texel8(vigTex, (p + 0.5) / screen);
-        c = blend8(c, vec3(0.0), v.r);
-        c = blend8(c, vec3(0.0), v.g);
-    }
-    if (corner(p, panelZone, panelCorner) < 0.5) {
-        if (inside(p, shadowRect) > 0.5) c = blend8(c, shadowCol.rgb, shadowCol.a);
-        if (inside(p, panelRect) > 0.5) c = blend8(c, panelCol.rgb, panelCol.a);
-    }
+    c = blend8(c, ring.rgb, ring.a);
+    vec4 v = texel8(vigTex, (p + 0.5) / screen);
+    c = darken8(darken8(c, v.r), v.g);
+#if PANEL
+    float body = 1.0 - corner(p, panelZone, panelCorner);
+    c = darken8(c, shadowCol.a * body * inside(p, shadowRect));
+    c = blend8(c, panelCol.rgb, panelCol.a * body * inside(p, panelRect));
+#endif
+#if CARDS
+    // The cards and their shadows do not overlap one another: at most one
+    // shadow and one card reach a pixel.
     float kept = 1.0 - max(inside(p, keepOut[0]), inside(p, keepOut[1]));
+    float shadow = 0.0, inCard = 0.0, hot = 0.0;
+    vec4 fill = vec4(0.0);
     for (int k = 0; k < 4; k++) {
-        if (kept < 0.5 || corner(p, cardZone[k], cardCorner[k]) > 0.5) continue;
-        if (inside(p, cardShadowRect[k]) > 0.5) c = blend8(c, cardShadowCol.rgb, cardShadowCol.a);
-        if (inside(p, cardRect[k]) > 0.5) {
-            c = blend8(c, cardFill[k].rgb, cardFill[k].a);
-            vec4 g = cardHot[k] > 0.5 ? texel8(cardHotTex, (p + 0.5) / screen) : texel8(cardTex, (p + 0.5) / screen);
-            c = blend8(c, g.rgb, g.a);
-        }
+        float b = kept * (1.0 - corner(p, cardZone[k], cardCorner[k]));
+        shadow = max(shadow, b * inside(p, cardShadowRect[k]));
+        float in_k = b * inside(p, cardRect[k]);
+        fill += in_k * cardFill[k];
+        hot += in_k * cardHot[k];
+        inCard += in_k;
     }
+    c = darken8(c, cardShadowCol.a * shadow);
+    c = blend8(c, fill.rgb, fill.a);
+    vec4 wash = texel8(cardTex, vec2((p.x + 0.5 + hot * screen.x) / (2.0 * screen.x), (p.y + 0.5) / screen.y));
+    c = blend8(c, wash.rgb, wash.a * inCard);
+#endif
     OUT_COLOUR = vec4(c / 255.0, 1.0);
 }
 )";
@@ -117,60 +131,68 @@ varying vec4 fragColor;
 #define OUT_COLOUR gl_FragColor
 )";
 
-static Shader shader = {};
-static bool shaderTried = false;
-static int locGrid = -1, locVig = -1, locGridSize = -1, locScreen = -1, locVigOn = -1;
-static int locShadowRect = -1, locShadowCol = -1, locPanelRect = -1, locPanelCol = -1;
+// The two shaders: a page's (PANEL) and the home screen's (CARDS).
+enum { VARIANT_PANEL, VARIANT_CARDS, VARIANTS };
 
-static int locCardTex = -1, locCardHotTex = -1, locCardRect = -1, locCardShadowRect = -1, locCardFill = -1;
-static int locCardHot = -1, locCardShadowCol = -1, locCardZone = -1, locCardCorner = -1, locKeepOut = -1;
-static int locPanelZone = -1, locPanelCorner = -1;
+// One shader and the places of its uniforms.
+struct BackdropShader {
+    Shader shader = {};
+    int grid = -1, vig = -1, gridSize = -1, screen = -1;
+    int shadowRect = -1, shadowCol = -1, panelRect = -1, panelCol = -1, panelZone = -1, panelCorner = -1;
+    int cardTex = -1, cardRect = -1, cardShadowRect = -1, cardFill = -1, cardHot = -1, cardShadowCol = -1;
+    int cardZone = -1, cardCorner = -1, keepOut = -1;
+};
+
+static BackdropShader shaders[VARIANTS];
+static bool shadersTried = false, shadersValid = false;
 
 // The pictures kept per window size (MENU_BACKDROP_VIGNETTE...), each with its key.
 static Texture2D kept[MENU_BACKDROP_LAYERS] = {};
 static unsigned keptKey[MENU_BACKDROP_LAYERS] = {};
 static int keptW[MENU_BACKDROP_LAYERS] = {}, keptH[MENU_BACKDROP_LAYERS] = {};
-static Texture2D clearTexel = {};  // one clear texel, bound where a picture is not used
+static int passes = 0;  // passes drawn since the start
 
-// Loads the shader once; false when the renderer cannot have it.
+// Loads both shaders once; false when the renderer cannot have them.
 static bool EnsureShader() {
-    if (shaderTried) return IsShaderValid(shader);
-    shaderTried = true;
+    if (shadersTried) return shadersValid;
+    shadersTried = true;
     int version = rlGetVersion();
     const char* header = version == RL_OPENGL_ES_20 ? HEADER_100
                          : (version == RL_OPENGL_33 || version == RL_OPENGL_43) ? HEADER_330
                                                                                  : nullptr;
     if (!header) return false;
-    std::string fs = std::string(header) + BACKDROP_BODY;
-    shader = LoadShaderFromMemory(nullptr, fs.c_str());
-    if (!IsShaderValid(shader)) {
-        shader = {};
-        return false;
+    for (int k = 0; k < VARIANTS; k++) {
+        std::string fs = std::string(header) + (k == VARIANT_PANEL ? "#define PANEL 1\n#define CARDS 0\n"
+                                                                   : "#define PANEL 0\n#define CARDS 1\n") +
+                         BACKDROP_BODY;
+        BackdropShader& b = shaders[k];
+        b.shader = LoadShaderFromMemory(nullptr, fs.c_str());
+        if (!IsShaderValid(b.shader)) {
+            b.shader = {};
+            return false;
+        }
+        Shader sh = b.shader;
+        b.grid = GetShaderLocation(sh, "gridTex");
+        b.vig = GetShaderLocation(sh, "vigTex");
+        b.gridSize = GetShaderLocation(sh, "gridSize");
+        b.screen = GetShaderLocation(sh, "screen");
+        b.shadowRect = GetShaderLocation(sh, "shadowRect");
+        b.shadowCol = GetShaderLocation(sh, "shadowCol");
+        b.panelRect = GetShaderLocation(sh, "panelRect");
+        b.panelCol = GetShaderLocation(sh, "panelCol");
+        b.panelZone = GetShaderLocation(sh, "panelZone");
+        b.panelCorner = GetShaderLocation(sh, "panelCorner");
+        b.cardTex = GetShaderLocation(sh, "cardTex");
+        b.cardRect = GetShaderLocation(sh, "cardRect");
+        b.cardShadowRect = GetShaderLocation(sh, "cardShadowRect");
+        b.cardFill = GetShaderLocation(sh, "cardFill");
+        b.cardHot = GetShaderLocation(sh, "cardHot");
+        b.cardShadowCol = GetShaderLocation(sh, "cardShadowCol");
+        b.cardZone = GetShaderLocation(sh, "cardZone");
+        b.cardCorner = GetShaderLocation(sh, "cardCorner");
+        b.keepOut = GetShaderLocation(sh, "keepOut");
     }
-    locGrid = GetShaderLocation(shader, "gridTex");
-    locVig = GetShaderLocation(shader, "vigTex");
-    locGridSize = GetShaderLocation(shader, "gridSize");
-    locScreen = GetShaderLocation(shader, "screen");
-    locVigOn = GetShaderLocation(shader, "vigOn");
-    locShadowRect = GetShaderLocation(shader, "shadowRect");
-    locShadowCol = GetShaderLocation(shader, "shadowCol");
-    locPanelRect = GetShaderLocation(shader, "panelRect");
-    locPanelCol = GetShaderLocation(shader, "panelCol");
-    locCardTex = GetShaderLocation(shader, "cardTex");
-    locCardHotTex = GetShaderLocation(shader, "cardHotTex");
-    locCardRect = GetShaderLocation(shader, "cardRect");
-    locCardShadowRect = GetShaderLocation(shader, "cardShadowRect");
-    locCardFill = GetShaderLocation(shader, "cardFill");
-    locCardHot = GetShaderLocation(shader, "cardHot");
-    locCardShadowCol = GetShaderLocation(shader, "cardShadowCol");
-    locCardZone = GetShaderLocation(shader, "cardZone");
-    locCardCorner = GetShaderLocation(shader, "cardCorner");
-    locKeepOut = GetShaderLocation(shader, "keepOut");
-    locPanelZone = GetShaderLocation(shader, "panelZone");
-    locPanelCorner = GetShaderLocation(shader, "panelCorner");
-    unsigned char clear[4] = {0, 0, 0, 0};
-    Image img = {clear, 1, 1, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
-    clearTexel = LoadTextureFromImage(img);
+    shadersValid = true;
     return true;
 }
 
@@ -198,9 +220,10 @@ bool MenuBackdropReadWindow(std::vector<unsigned char>* pixels) {
     return true;
 }
 
-// Keeps a window-sized picture (top row first) as `layer` for this key.
-bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>& pixels) {
-    int w = GetScreenWidth(), h = GetScreenHeight();
+// Keeps a picture (top row first) `columns` pixels wide and as high as the
+// window as `layer` for this key.
+bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>& pixels, int columns) {
+    int w = columns, h = GetScreenHeight();
     if (layer < 0 || layer >= MENU_BACKDROP_LAYERS || pixels.size() != (size_t)w * h * 4) return false;
     if (kept[layer].id != 0) UnloadTexture(kept[layer]);
     Image img = {(void*)pixels.data(), w, h, 1, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8};
@@ -211,7 +234,7 @@ bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>&
     }
     SetTextureFilter(kept[layer], TEXTURE_FILTER_POINT);
     keptKey[layer] = key;
-    keptW[layer] = w;
+    keptW[layer] = GetScreenWidth();
     keptH[layer] = h;
     return true;
 }
@@ -237,58 +260,62 @@ static void Corners(Rectangle r, float out[4]) {
 // alpha above 0) is blended over the grid before the vignette, as the rings are.
 bool MenuBackdropBegin(const MenuBackdropInput& in) {
     if (!MenuBackdropAvailable() || in.grid.id == 0) return false;
-    if (in.vignette && !MenuBackdropKept(MENU_BACKDROP_VIGNETTE, in.vignetteKey)) return false;
+    if (!MenuBackdropKept(MENU_BACKDROP_VIGNETTE, in.vignetteKey)) return false;
     bool cards = in.cardCount > 0;
-    if (cards && (!MenuBackdropKept(MENU_BACKDROP_CARDS, in.cardKey) ||
-                  !MenuBackdropKept(MENU_BACKDROP_CARDS_HOT, in.cardKey)))
-        return false;
-    BeginShaderMode(shader);
+    if (cards && !MenuBackdropKept(MENU_BACKDROP_CARDS, in.cardKey)) return false;
+    const BackdropShader& b = shaders[cards ? VARIANT_CARDS : VARIANT_PANEL];
+    Shader sh = b.shader;
+    BeginShaderMode(sh);
     rlSetBlendFactors(RL_ONE, RL_ZERO, RL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM);
     float gridSize[2] = {(float)in.cols, (float)in.rows};
     float screen[2] = {(float)GetScreenWidth(), (float)GetScreenHeight()};
-    float vigOn = in.vignette ? 1.0f : 0.0f;
     float v[4];
-    SetShaderValue(shader, locGridSize, gridSize, SHADER_UNIFORM_VEC2);
-    SetShaderValue(shader, locScreen, screen, SHADER_UNIFORM_VEC2);
-    SetShaderValue(shader, locVigOn, &vigOn, SHADER_UNIFORM_FLOAT);
-    Corners(in.shadow, v);
-    SetShaderValue(shader, locShadowRect, v, SHADER_UNIFORM_VEC4);
-    Channels(in.shadowColour, v);
-    SetShaderValue(shader, locShadowCol, v, SHADER_UNIFORM_VEC4);
-    Corners(in.panel, v);
-    SetShaderValue(shader, locPanelRect, v, SHADER_UNIFORM_VEC4);
-    Channels(in.panelColour, v);
-    SetShaderValue(shader, locPanelCol, v, SHADER_UNIFORM_VEC4);
-    Corners(in.panelZone, v);
-    SetShaderValue(shader, locPanelZone, v, SHADER_UNIFORM_VEC4);
-    SetShaderValue(shader, locPanelCorner, &in.panelCorner, SHADER_UNIFORM_FLOAT);
-    float rects[4][4] = {}, shadows[4][4] = {}, fills[4][4] = {}, zones[4][4] = {}, hot[4] = {}, corner[4] = {};
-    float keep[2][4] = {};
-    for (int k = 0; k < in.cardCount && k < 4; k++) {
-        Corners(in.card[k], rects[k]);
-        Corners(in.cardShadow[k], shadows[k]);
-        Channels(in.cardFill[k], fills[k]);
-        Corners(in.cardZone[k], zones[k]);
-        hot[k] = in.cardHot[k] ? 1.0f : 0.0f;
-        corner[k] = in.cardCorner[k];
+    SetShaderValue(sh, b.gridSize, gridSize, SHADER_UNIFORM_VEC2);
+    SetShaderValue(sh, b.screen, screen, SHADER_UNIFORM_VEC2);
+    SetShaderValueTexture(sh, b.grid, in.grid);
+    SetShaderValueTexture(sh, b.vig, kept[MENU_BACKDROP_VIGNETTE]);
+    if (!cards) {
+        Corners(in.shadow, v);
+        SetShaderValue(sh, b.shadowRect, v, SHADER_UNIFORM_VEC4);
+        Channels(in.shadowColour, v);
+        SetShaderValue(sh, b.shadowCol, v, SHADER_UNIFORM_VEC4);
+        Corners(in.panel, v);
+        SetShaderValue(sh, b.panelRect, v, SHADER_UNIFORM_VEC4);
+        Channels(in.panelColour, v);
+        SetShaderValue(sh, b.panelCol, v, SHADER_UNIFORM_VEC4);
+        Corners(in.panelZone, v);
+        SetShaderValue(sh, b.panelZone, v, SHADER_UNIFORM_VEC4);
+        SetShaderValue(sh, b.panelCorner, &in.panelCorner, SHADER_UNIFORM_FLOAT);
+    } else {
+        float rects[4][4] = {}, shadows[4][4] = {}, fills[4][4] = {}, zones[4][4] = {}, hot[4] = {}, corner[4] = {};
+        float keep[2][4] = {};
+        for (int k = 0; k < in.cardCount && k < 4; k++) {
+            Corners(in.card[k], rects[k]);
+            Corners(in.cardShadow[k], shadows[k]);
+            Channels(in.cardFill[k], fills[k]);
+            Corners(in.cardZone[k], zones[k]);
+            hot[k] = in.cardHot[k] ? 1.0f : 0.0f;
+            corner[k] = in.cardCorner[k];
+        }
+        for (int k = 0; k < 2; k++) Corners(in.keepOut[k], keep[k]);
+        SetShaderValueV(sh, b.cardRect, rects, SHADER_UNIFORM_VEC4, 4);
+        SetShaderValueV(sh, b.cardShadowRect, shadows, SHADER_UNIFORM_VEC4, 4);
+        SetShaderValueV(sh, b.cardFill, fills, SHADER_UNIFORM_VEC4, 4);
+        SetShaderValueV(sh, b.cardZone, zones, SHADER_UNIFORM_VEC4, 4);
+        SetShaderValueV(sh, b.keepOut, keep, SHADER_UNIFORM_VEC4, 2);
+        SetShaderValue(sh, b.cardHot, hot, SHADER_UNIFORM_VEC4);
+        SetShaderValue(sh, b.cardCorner, corner, SHADER_UNIFORM_VEC4);
+        Channels(in.cardShadowColour, v);
+        SetShaderValue(sh, b.cardShadowCol, v, SHADER_UNIFORM_VEC4);
+        SetShaderValueTexture(sh, b.cardTex, kept[MENU_BACKDROP_CARDS]);
     }
-    for (int k = 0; k < 2; k++) Corners(in.keepOut[k], keep[k]);
-    SetShaderValueV(shader, locCardZone, zones, SHADER_UNIFORM_VEC4, 4);
-    SetShaderValue(shader, locCardCorner, corner, SHADER_UNIFORM_VEC4);
-    SetShaderValueV(shader, locKeepOut, keep, SHADER_UNIFORM_VEC4, 2);
-    SetShaderValueV(shader, locCardRect, rects, SHADER_UNIFORM_VEC4, 4);
-    SetShaderValueV(shader, locCardShadowRect, shadows, SHADER_UNIFORM_VEC4, 4);
-    SetShaderValueV(shader, locCardFill, fills, SHADER_UNIFORM_VEC4, 4);
-    SetShaderValue(shader, locCardHot, hot, SHADER_UNIFORM_VEC4);
-    Channels(in.cardShadowColour, v);
-    SetShaderValue(shader, locCardShadowCol, v, SHADER_UNIFORM_VEC4);
-    SetShaderValueTexture(shader, locGrid, in.grid);
-    SetShaderValueTexture(shader, locVig, in.vignette ? kept[MENU_BACKDROP_VIGNETTE] : clearTexel);
-    SetShaderValueTexture(shader, locCardTex, cards ? kept[MENU_BACKDROP_CARDS] : clearTexel);
-    SetShaderValueTexture(shader, locCardHotTex, cards ? kept[MENU_BACKDROP_CARDS_HOT] : clearTexel);
+    passes++;
     return true;
 }
+
+// How many passes were begun since the start (for tests).
+int MenuBackdropPasses() { return passes; }
 
 // Ends the backdrop's shader and its replacing blend.
 void MenuBackdropEnd() {
@@ -296,7 +323,7 @@ void MenuBackdropEnd() {
     EndShaderMode();
 }
 
-// Frees the shader and the kept pictures.
+// Frees the shaders and the kept pictures.
 void ReleaseMenuBackdrop() {
     for (int k = 0; k < MENU_BACKDROP_LAYERS; k++) {
         if (kept[k].id != 0) UnloadTexture(kept[k]);
@@ -304,9 +331,9 @@ void ReleaseMenuBackdrop() {
         keptKey[k] = 0;
         keptW[k] = keptH[k] = 0;
     }
-    if (clearTexel.id != 0) UnloadTexture(clearTexel);
-    if (shader.id != 0 && IsShaderValid(shader)) UnloadShader(shader);
-    clearTexel = {};
-    shader = {};
-    shaderTried = false;
+    for (BackdropShader& b : shaders) {
+        if (b.shader.id != 0 && IsShaderValid(b.shader)) UnloadShader(b.shader);
+        b = {};
+    }
+    shadersTried = shadersValid = false;
 }

@@ -166,10 +166,16 @@ static float PagePanelRoundness(Rectangle panel) {
     return round > 1.0f ? 1.0f : round;
 }
 
-// The panel's shadow rectangle, colours and corner radius (canvas pixels).
+// The panel's shadow: the panel moved down and to the right.
 Rectangle PagePanelShadowRect(Rectangle panel) { return {panel.x + 6, panel.y + 10, panel.width, panel.height}; }
+
+// The colour of the panel's shadow.
 Color PagePanelShadowColour() { return {0, 0, 0, 120}; }
+
+// The colour of the panel's translucent fill.
 Color PagePanelFillColour() { return {13, 10, 22, 242}; }
+
+// The radius of the panel's rounded corners (canvas pixels).
 float PagePanelCornerRadius(Rectangle panel) {
     return PagePanelRoundness(panel) * fminf(panel.width, panel.height) * 0.5f;
 }

@@ -93,10 +93,13 @@ Rectangle PageBackButtonRect(int width, int height);
 Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
 // The panel's body: its shadow and its translucent fill, as rounded shapes.
 void DrawPagePanelBody(Rectangle panel);
-// The panel's shadow rectangle, colours and corner radius (canvas pixels).
+// The panel's shadow: the panel moved down and to the right.
 Rectangle PagePanelShadowRect(Rectangle panel);
+// The colour of the panel's shadow.
 Color PagePanelShadowColour();
+// The colour of the panel's translucent fill.
 Color PagePanelFillColour();
+// The radius of the panel's rounded corners (canvas pixels).
 float PagePanelCornerRadius(Rectangle panel);
 // Tells the next DrawSubPanel of this panel (at the current view scale) that
 // the menu's backdrop has drawn its body but in the given boxes (screen pixels,
