@@ -279,6 +279,7 @@ static bool KeepBackdropPictures(int width, int height, const BackdropShapes& sh
                 DrawCardGradient(shapes.card[k], CardAccent(shapes.cardTarget[k]), hot != 0, mode);
             if (!MenuBackdropReadWindow(mode == CARD_GRADIENT_COLOUR ? &a : &b)) return false;
         }
+        if (a.size() != (size_t)width * height * 4 || b.size() != a.size()) return false;
         for (int y = 0; y < height; y++)
             for (int x = 0; x < width; x++) {
                 size_t from = ((size_t)y * width + x) * 4, to = ((size_t)y * width * 2 + (size_t)hot * width + x) * 4;
@@ -306,6 +307,8 @@ static void DrawGridLayers(float t, int width, int height, int cols, int rows) {
 // drawn through it too), but for the boxes where the bodies are drawn later as
 // shapes; false when the pass cannot be drawn.
 static bool DrawBackdropPass(float t, int width, int height, int cols, int rows, const BackdropShapes& shapes) {
+    // The pass covers the window: only when the menu is laid out for the window's own size.
+    if (width != GetScreenWidth() || height != GetScreenHeight()) return false;
     if (!MenuBackdropAvailable() || !KeepBackdropPictures(width, height, shapes)) return false;
     MenuBackdropInput in;
     in.grid = MenuGridUpload();
