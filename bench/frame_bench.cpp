@@ -233,7 +233,7 @@ static bool SizeWindow(int w, int h) {
     if (!EnsureWindow()) return false;
     if (GetScreenWidth() != w || GetScreenHeight() != h) {
         SetWindowSize(w, h);
-        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) EmptyFrame();
+        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h || GetRenderWidth() != w || GetRenderHeight() != h); i++) EmptyFrame();
     }
     RawInputSet(RawInputIdle(GetScreenWidth(), GetScreenHeight()));
     return GetScreenWidth() == w && GetScreenHeight() == h;

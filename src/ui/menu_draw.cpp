@@ -2,9 +2,11 @@
 // the animated background, the title, the icon row, the four cards, focus
 // rings and corner accents. The gate itself is drawn in menu_gate.cpp.
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/colours.h"
 #include "core/particles.h"
@@ -17,6 +19,7 @@
 #include "ui/page_controls.h"
 #include "ui/menu.h"
 #include "ui/menu_layers.h"
+#include "ui/page_kit.h"
 
 // ---- Home screen helpers -------------------------------------------------------------
 
@@ -40,12 +43,324 @@ static Color GridSquareColour(int col, int row, float t) {
     return Rgba(9 + 54 * b, 6 + 30 * b, 16 + 92 * b, 255);
 }
 
+// The seven faint rings about the middle of the screen, breathing.
+static void DrawMenuRings(float t, int width, int height) {
+    Vector2 c = {width * 0.5f, height * 0.5f};
+    float big = (float)(width > height ? width : height);
+    for (int i = 0; i < 7; i++) {
+        float r = big * (0.10f + 0.085f * i) + 6.0f * sinf(t * 0.5f + i);
+        DrawRing(c, r, r + 2.0f, 0.0f, 360.0f, 96, {150, 110, 255, (unsigned char)(14 - i)});
+    }
+}
+
+// Vignette: the edges sink into black. As a mask, each band's alpha is drawn
+// as colour instead (top and bottom in red, the sides in green), added over black.
+static void DrawMenuVignette(int width, int height, bool mask) {
+    float vh = height * 0.22f, vw = width * 0.12f;
+    auto v = [mask](unsigned char a) { return mask ? Color{a, 0, 0, 255} : Color{0, 0, 0, a}; };
+    auto h = [mask](unsigned char a) { return mask ? Color{0, a, 0, 255} : Color{0, 0, 0, a}; };
+    DrawRectangleGradientV(0, 0, width, (int)vh, v(150), v(0));
+    DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, v(0), v(170));
+    DrawRectangleGradientH(0, 0, (int)vw, height, h(130), h(0));
+    DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, h(0), h(130));
+}
+
+// ---- The backdrop pass ----------------------------------------------------------------
+
+// What the backdrop pass draws over the background: a page's panel body or the
+// home cards' bodies, in screen pixels, and for each the boxes (whole pixels,
+// none overlapping) where the pass leaves its body out and it is drawn as
+// shapes later: the corner squares of its zone, and where the gate's torches
+// reach over a card.
+struct BackdropShapes {
+    bool panelOn = false;
+    Rectangle panel = {}, shadow = {}, panelZone = {};
+    float panelCorner = 0.0f;
+    int panelBoxCount = 0;
+    Rectangle panelBoxes[4] = {};
+    int cardCount = 0;
+    int cardTarget[4] = {};
+    Rectangle card[4] = {}, cardZone[4] = {};
+    float cardCorner[4] = {};
+    bool cardHot[4] = {};
+    Rectangle keepOut[2] = {};
+    int cardBoxCount[4] = {};
+    Rectangle cardBoxes[4][24] = {};
+};
+
+// True when every side of a rectangle lies on a whole pixel.
+static bool WholePixels(Rectangle r) {
+    for (float f : {r.x, r.y, r.width, r.height})
+        if (f != floorf(f) || f < 0.0f) return false;
+    return true;
+}
+
+// The zone of a shape with corners of radius r and its shadow: the two
+// rectangles together, and the side of its corner squares, which hold both
+// rounded corners with two pixels to spare.
+static Rectangle ShapeZone(Rectangle shape, Rectangle shadow, float r, float* cornerSide) {
+    float x0 = fminf(shape.x, shadow.x), y0 = fminf(shape.y, shadow.y);
+    float x1 = fmaxf(shape.x + shape.width, shadow.x + shadow.width);
+    float y1 = fmaxf(shape.y + shape.height, shadow.y + shadow.height);
+    float dx = fabsf(shape.x - shadow.x), dy = fabsf(shape.y - shadow.y);
+    *cornerSide = ceilf(r + fmaxf(dx, dy)) + 2.0f;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The four corner squares of a zone.
+static void ZoneCorners(Rectangle z, float side, Rectangle out[4]) {
+    for (int k = 0; k < 4; k++)
+        out[k] = {(k & 1) ? z.x + z.width - side : z.x, (k & 2) ? z.y + z.height - side : z.y, side, side};
+}
+
+// The parts of a that lie outside b (at most four); how many.
+static int SubtractRect(Rectangle a, Rectangle b, Rectangle out[4]) {
+    float ax1 = a.x + a.width, ay1 = a.y + a.height, bx1 = b.x + b.width, by1 = b.y + b.height;
+    if (b.x >= ax1 || bx1 <= a.x || b.y >= ay1 || by1 <= a.y) {
+        out[0] = a;
+        return 1;
+    }
+    int n = 0;
+    float y0 = fmaxf(a.y, b.y), y1 = fminf(ay1, by1);
+    if (b.y > a.y) out[n++] = {a.x, a.y, a.width, b.y - a.y};
+    if (by1 < ay1) out[n++] = {a.x, by1, a.width, ay1 - by1};
+    if (b.x > a.x) out[n++] = {a.x, y0, b.x - a.x, y1 - y0};
+    if (bx1 < ax1) out[n++] = {bx1, y0, ax1 - bx1, y1 - y0};
+    return n;
+}
+
+// The part of a inside b (possibly empty).
+static Rectangle ClipRect(Rectangle a, Rectangle b) {
+    float x0 = fmaxf(a.x, b.x), y0 = fmaxf(a.y, b.y);
+    float x1 = fminf(a.x + a.width, b.x + b.width), y1 = fminf(a.y + a.height, b.y + b.height);
+    return {x0, y0, fmaxf(0.0f, x1 - x0), fmaxf(0.0f, y1 - y0)};
+}
+
+// The page panel of a window as the backdrop pass can draw it: false when its
+// straight parts do not lie on whole pixels at the page view's scale.
+static bool PanelForBackdrop(BackdropShapes* out) {
+    PageView v = GetPageView();
+    float s = v.scale;
+    Rectangle p = PagePanelRect(v.w, v.h), sh = PagePanelShadowRect(p);
+    Rectangle panel = {p.x * s, p.y * s, p.width * s, p.height * s};
+    Rectangle shadow = {sh.x * s, sh.y * s, sh.width * s, sh.height * s};
+    if (!WholePixels(panel) || !WholePixels(shadow)) return false;
+    out->panelOn = true;
+    out->panel = panel;
+    out->shadow = shadow;
+    out->panelZone = ShapeZone(panel, shadow, PagePanelCornerRadius(p) * s, &out->panelCorner);
+    ZoneCorners(out->panelZone, out->panelCorner, out->panelBoxes);
+    out->panelBoxCount = 4;
+    return true;
+}
+
+// Accent colour of a card.
+static Color CardAccent(int target) {
+    switch (target) {
+        case MT_STATS: return {110, 195, 255, 255};
+        case MT_SHOP: return {255, 200, 80, 255};
+        case MT_ACHIEVEMENTS: return {255, 150, 70, 255};
+        default: return {255, 95, 90, 255};
+    }
+}
+
+// The rounding of a card's corners, as DrawRectangleRounded takes it.
+static float CardRoundness(Rectangle r, const UiScale& ui) {
+    float round = 18.0f * ui.scale / (r.width < r.height ? r.width : r.height);
+    return round > 1.0f ? 1.0f : round;
+}
+
+// A card's shadow: the card moved down and to the right.
+static Rectangle CardShadowRect(Rectangle r) { return {r.x + 3, r.y + 6, r.width, r.height}; }
+
+// A card's fill, as it stands or hovered.
+static Color CardFill(bool hot) { return hot ? Color{30, 22, 46, 250} : Color{17, 13, 27, 240}; }
+
+// How a card's gradient is drawn: as it is, or (to keep it) its colour or its
+// alpha as grey, both opaque.
+enum { CARD_GRADIENT_DRAWN, CARD_GRADIENT_COLOUR, CARD_GRADIENT_ALPHA };
+
+// The accent's wash over a card, bright at the top left.
+static void DrawCardGradient(Rectangle r, Color accent, bool hot, int mode) {
+    Rectangle in = {r.x + 2, r.y + 2, r.width - 4, r.height - 4};
+    Color a = ScaleAlpha(accent, hot ? 0.20f : 0.10f), b = ScaleAlpha(accent, hot ? 0.08f : 0.03f), z = {0, 0, 0, 0};
+    auto as = [mode](Color c) {
+        if (mode == CARD_GRADIENT_COLOUR) return Color{c.r, c.g, c.b, 255};
+        if (mode == CARD_GRADIENT_ALPHA) return Color{c.a, c.a, c.a, 255};
+        return c;
+    };
+    DrawRectangleGradientEx(in, as(a), as(z), as(z), as(b));
+}
+
+// A card's body: its shadow, its fill and the accent's wash.
+static void DrawCardBody(int target, Rectangle r, bool hot, const UiScale& ui) {
+    float round = CardRoundness(r, ui);
+    DrawRectangleRounded(CardShadowRect(r), round, 8, {0, 0, 0, 150});
+    DrawRectangleRounded(r, round, 8, CardFill(hot));
+    DrawCardGradient(r, CardAccent(target), hot, CARD_GRADIENT_DRAWN);
+}
+
+// The four home cards as the backdrop pass can draw them: false when one does
+// not lie on whole pixels.
+static bool CardsForBackdrop(BackdropShapes* out, const MainMenuRects& r, const bool hot[MT_COUNT], const UiScale& ui) {
+    const int cards[4] = {MT_SHOP, MT_STATS, MT_ACHIEVEMENTS, MT_CHALLENGES};
+    for (int target : cards)
+        if (!WholePixels(r.r[target])) return false;
+    Rectangle torches[2] = {};
+    int torchCount = GateOutsideBoxes(r.r[MT_PLAY], torches);
+    if (menuEnter >= 0.0f) return false;
+    for (int k = 0; k < torchCount; k++) out->keepOut[k] = torches[k];
+    out->cardCount = 4;
+    for (int k = 0; k < 4; k++) {
+        Rectangle c = r.r[cards[k]];
+        out->cardTarget[k] = cards[k];
+        out->card[k] = c;
+        out->cardHot[k] = hot[cards[k]];
+        Rectangle zone = ShapeZone(c, CardShadowRect(c), CardRoundness(c, ui) * fminf(c.width, c.height) * 0.5f,
+                                   &out->cardCorner[k]);
+        out->cardZone[k] = zone;
+        // The keep-out boxes within the zone, then the corner squares outside them.
+        int& n = out->cardBoxCount[k];
+        for (int j = 0; j < torchCount; j++) {
+            Rectangle in = ClipRect(torches[j], zone);
+            if (in.width > 0.0f && in.height > 0.0f) out->cardBoxes[k][n++] = in;
+        }
+        Rectangle corners[4];
+        ZoneCorners(zone, out->cardCorner[k], corners);
+        for (Rectangle piece : corners) {
+            Rectangle parts[16] = {piece};
+            int count = 1;
+            for (int j = 0; j < torchCount; j++) {
+                Rectangle next[16];
+                int m = 0;
+                for (int q = 0; q < count; q++) {
+                    Rectangle cut[4];
+                    int got = SubtractRect(parts[q], torches[j], cut);
+                    for (int g = 0; g < got && m < 16; g++) next[m++] = cut[g];
+                }
+                for (int q = 0; q < m; q++) parts[q] = next[q];
+                count = m;
+            }
+            for (int q = 0; q < count && n < 24; q++) out->cardBoxes[k][n++] = parts[q];
+        }
+    }
+    return true;
+}
+
+// A key for the cards' places.
+static unsigned CardsKey(const BackdropShapes& b) {
+    unsigned key = 2166136261u;
+    for (int k = 0; k < b.cardCount; k++)
+        for (float f : {b.card[k].x, b.card[k].y, b.card[k].width, b.card[k].height})
+            key = (key ^ (unsigned)f) * 16777619u;
+    return key;
+}
+
+// Keeps the vignette's alpha and (on the home screen) the cards' gradients for
+// this window size when they are not kept yet; the window is drawn over after.
+static bool KeepBackdropPictures(int width, int height, const BackdropShapes& shapes) {
+    std::vector<unsigned char> a, b;
+    if (!MenuBackdropKept(MENU_BACKDROP_VIGNETTE, 0)) {
+        rlSetBlendFactors(RL_ONE, RL_ONE, RL_FUNC_ADD);
+        DrawRectangle(0, 0, width, height, BLACK);
+        BeginBlendMode(BLEND_CUSTOM);
+        DrawMenuVignette(width, height, true);
+        EndBlendMode();
+        if (!MenuBackdropReadWindow(&a) || !MenuBackdropKeep(MENU_BACKDROP_VIGNETTE, 0, a, width)) return false;
+    }
+    unsigned key = CardsKey(shapes);
+    if (shapes.cardCount == 0 || MenuBackdropKept(MENU_BACKDROP_CARDS, key)) return true;
+    // The washes as they stand on the left, hovered on the right.
+    std::vector<unsigned char> both((size_t)width * 2 * height * 4);
+    for (int hot = 0; hot < 2; hot++) {
+        for (int mode : {CARD_GRADIENT_COLOUR, CARD_GRADIENT_ALPHA}) {
+            DrawRectangle(0, 0, width, height, BLACK);
+            for (int k = 0; k < shapes.cardCount; k++)
+                DrawCardGradient(shapes.card[k], CardAccent(shapes.cardTarget[k]), hot != 0, mode);
+            if (!MenuBackdropReadWindow(mode == CARD_GRADIENT_COLOUR ? &a : &b)) return false;
+        }
+        if (a.size() != (size_t)width * height * 4 || b.size() != a.size()) return false;
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++) {
+                size_t from = ((size_t)y * width + x) * 4, to = ((size_t)y * width * 2 + (size_t)hot * width + x) * 4;
+                both[to] = a[from];
+                both[to + 1] = a[from + 1];
+                both[to + 2] = a[from + 2];
+                both[to + 3] = b[from];
+            }
+    }
+    return MenuBackdropKeep(MENU_BACKDROP_CARDS, key, both, width * 2);
+}
+
+// The background as its shapes over the grid texture sent last: the backdrop
+// lines, the rings and the vignette.
+static void DrawGridLayers(float t, int width, int height, int cols, int rows) {
+    const Color BACKDROP = {7, 5, 12, 255};
+    MenuGridDrawLast(32);
+    for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, height, BACKDROP);
+    for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, width, 1, BACKDROP);
+    DrawMenuRings(t, width, height);
+    DrawMenuVignette(width, height, false);
+}
+
+// The background and the shapes' bodies in the backdrop's one pass (the rings
+// drawn through it too), but for the boxes where the bodies are drawn later as
+// shapes; false when the pass cannot be drawn.
+static bool DrawBackdropPass(float t, int width, int height, int cols, int rows, const BackdropShapes& shapes) {
+    // The pass covers the window: only when the menu is laid out for the window's own size.
+    if (width != GetScreenWidth() || height != GetScreenHeight()) return false;
+    if (!MenuBackdropAvailable() || !KeepBackdropPictures(width, height, shapes)) return false;
+    MenuBackdropInput in;
+    in.grid = MenuGridUpload();
+    in.cols = cols;
+    in.rows = rows;
+    if (shapes.panelOn) {
+        in.panel = shapes.panel;
+        in.shadow = shapes.shadow;
+        in.panelColour = PagePanelFillColour();
+        in.shadowColour = PagePanelShadowColour();
+        in.panelZone = shapes.panelZone;
+        in.panelCorner = shapes.panelCorner;
+    }
+    in.cardCount = shapes.cardCount;
+    in.cardKey = CardsKey(shapes);
+    in.cardShadowColour = {0, 0, 0, 150};
+    for (int k = 0; k < shapes.cardCount; k++) {
+        in.card[k] = shapes.card[k];
+        in.cardShadow[k] = CardShadowRect(shapes.card[k]);
+        in.cardFill[k] = CardFill(shapes.cardHot[k]);
+        in.cardHot[k] = shapes.cardHot[k];
+        in.cardZone[k] = shapes.cardZone[k];
+        in.cardCorner[k] = shapes.cardCorner[k];
+    }
+    in.keepOut[0] = shapes.keepOut[0];
+    in.keepOut[1] = shapes.keepOut[1];
+    if (!MenuBackdropBegin(in)) return false;
+    DrawRectangle(0, 0, width, height, {0, 0, 0, 0});
+    DrawMenuRings(t, width, height);
+    MenuBackdropEnd();
+    if (shapes.panelOn) {
+        PageView v = GetPageView();
+        PagePanelBodyDrawnBelow(PagePanelRect(v.w, v.h), v.scale, shapes.panelBoxes, shapes.panelBoxCount);
+    }
+    return true;
+}
+
+// The last background was drawn by the backdrop pass.
+static bool backdropDrawn = false;
+
+// True when the last background was drawn by the backdrop pass (with the shapes' bodies).
+static bool BackdropDrawn() { return backdropDrawn; }
+
 // Near-black backdrop with a slowly breathing grid of dark violet squares and
 // faint rings; squares under the gate are left out and its area is filled flat.
 // The squares (31 pixels with a pixel of backdrop between) come as one
-// enlarged texture of a pixel per square, the backdrop between them as
-// lines; under directDrawing square by square over a full backdrop.
-void DrawMenuBG(float t, int width, int height, Rectangle gate) {
+// enlarged texture of a pixel per square; the backdrop's pass draws them, the
+// lines, the vignette and a page's panel body or the home cards' bodies in one go; without it
+// the lines, rings and vignette are shapes over the texture; under
+// directDrawing square by square over a full backdrop.
+static void DrawMenuBackground(float t, int width, int height, Rectangle gate, const BackdropShapes& shapes) {
+    backdropDrawn = false;
     const Color BACKDROP = {7, 5, 12, 255};
     bool cut = gate.width > 0.0f && gate.height > 0.0f;
     int cols = width / 32 + 1, rows = height / 32 + 1;
@@ -57,9 +372,11 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
             for (int col = 0; col < cols; col++)
                 MenuGridSet(col, row,
                             under((float)(col * 32), (float)(row * 32)) ? BACKDROP : GridSquareColour(col, row, t));
-        MenuGridDraw(32);
-        for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, height, BACKDROP);
-        for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, width, 1, BACKDROP);
+        backdropDrawn = DrawBackdropPass(t, width, height, cols, rows, shapes);
+        if (!backdropDrawn) {
+            MenuGridUpload();
+            DrawGridLayers(t, width, height, cols, rows);
+        }
     } else {
         DrawRectangle(0, 0, width, height, BACKDROP);
         for (int row = 0; row < rows; row++) {
@@ -69,22 +386,15 @@ void DrawMenuBG(float t, int width, int height, Rectangle gate) {
                 DrawRectangle((int)x, (int)y, 31, 31, GridSquareColour(col, row, t));
             }
         }
+        DrawMenuRings(t, width, height);
+        DrawMenuVignette(width, height, false);
     }
-    Vector2 c = {width * 0.5f, height * 0.5f};
-    float big = (float)(width > height ? width : height);
-    for (int i = 0; i < 7; i++) {
-        float r = big * (0.10f + 0.085f * i) + 6.0f * sinf(t * 0.5f + i);
-        DrawRing(c, r, r + 2.0f, 0.0f, 360.0f, 96, {150, 110, 255, (unsigned char)(14 - i)});
-    }
-    // Vignette: the edges sink into black.
-    float vh = height * 0.22f, vw = width * 0.12f;
-    DrawRectangleGradientV(0, 0, width, (int)vh, {0, 0, 0, 150}, {0, 0, 0, 0});
-    DrawRectangleGradientV(0, height - (int)vh, width, (int)vh, {0, 0, 0, 0}, {0, 0, 0, 170});
-    DrawRectangleGradientH(0, 0, (int)vw, height, {0, 0, 0, 130}, {0, 0, 0, 0});
-    DrawRectangleGradientH(width - (int)vw, 0, (int)vw, height, {0, 0, 0, 0}, {0, 0, 0, 130});
     // The gate's own stone covers its area, unless it is opening or not drawn.
     if (cut && (directDrawing || !DungeonGateCovers(gate))) DrawRectangleRec(gate, {9, 7, 14, 255});
 }
+
+// The menu's background with the gate's area cut out (an empty rectangle for none).
+void DrawMenuBG(float t, int width, int height, Rectangle gate) { DrawMenuBackground(t, width, height, gate, {}); }
 
 // ---- Icon row -------------------------------------------------------------------------
 
@@ -167,26 +477,20 @@ static void DrawIconButton(int target, Rectangle r, float t, bool hot) {
 static const char* const CARD_LABEL[MT_COUNT] = {"", "", "", "", "STATS", "", "SHOP", "ACHIEVEMENTS", "CHALLENGES"};
 static_assert(sizeof CARD_LABEL / sizeof CARD_LABEL[0] == MT_COUNT, "one label slot per home target");
 
-// Accent colour of a card.
-static Color CardAccent(int target) {
-    switch (target) {
-        case MT_STATS: return {110, 195, 255, 255};
-        case MT_SHOP: return {255, 200, 80, 255};
-        case MT_ACHIEVEMENTS: return {255, 150, 70, 255};
-        default: return {255, 95, 90, 255};
-    }
-}
-
 // One navigation card: framed panel with a glyph, its label and a chevron.
-static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& ui) {
+// Its body (shadow, fill, wash) is drawn only in the given boxes when the
+// backdrop pass drew the rest of it (boxes null: all of it).
+static void DrawCard(int target, Rectangle r, float t, bool hot, const UiScale& ui, const Rectangle* boxes,
+                     int boxCount) {
     Color accent = CardAccent(target);
-    float round = 18.0f * ui.scale / (r.width < r.height ? r.width : r.height);
-    if (round > 1.0f) round = 1.0f;
-    DrawRectangleRounded({r.x + 3, r.y + 6, r.width, r.height}, round, 8, {0, 0, 0, 150});
-    DrawRectangleRounded(r, round, 8, hot ? Color{30, 22, 46, 250} : Color{17, 13, 27, 240});
+    float round = CardRoundness(r, ui);
+    if (!boxes) DrawCardBody(target, r, hot, ui);
+    for (int b = 0; boxes && b < boxCount; b++) {
+        BeginScissorMode((int)boxes[b].x, (int)boxes[b].y, (int)boxes[b].width, (int)boxes[b].height);
+        DrawCardBody(target, r, hot, ui);
+        EndScissorMode();
+    }
     Rectangle in = {r.x + 2, r.y + 2, r.width - 4, r.height - 4};
-    DrawRectangleGradientEx(in, ScaleAlpha(accent, hot ? 0.20f : 0.10f), {0, 0, 0, 0}, {0, 0, 0, 0},
-                            ScaleAlpha(accent, hot ? 0.08f : 0.03f));
     // Faint diagonal hatching in the accent colour.
     BeginScissorMode((int)in.x, (int)in.y, (int)in.width, (int)in.height);
     float step = MenuPxf(ui, 22.0f);
@@ -312,18 +616,32 @@ static void RegisterHomeControls(const MainMenuRects& r) {
 }
 
 // The home screen: title, icon row, cards, the gate and the focus ring.
-static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t) {
+// Which home targets are hot: under the mouse or holding the keyboard focus.
+static void HomeHotTargets(const MainMenuRects& r, bool hot[MT_COUNT]) {
     bool busy = MenuPlayBusy();
     int hover = busy ? -1 : HomeTargetAt(RawMousePos(), r);
     bool focusShown = menuNavOn && !busy;
-    auto hot = [&](int i) { return hover == i || (focusShown && menuNavFocus == i); };
+    for (int i = 0; i < MT_COUNT; i++) hot[i] = hover == i || (focusShown && menuNavFocus == i);
+}
+
+// The home screen (shapes: what the backdrop pass drew, null when it did not).
+static void DrawHomeScreen(const UiScale& ui, const MainMenuRects& r, float t, const BackdropShapes* shapes) {
+    bool busy = MenuPlayBusy();
+    bool focusShown = menuNavOn && !busy;
+    bool hotTargets[MT_COUNT];
+    HomeHotTargets(r, hotTargets);
+    auto hot = [&](int i) { return hotTargets[i]; };
 
     DrawDungeonGate(r.r[MT_PLAY], t, hot(MT_PLAY));
     DrawMenuTitle(ui, t);
     const int icons[4] = {MT_SETTINGS, MT_MUSIC, MT_TUTORIAL, MT_UPDATES};
     for (int i = 0; i < 4; i++) DrawIconButton(icons[i], r.r[icons[i]], t, hot(icons[i]));
     const int cards[4] = {MT_SHOP, MT_STATS, MT_ACHIEVEMENTS, MT_CHALLENGES};
-    for (int i = 0; i < 4; i++) DrawCard(cards[i], r.r[cards[i]], t, hot(cards[i]), ui);
+    for (int i = 0; i < 4; i++) {
+        bool below = shapes && shapes->cardCount == 4;
+        DrawCard(cards[i], r.r[cards[i]], t, hot(cards[i]), ui, below ? shapes->cardBoxes[i] : nullptr,
+                 below ? shapes->cardBoxCount[i] : 0);
+    }
     DrawClaimableBadge(r.r[MT_ACHIEVEMENTS], AchievementClaimableCount(), t, ui);
 
     if (focusShown && menuNavFocus >= 0 && menuNavFocus < MT_COUNT) {
@@ -366,11 +684,18 @@ void DrawMenu(float t) {
         GetMainMenuRects(&r);
         UpdateMenuNavMouse(&r);
         PrepareGateLayer(r.r[MT_PLAY]);
-        DrawMenuBG(t, ui.w, ui.h, r.r[MT_PLAY]);
-        DrawHomeScreen(ui, r, t);
+        bool hot[MT_COUNT];
+        HomeHotTargets(r, hot);
+        BackdropShapes shapes;
+        if (directDrawing || !CardsForBackdrop(&shapes, r, hot, ui)) shapes = {};
+        DrawMenuBackground(t, ui.w, ui.h, r.r[MT_PLAY], shapes);
+        DrawHomeScreen(ui, r, t, shapes.cardCount > 0 && BackdropDrawn() ? &shapes : nullptr);
     } else {
-        DrawMenuBG(t, ui.w, ui.h, Rectangle{0, 0, 0, 0});
+        BackdropShapes shapes;
+        if (directDrawing || !PanelForBackdrop(&shapes)) shapes = {};
+        DrawMenuBackground(t, ui.w, ui.h, Rectangle{0, 0, 0, 0}, shapes);
         DrawMenuPage(menuSub, t, ui.w, ui.h);
+        PagePanelBodyForget();
         DrawMenuNavFocus(t, MenuPageColor(menuSub));
     }
     DrawSaveDamageNotice(ui);

@@ -505,6 +505,23 @@ bool DungeonGateCovers(Rectangle rect) {
     return menuEnter < 0.0f && GateLayout(rect, 0.0f, &g);
 }
 
+// Boxes holding what the still gate draws outside its rectangle: the torches on
+// its frame with their flickering glow, whole pixels with some to spare.
+// Returns how many (0 while the gate is opening or not drawn).
+int GateOutsideBoxes(Rectangle rect, Rectangle out[2]) {
+    GateGeometry g;
+    if (menuEnter >= 0.0f || !GateLayout(rect, 0.0f, &g)) return 0;
+    float ts = fmaxf(g.inset * 0.62f, 5.0f);
+    float ty2 = g.d.y + g.d.height * 0.34f;
+    float reach = ts * 0.8f * 5.5f * 1.17f + ts * 2.0f + 4.0f;
+    float xs[2] = {g.rect.x + g.inset * 0.5f, g.rect.x + g.rect.width - g.inset * 0.5f};
+    for (int k = 0; k < 2; k++) {
+        float x0 = floorf(xs[k] - reach), y0 = floorf(ty2 - reach);
+        out[k] = {x0, y0, ceilf(xs[k] + reach) - x0, ceilf(ty2 + reach) - y0};
+    }
+    return 2;
+}
+
 // Draws the gate into its home rectangle: the hover glow, the body and the
 // torches either side. Skipped when the window leaves the doorway smaller
 // than 40 by 80 pixels.

@@ -96,6 +96,7 @@ void MenuLayerDraw(const MenuLayer& layer) {
 static constexpr int GRID_TEXTURES = 3;
 static Texture2D gridTextures[GRID_TEXTURES] = {};
 static int gridNext = 0;
+static Texture2D gridLast = {};  // the texture uploaded last
 static std::vector<Color> gridColours;
 static int gridCols = 0, gridRows = 0;
 
@@ -105,6 +106,7 @@ static void ReleaseGrid() {
         if (tex.id != 0) UnloadTexture(tex);
         tex = {};
     }
+    gridLast = {};
     gridCols = gridRows = 0;
 }
 
@@ -140,10 +142,24 @@ void MenuGridSet(int col, int row, Color colour) {
 // `pitch` screen pixels (each screen pixel's centre lies well inside its texel).
 void MenuGridDraw(int pitch) {
     if (gridCols <= 0) return;
+    MenuGridUpload();
+    MenuGridDrawLast(pitch);
+}
+
+// Sends the grid begun last to the next of its textures and returns that texture.
+Texture2D MenuGridUpload() {
+    if (gridCols <= 0) return {};
     Texture2D tex = gridTextures[gridNext];
     gridNext = (gridNext + 1) % GRID_TEXTURES;
     UpdateTexture(tex, gridColours.data());
-    DrawTexturePro(tex, {0, 0, (float)gridCols, (float)gridRows},
+    gridLast = tex;
+    return tex;
+}
+
+// Draws the texture uploaded last, each square `pitch` pixels wide.
+void MenuGridDrawLast(int pitch) {
+    if (gridCols <= 0 || gridLast.id == 0) return;
+    DrawTexturePro(gridLast, {0, 0, (float)gridCols, (float)gridRows},
                    {0, 0, (float)(gridCols * pitch), (float)(gridRows * pitch)}, {0, 0}, 0.0f, WHITE);
 }
 
@@ -155,4 +171,5 @@ void ShutdownMenuLayers() {
     }
     ReleaseGrid();
     gridColours.clear();
+    ReleaseMenuBackdrop();
 }

@@ -190,16 +190,76 @@ Rectangle PageBackButtonRect(int width, int height) {
     return {panel.x + 20.0f, panel.y + panel.height - 56.0f, 130.0f, 40.0f};
 }
 
+// The rounding of the panel's corners, as DrawRectangleRounded takes it.
+static float PagePanelRoundness(Rectangle panel) {
+    float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
+    return round > 1.0f ? 1.0f : round;
+}
+
+// The panel's shadow: the panel moved down and to the right.
+Rectangle PagePanelShadowRect(Rectangle panel) { return {panel.x + 6, panel.y + 10, panel.width, panel.height}; }
+
+// The colour of the panel's shadow.
+Color PagePanelShadowColour() { return {0, 0, 0, 120}; }
+
+// The colour of the panel's translucent fill.
+Color PagePanelFillColour() { return {13, 10, 22, 242}; }
+
+// The radius of the panel's rounded corners (canvas pixels).
+float PagePanelCornerRadius(Rectangle panel) {
+    return PagePanelRoundness(panel) * fminf(panel.width, panel.height) * 0.5f;
+}
+
+// The panel's body: its shadow and its translucent fill, as rounded shapes.
+void DrawPagePanelBody(Rectangle panel) {
+    float round = PagePanelRoundness(panel);
+    DrawRectangleRounded(PagePanelShadowRect(panel), round, 10, PagePanelShadowColour());
+    DrawRectangleRounded(panel, round, 10, PagePanelFillColour());
+}
+
+// The panel whose body the backdrop drew this frame, and at which view scale.
+static bool bodyBelow = false;
+static Rectangle bodyBelowPanel = {};
+static float bodyBelowScale = 0.0f;
+static Rectangle bodyBoxes[4] = {};  // where the body is still to be drawn
+static int bodyBoxCount = 0;
+
+// Tells the next DrawSubPanel of this panel that its body is drawn but in the boxes.
+void PagePanelBodyDrawnBelow(Rectangle panel, float scale, const Rectangle* boxes, int count) {
+    bodyBelow = true;
+    bodyBelowPanel = panel;
+    bodyBelowScale = scale;
+    bodyBoxCount = count < 4 ? count : 4;
+    for (int k = 0; k < bodyBoxCount; k++) bodyBoxes[k] = boxes[k];
+}
+
+// Forgets what PagePanelBodyDrawnBelow told when no panel took it this frame.
+void PagePanelBodyForget() { bodyBelow = false; }
+
+// True (once) when the backdrop drew this panel's body at the current view's scale.
+static bool TakePanelBodyDrawnBelow(Rectangle panel) {
+    if (!bodyBelow) return false;
+    bodyBelow = false;
+    return panel.x == bodyBelowPanel.x && panel.y == bodyBelowPanel.y && panel.width == bodyBelowPanel.width &&
+           panel.height == bodyBelowPanel.height && CurrentPageView().scale == bodyBelowScale;
+}
+
 // The frame of every menu page: a rounded panel, the title with a shadow over a
 // separator, corner accents and the "<  BACK" button. Returns the button.
 Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height) {
     Rectangle panel = PagePanelRect(width, height);
     Rectangle back = PageBackButtonRect(width, height);
-    float round = panel.height > 0.0f ? 28.0f / (panel.width < panel.height ? panel.width : panel.height) : 0.1f;
-    if (round > 1.0f) round = 1.0f;
+    float round = PagePanelRoundness(panel);
 
-    DrawRectangleRounded({panel.x + 6, panel.y + 10, panel.width, panel.height}, round, 10, {0, 0, 0, 120});
-    DrawRectangleRounded(panel, round, 10, {13, 10, 22, 242});
+    if (!TakePanelBodyDrawnBelow(panel)) {
+        DrawPagePanelBody(panel);
+    } else {
+        for (int k = 0; k < bodyBoxCount; k++) {
+            BeginScissorMode((int)bodyBoxes[k].x, (int)bodyBoxes[k].y, (int)bodyBoxes[k].width, (int)bodyBoxes[k].height);
+            DrawPagePanelBody(panel);
+            EndScissorMode();
+        }
+    }
     DrawRectangleGradientV((int)panel.x + 8, (int)panel.y + 4, (int)panel.width - 16, 90,
                            ScaleAlpha(colour, 0.10f), {0, 0, 0, 0});
     DrawRectangleRoundedLinesEx(panel, round, 10, 2.0f, ScaleAlpha(colour, 0.55f));

@@ -97,6 +97,22 @@ Rectangle PageBackButtonRect(int width, int height);
 // The frame of a page: the panel, the title over a separator, corner accents and
 // the "<  BACK" button (focus entry 0). Returns the button.
 Rectangle DrawSubPanel(const char* title, Color colour, float t, int width, int height);
+// The panel's body: its shadow and its translucent fill, as rounded shapes.
+void DrawPagePanelBody(Rectangle panel);
+// The panel's shadow: the panel moved down and to the right.
+Rectangle PagePanelShadowRect(Rectangle panel);
+// The colour of the panel's shadow.
+Color PagePanelShadowColour();
+// The colour of the panel's translucent fill.
+Color PagePanelFillColour();
+// The radius of the panel's rounded corners (canvas pixels).
+float PagePanelCornerRadius(Rectangle panel);
+// Tells the next DrawSubPanel of this panel (at the current view scale) that
+// the menu's backdrop has drawn its body but in the given boxes (screen pixels,
+// at most four), so it draws the body only there, and the rest.
+void PagePanelBodyDrawnBelow(Rectangle panel, float scale, const Rectangle* boxes, int count);
+// Forgets what PagePanelBodyDrawnBelow told when no panel took it this frame.
+void PagePanelBodyForget();
 // The frame of a registered page in its own title and colour.
 Rectangle DrawPageFrame(int page, float t, int width, int height);
 // The keyboard focus: a breathing outline just outside a rectangle.

@@ -10,12 +10,14 @@
 // on whole pixels only, so the two screens must be equal, every pixel.
 #include <gtest/gtest.h>
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/raw_input.h"
@@ -26,6 +28,7 @@
 #include "game/round.h"
 #include "support/temp_dir.h"
 #include "ui/menu.h"
+#include "ui/menu_layers.h"
 #include "ui/shop_page.h"
 #include "ui/stats_page.h"
 #include "ui/tutorial.h"
@@ -33,6 +36,7 @@
 namespace {
 
 int dumpCount = 0;
+int fastPasses = 0;  // backdrop passes in the last fast frame pair
 
 class MenuFastDrawDisplayTest : public ::testing::Test {
 protected:
@@ -57,7 +61,7 @@ protected:
     // Puts the window at a size; false when the X server does not follow.
     static bool Size(int w, int h) {
         if (GetScreenWidth() != w || GetScreenHeight() != h) SetWindowSize(w, h);
-        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h); i++) {
+        for (int i = 0; i < 60 && (GetScreenWidth() != w || GetScreenHeight() != h || GetRenderWidth() != w || GetRenderHeight() != h); i++) {
             BeginDrawing();
             ClearBackground(BLACK);
             EndDrawing();
@@ -73,12 +77,15 @@ protected:
         }
     }
 
-    // The whole game frame at time t, drawn twice (both buffers), read back.
+    // The whole game frame at time t, drawn twice (both buffers), read back;
+    // fastPasses counts the backdrop passes the fast frames drew.
     static Image Frame(float t, bool direct) {
+        int before = MenuBackdropPasses();
         directDrawing = direct;
         ClockBeginFrame(1.0f / 60.0f, t);
         for (int f = 0; f < 2; f++) GameFrameDraw(t);
         directDrawing = false;
+        if (!direct) fastPasses = MenuBackdropPasses() - before;
         return LoadImageFromScreen();
     }
 
@@ -148,7 +155,10 @@ protected:
         Idle();
         gs = GS_MENU;
         const float TIMES[] = {0.5f, 3.7f, 11.2f, 40.25f};
-        for (float t : TIMES) ExpectSameFrame("home at " + std::to_string(t), t);
+        for (float t : TIMES) {
+            ExpectSameFrame("home at " + std::to_string(t), t);
+            EXPECT_EQ(fastPasses, 2) << "the home menu is drawn through the backdrop pass";
+        }
         MainMenuRects r;
         GetMainMenuRects(&r);
         const int TARGETS[] = {MT_PLAY, MT_SHOP, MT_CHALLENGES, MT_SETTINGS};
@@ -180,6 +190,7 @@ protected:
         for (const auto& p : PAGES) {
             OpenPage(p.page);
             ExpectSameFrame(p.name, 1.75f);
+            EXPECT_EQ(fastPasses, 2) << p.name << " is drawn through the backdrop pass";
         }
         for (int tab = 0; tab < SHOP_TAB_COUNT; tab++) {
             OpenPage(PAGE_SHOP);
@@ -212,6 +223,66 @@ protected:
 
     TempDir dir;
 };
+
+// The window's top `rows` rows of pixels (bottom up) after what is drawn so far this frame.
+std::vector<unsigned char> ReadWindowTop(int rows) {
+    rlDrawRenderBatchActive();
+    std::vector<unsigned char> px((size_t)GetScreenWidth() * rows * 4);
+    ReadBackBufferRect(0, GetScreenHeight() - rows, GetScreenWidth(), rows, px.data());
+    return px;
+}
+
+// The backdrop pass blends in the shader with the renderer's own 8-bit
+// arithmetic: a colour of every alpha over grid squares of every channel
+// value, once blended by the renderer and once computed by the pass, must
+// leave the same pixels. The first 256 squares (the top seven rows of squares)
+// hold every value of red, and more of green and blue.
+TEST_F(MenuFastDrawDisplayTest, BackdropBlendsAsTheRendererDoes) {
+    ASSERT_TRUE(Size(1280, 720));
+    if (!MenuBackdropAvailable()) GTEST_SKIP() << "the renderer has no backdrop shader";
+    int w = GetScreenWidth(), h = GetScreenHeight(), cols = w / 32 + 1, rows = h / 32 + 1;
+    ASSERT_TRUE(MenuGridBegin(cols, rows));
+    for (int i = 0; i < cols * rows; i++)
+        MenuGridSet(i % cols, i / cols,
+                    {(unsigned char)(i % 256), (unsigned char)((i * 7 + 3) % 256), (unsigned char)((i * 13 + 5) % 256),
+                     255});
+    const int TOP = 7 * 32;
+    // A vignette that darkens nothing, kept under a key of the test's own (the
+    // menu keeps its real one again when it next draws).
+    const unsigned NO_VIGNETTE = 0xCA1Bu;
+    ASSERT_TRUE(MenuBackdropKeep(MENU_BACKDROP_VIGNETTE, NO_VIGNETTE, std::vector<unsigned char>((size_t)w * h * 4, 0), w));
+    int mismatched = 0, firstA = -1;
+    for (int a = 0; a < 256; a++) {
+        for (int k = 0; k < 2; k++) {
+            Color src = {(unsigned char)((a * 37 + 11 + 128 * k) % 256), (unsigned char)((a * 101 + 7 + 64 * k) % 256),
+                         (unsigned char)((a * 53 + 200 * k) % 256), (unsigned char)a};
+            BeginDrawing();
+            MenuGridDraw(32);
+            for (int col = 0; col < cols; col++) DrawRectangle(col * 32 + 31, 0, 1, h, {7, 5, 12, 255});
+            for (int row = 0; row < rows; row++) DrawRectangle(0, row * 32 + 31, w, 1, {7, 5, 12, 255});
+            DrawRectangle(0, 0, w, h, src);
+            std::vector<unsigned char> blended = ReadWindowTop(TOP);
+            MenuBackdropInput in;
+            in.grid = MenuGridUpload();
+            in.cols = cols;
+            in.rows = rows;
+            in.vignetteKey = NO_VIGNETTE;
+            in.panel = {0, 0, (float)w, (float)h};
+            in.panelZone = in.panel;  // with corner squares of no size
+            in.panelColour = src;
+            ASSERT_TRUE(MenuBackdropBegin(in));
+            DrawRectangle(0, 0, w, h, {0, 0, 0, 0});
+            MenuBackdropEnd();
+            std::vector<unsigned char> computed = ReadWindowTop(TOP);
+            EndDrawing();
+            for (size_t i = 0; i < blended.size(); i++) {
+                if (i % 4 == 3 || blended[i] == computed[i]) continue;
+                if (mismatched++ == 0) firstA = a;
+            }
+        }
+    }
+    EXPECT_EQ(mismatched, 0) << "first at alpha " << firstA;
+}
 
 TEST_F(MenuFastDrawDisplayTest, EveryScreenAt1280x720) {
     ASSERT_TRUE(Size(1280, 720));
