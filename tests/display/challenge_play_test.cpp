@@ -21,7 +21,7 @@
 #include "game/run.h"
 #include "progress/stats.h"
 #include "secrets/locks.h"
-#include "support/temp_dir.h"
+#include "support/challenge_window_fixture.h"
 #include "support/walk.h"
 #include "ui/challenge_select.h"
 #include "ui/hud.h"
@@ -30,23 +30,8 @@
 
 namespace {
 
-class ChallengePlayTest : public ::testing::Test {
+class ChallengePlayTest : public ChallengeWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.EnterGameTree());
-        GameResetForTests();
-        ResetStats();
-        CalendarFixToday(20240229);
-        ChallengeLoadData();  // as at start-up
-        eneon = false;        // the route is planned once; wandering enemies would cross it
-    }
-    void TearDown() override {
-        GameResetForTests();
-        ResetStats();
-        CalendarReset();
-    }
-
     static Vector2 Centre(Rectangle r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
     static void ClickOn(Rectangle r) {
         Vector2 c = Centre(r);
@@ -69,7 +54,6 @@ protected:
         ASSERT_EQ(gs, GS_PLAY);
     }
 
-    TempDir dir;
 };
 
 TEST_F(ChallengePlayTest, TheDailySeedAndATypedSeedStartFromThePage) {

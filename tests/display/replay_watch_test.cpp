@@ -29,7 +29,7 @@
 #include "progress/achievements.h"
 #include "progress/shop.h"
 #include "progress/stats.h"
-#include "support/temp_dir.h"
+#include "support/challenge_window_fixture.h"
 #include "support/walk.h"
 #include "ui/challenge_menu.h"
 #include "ui/challenge_select.h"
@@ -43,23 +43,8 @@ namespace {
 using Tiles = std::vector<std::pair<int, int>>;
 using Files = std::map<std::string, std::string>;
 
-class ReplayWatchTest : public ::testing::Test {
+class ReplayWatchTest : public ChallengeWindowTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(IsWindowReady()) << "no X display: run under xvfb-run";
-        ASSERT_TRUE(dir.EnterGameTree());
-        GameResetForTests();
-        ResetStats();
-        CalendarFixToday(20240229);
-        ChallengeLoadData();  // as at start-up
-        eneon = false;        // the routes are planned once; wandering enemies would cross them
-    }
-    void TearDown() override {
-        GameResetForTests();
-        ResetStats();
-        CalendarReset();
-    }
-
     // Every file under the save folder (replays included) with its bytes.
     static Files SaveFiles() {
         Files out;
@@ -251,7 +236,6 @@ protected:
         Frame();
     }
 
-    TempDir dir;
 };
 
 TEST_F(ReplayWatchTest, WatchOnTheDeathOverlayReplaysTheRunJustPlayed) {
