@@ -333,7 +333,7 @@ void FormatRunTime(int ms, char* buf, size_t size) {
 // ---- The records file ---------------------------------------------------------------
 
 // Writes the whole file: the header, one line per challenge, one per seed.
-static bool WriteChallengeFile(FILE* f, void*) {
+bool WriteChallengeText(FILE* f, void*) {
     fputs("UCHAL 2\n", f);
     for (int i = 0; i < CHALLENGE_COUNT; i++) {
         const ChallengeStat& c = challengeStats[i];
@@ -355,7 +355,7 @@ static bool WriteChallengeFile(FILE* f, void*) {
 // Writes the records file, but never before the records were loaded.
 bool SaveChallengeData() {
     if (!recordsLoaded) return false;
-    return SaveFileAtomicWithBackup(CHALLENGE_PATH, WriteChallengeFile, nullptr);
+    return SaveFileAtomicWithBackup(CHALLENGE_PATH, WriteChallengeText, nullptr);
 }
 
 // Skips white space; the next byte, or -1 at the end.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <stddef.h>
+#include <stdio.h>
 
 constexpr int CHALLENGE_COUNT = 16;    // fixed challenges
 constexpr int CHALLENGE_LEVELS = 3;    // levels (rounds) of one challenge
@@ -80,6 +81,8 @@ void ChallengeLoadData();
 void ChallengeLoadFromBuffer(const char* data, size_t len);
 // Writes the records file; nothing before the records were loaded. False when not written.
 bool SaveChallengeData();
+// Writes the whole records file's text into f.
+bool WriteChallengeText(FILE* f, void* user);
 SeedScore* FindSeedScore(unsigned seed);
 // The seed's record, appended zeroed when missing; null when the array cannot grow.
 SeedScore* GetSeedScore(unsigned seed);

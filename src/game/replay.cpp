@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
 #include "challenges/challenges.h"
 #include "core/clock.h"
@@ -68,6 +70,58 @@ struct KeptValues {
     double clock;
 };
 static KeptValues kept;
+
+// The statistics, the shop and the records as their files' text, held while a
+// replay is watched with saving off: nothing can be read back from the files
+// then, and what the replay's play counts must not stay.
+struct KeptProgress {
+    bool held = false;
+    std::string stats, shop, records;
+};
+static KeptProgress keptProgress;
+
+// What a file writer writes, as text (through a file in the system's
+// temporary folder); false when it could not be written or read back.
+static bool WriterText(SaveWriter write, std::string* out) {
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::temp_directory_path(ec);
+    if (ec) return false;
+    char name[64];
+    snprintf(name, sizeof name, "umbrafell_watch_%u_%p.txt", (unsigned)PlatformProcessId(), (void*)out);
+    std::string path = (dir / name).string();
+    FILE* f = fopen(path.c_str(), "w+b");
+    if (!f) return false;
+    bool ok = write(f, nullptr) && fflush(f) == 0 && fseek(f, 0, SEEK_END) == 0;
+    long n = ok ? ftell(f) : -1;
+    ok = ok && n >= 0 && fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        out->resize((size_t)n);
+        ok = fread(out->data(), 1, (size_t)n, f) == (size_t)n;
+    }
+    fclose(f);
+    remove(path.c_str());
+    return ok;
+}
+
+// Keeps the statistics, the shop and the records in memory (saving off).
+static void KeepProgress() {
+    keptProgress.held = WriterText(WriteStatsText, &keptProgress.stats) &&
+                        WriterText(WriteShopText, &keptProgress.shop) &&
+                        WriterText(WriteChallengeText, &keptProgress.records);
+    if (!keptProgress.held) TraceLog(LOG_WARNING, "REPLAY: could not keep the statistics while watching");
+}
+
+// Puts the kept statistics, shop and records back.
+static void PutProgressBack() {
+    if (!keptProgress.held) return;
+    ResetStats();
+    LoadStatsFromBuffer(keptProgress.stats.data(), keptProgress.stats.size());
+    ResetShop();
+    LoadShopFromBuffer(keptProgress.shop.data(), keptProgress.shop.size());
+    ResetChallengeRecords();
+    ChallengeLoadFromBuffer(keptProgress.records.data(), keptProgress.records.size());
+    keptProgress = KeptProgress{};
+}
 
 static int* const DEATH_COUNTERS[5] = {&global_deaths_enemy, &global_deaths_trap, &global_deaths_lava,
                                        &global_deaths_boss, &global_deaths_trapdoor};
@@ -481,6 +535,7 @@ bool ReplayWatchBegin(const char* path, char* why, size_t cap) {
         SaveChallengeData();
     }
     savesWereOn = SaveFilesEnabled();
+    if (!savesWereOn) KeepProgress();
     SaveFilesSetEnabled(false);
     TakeHeader(&kept.header, RUN_MAIN);
     kept.header.playSeed = PlayRngSeedOf();
@@ -533,6 +588,7 @@ void ReplayWatchEnd() {
     SaveFilesSetEnabled(savesWereOn);
     ResetPlayModulesForReplay();
     ReloadSavedProgress();
+    PutProgressBack();
     // The player's own values, whether or not the files were read back: the
     // header's stored values (artifacts taken while watching included) and
     // the run choices the replay's start replaced.

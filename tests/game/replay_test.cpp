@@ -327,47 +327,56 @@ TEST_F(ReplayRunTest, TheFolderKeepsTheLastTwentyRuns) {
     EXPECT_TRUE(ReplayExists(oldest));
 }
 
+// With saving on the files are read back after watching; with saving off
+// (a save folder that cannot be written) memory is the only copy, so it is
+// kept while the replay plays.
 TEST_F(ReplayRunTest, WatchingChangesNoStatisticBalanceAchievementOrRecord) {
     std::string path = PlayARun(11);
     ASSERT_FALSE(path.empty());
     StepGame(ScriptFrame{});
     UpdateAndSaveStats();
     SaveShop();
-    std::vector<std::pair<std::string, std::string>> before;
-    for (const auto& e : fs::recursive_directory_iterator("Debug/saves"))
-        if (e.is_regular_file()) before.push_back({e.path().string(), ReadAll(e.path())});
-    int balance = coin_balance, games = global_games_played, rounds = global_rounds, best = hs_round;
-    int coinsLife = global_totcoi, deaths = global_deaths_enemy + global_deaths_trap + global_deaths_lava;
     ASSERT_EQ(gs == GS_DEAD ? GS_DEAD : GS_MENU, gs);
-    gs = GS_MENU;
+    for (bool saving : {true, false}) {
+        SCOPED_TRACE(saving ? "saving on" : "saving off");
+        SaveFilesSetEnabled(saving);
+        std::vector<std::pair<std::string, std::string>> before;
+        for (const auto& e : fs::recursive_directory_iterator("Debug/saves"))
+            if (e.is_regular_file()) before.push_back({e.path().string(), ReadAll(e.path())});
+        int balance = coin_balance, games = global_games_played, rounds = global_rounds, best = hs_round;
+        int coinsLife = global_totcoi, deaths = global_deaths_enemy + global_deaths_trap + global_deaths_lava;
+        ASSERT_GT(global_totcoi, 0) << "the run must pick up coins for the check to mean anything";
+        gs = GS_MENU;
 
-    ReplayRequestWatch(path.c_str());
-    StepGame(ScriptFrame{});
-    ASSERT_TRUE(replayWatching);
-    StepGame(ScriptFrame{}.Press(KEY_FOUR));
-    EXPECT_EQ(ReplayWatchSpeed(), 4);
-    StepGame(ScriptFrame{}.Press(KEY_SPACE));
-    EXPECT_TRUE(ReplayWatchPaused());
-    StepGame(ScriptFrame{}.Press(KEY_SPACE));
-    for (int i = 0; i < 2000 && !ReplayWatchFinished(); i++) StepGame(ScriptFrame{});
-    EXPECT_TRUE(ReplayWatchFinished());
-    StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
-    EXPECT_FALSE(replayWatching);
-    EXPECT_EQ(gs, GS_MENU);
+        ReplayRequestWatch(path.c_str());
+        StepGame(ScriptFrame{});
+        ASSERT_TRUE(replayWatching);
+        StepGame(ScriptFrame{}.Press(KEY_FOUR));
+        EXPECT_EQ(ReplayWatchSpeed(), 4);
+        StepGame(ScriptFrame{}.Press(KEY_SPACE));
+        EXPECT_TRUE(ReplayWatchPaused());
+        StepGame(ScriptFrame{}.Press(KEY_SPACE));
+        for (int i = 0; i < 2000 && !ReplayWatchFinished(); i++) StepGame(ScriptFrame{});
+        EXPECT_TRUE(ReplayWatchFinished());
+        StepGame(ScriptFrame{}.Press(KEY_ESCAPE));
+        EXPECT_FALSE(replayWatching);
+        EXPECT_EQ(gs, GS_MENU);
 
-    EXPECT_EQ(coin_balance, balance);
-    EXPECT_EQ(global_games_played, games);
-    EXPECT_EQ(global_rounds, rounds);
-    EXPECT_EQ(hs_round, best);
-    EXPECT_EQ(global_totcoi, coinsLife);
-    EXPECT_EQ(global_deaths_enemy + global_deaths_trap + global_deaths_lava, deaths);
-    std::vector<std::pair<std::string, std::string>> after;
-    for (const auto& e : fs::recursive_directory_iterator("Debug/saves"))
-        if (e.is_regular_file()) after.push_back({e.path().string(), ReadAll(e.path())});
-    std::sort(before.begin(), before.end());
-    std::sort(after.begin(), after.end());
-    EXPECT_EQ(before, after);
-    EXPECT_TRUE(SaveFilesEnabled());
+        EXPECT_EQ(coin_balance, balance);
+        EXPECT_EQ(global_games_played, games);
+        EXPECT_EQ(global_rounds, rounds);
+        EXPECT_EQ(hs_round, best);
+        EXPECT_EQ(global_totcoi, coinsLife);
+        EXPECT_EQ(global_deaths_enemy + global_deaths_trap + global_deaths_lava, deaths);
+        std::vector<std::pair<std::string, std::string>> after;
+        for (const auto& e : fs::recursive_directory_iterator("Debug/saves"))
+            if (e.is_regular_file()) after.push_back({e.path().string(), ReadAll(e.path())});
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(before, after);
+        EXPECT_EQ(SaveFilesEnabled(), saving);
+    }
+    SaveFilesSetEnabled(true);
 }
 
 // Watching puts the replay's stored values in place (upgrade levels, perks,
