@@ -32,22 +32,6 @@ namespace {
 
 class ChallengePlayTest : public ChallengeWindowTest {
 protected:
-    static Vector2 Centre(Rectangle r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
-    static void ClickOn(Rectangle r) {
-        Vector2 c = Centre(r);
-        Frame(ScriptFrame{}.Click(c.x, c.y));
-    }
-    static ChallengeMenuLayout Page() { return GetChallengeMenuLayout(PagePanelRect(ScreenW(), ScreenH())); }
-
-    // Opens the challenge page from its card on the home page.
-    static void OpenChallengePage() {
-        Frame();
-        MainMenuRects r;
-        GetMainMenuRects(&r);
-        ClickOn(r.r[MT_CHALLENGES]);
-        ASSERT_EQ(menuSub, PAGE_CHALLENGES);
-        Frame();
-    }
     // Frames until the gate has opened and the run plays.
     static void WaitForRun() {
         for (int i = 0; i < 120 && gs != GS_PLAY; i++) Frame();

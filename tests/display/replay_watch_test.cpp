@@ -221,21 +221,6 @@ protected:
                 global_deaths_enemy + global_deaths_trap + global_deaths_lava, claims, completions, attempts,
                 seedProgressCount};
     }
-
-    static ChallengeMenuLayout Page() { return GetChallengeMenuLayout(PagePanelRect(ScreenW(), ScreenH())); }
-    static void ClickOn(Rectangle r) {
-        Frame(ScriptFrame{}.Click(r.x + r.width / 2, r.y + r.height / 2));
-    }
-    // Opens the challenge page from its card on the home page.
-    static void OpenChallengePage() {
-        Frame();
-        MainMenuRects r;
-        GetMainMenuRects(&r);
-        ClickOn(r.r[MT_CHALLENGES]);
-        ASSERT_EQ(menuSub, PAGE_CHALLENGES);
-        Frame();
-    }
-
 };
 
 TEST_F(ReplayWatchTest, WatchOnTheDeathOverlayReplaysTheRunJustPlayed) {
