@@ -121,10 +121,10 @@ LINKED="$(cd "$SHL" && dpkg-shlibdeps -O -e"$D/usr/games/umbrafell" 2>/dev/null 
 [[ -n "$LINKED" ]] || die "dpkg-shlibdeps found no dependencies"
 OPENED=()
 while read -r soname; do
-    file="$(ldconfig -p | awk -v s="$soname" '$1 == s && /x86-64/ {print $NF; exit}')"
+    file="$(ldconfig -p | awk -v s="$soname" '!found && $1 == s && /x86-64/ {print $NF; found = 1}')"
     [[ -n "$file" ]] || die "$soname (opened by the game) is not installed here"
-    pkg="$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | head -n 1 | cut -d: -f1)"
-    [[ -n "$pkg" ]] || pkg="$(dpkg -S "$file" 2>/dev/null | head -n 1 | cut -d: -f1)"
+    pkg="$(dpkg -S "$(readlink -f "$file")" 2>/dev/null | sed -n 1p | cut -d: -f1 || true)"
+    [[ -n "$pkg" ]] || pkg="$(dpkg -S "$file" 2>/dev/null | sed -n 1p | cut -d: -f1 || true)"
     [[ -n "$pkg" ]] || die "no package holds $file"
     OPENED+=("$pkg")
 done < <(strings "$D/usr/games/umbrafell" | grep -E '^lib(X11|Xrandr|Xinerama|Xcursor|Xi|GL|GLX)\.so\.[0-9]+$' | sort -u)

@@ -201,7 +201,7 @@ read_mirror_uri() {
                 }
             ' "$f"
         fi
-    done | grep -v -i -e 'security' -e '^cdrom:' | head -n 1
+    done | grep -v -i -e 'security' -e '^cdrom:' | sed -n 1p
 }
 
 MIRROR="${UMBRAFELL_APT_MIRROR:-}"
@@ -264,7 +264,7 @@ bootstrap_keyring() {
         fi
     done
     local deb
-    deb="$(find "$kdir/deb" -name 'debian-archive-keyring_*.deb' | head -n 1)"
+    deb="$(find "$kdir/deb" -name 'debian-archive-keyring_*.deb' | sed -n 1p)"
     [[ -n "$deb" ]] || return 1
     dpkg-deb -x "$deb" "$kdir/root" || return 1
     local k
@@ -332,7 +332,7 @@ rm -rf "$SRC" && mkdir -p "$SRC"
 # Prints the unpacked source directory of package $1 (the one holding CMakeLists.txt).
 source_dir() {
     local d
-    d="$(find "$SRC" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | head -n 1)"
+    d="$(find "$SRC" -mindepth 1 -maxdepth 1 -type d -name "$1-*" | sed -n 1p)"
     [[ -n "$d" && -f "$d/CMakeLists.txt" ]] || return 1
     echo "$d"
 }

@@ -88,7 +88,7 @@ import -window root "$SHOTS/home.png"
 # Open the gate from the keyboard (Tab puts the focus on the gate, Enter
 # opens it; no window manager runs, so the window is given the focus first),
 # then walk about.
-WIN="$(xdotool search --name '^Umbrafell$' | head -n 1 || true)"
+WIN="$(xdotool search --name '^Umbrafell$' | sed -n 1p || true)"
 [[ -n "$WIN" ]] || fail "no window named Umbrafell"
 xdotool windowfocus --sync "$WIN" || true
 sleep 0.5

@@ -61,7 +61,7 @@ if [[ -z "$PKGDIR" ]]; then
     PKGDIR="$WORK/out"
     bash scripts/package_linux.sh "$PKGDIR"
 fi
-DEB="$(ls "$PKGDIR"/umbrafell_*_amd64.deb | head -n 1)"
+DEB="$(ls "$PKGDIR"/umbrafell_*_amd64.deb | sed -n 1p)"
 TAR="$PKGDIR/umbrafell-linux-x86_64.tar.gz"
 [[ -f "$DEB" && -f "$TAR" ]] || die "no packages in $PKGDIR"
 
@@ -139,7 +139,7 @@ play() {
     fi
     if [[ -n "$walk" ]]; then
         local win
-        win="$(xdotool search --sync --onlyvisible --name '^Umbrafell$' | head -n 1)"
+        win="$(xdotool search --sync --onlyvisible --name '^Umbrafell$' | sed -n 1p)"
         xdotool windowfocus --sync "$win" 2>/dev/null || true
         sleep 0.5
         # Keys are held for several frames: the software renderer draws slowly.
