@@ -31,18 +31,15 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 readonly RECIPE=1
 JOBS="${JOBS:-2}"
 
-if [[ -z "${HOME:-}" ]]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-fi
-DEPS_ROOT="${UMBRAFELL_DEPS:-$HOME/.cache/umbrafell-deps}"
+die() { echo "build_web: ERROR: $*" >&2; exit 1; }
+note() { echo "build_web: $*"; }
+# HOME, DEPS_ROOT, SRC, missing_packages and install_packages.
+source scripts/lib/debian.sh
+
 WEBPREFIX="$DEPS_ROOT/prefix-web"
 WEBSTAMP="$WEBPREFIX/umbrafell-deps.stamp"
 WEBBUILD="$DEPS_ROOT/work/build-web"
-SRC="$DEPS_ROOT/work/src"
 OUT="$ROOT/build-web"
-
-die() { echo "build_web: ERROR: $*" >&2; exit 1; }
-note() { echo "build_web: $*"; }
 
 DEPS_ONLY=0
 BROWSER=0
@@ -65,34 +62,10 @@ export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
 WEB_PKGS=(emscripten python3)
 ((BROWSER)) && WEB_PKGS+=(chromium)
 
-missing_packages() {
-    local pkg status
-    for pkg in "$@"; do
-        status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null || true)"
-        [[ "$status" == ii* ]] || echo "$pkg"
-    done
-}
-
 mapfile -t MISSING < <(missing_packages "${WEB_PKGS[@]}")
 # npm comes with some node packages; Debian's own npm only when it is absent.
 if ((BROWSER)) && ! command -v npm >/dev/null; then MISSING+=(npm); fi
-if ((${#MISSING[@]})); then
-    note "installing missing packages: ${MISSING[*]}"
-    SUDO=()
-    if [[ "$(id -u)" -ne 0 ]]; then
-        command -v sudo >/dev/null || die "not root and no sudo: install these packages first: ${MISSING[*]}"
-        SUDO=(sudo)
-    fi
-    APT_LOCK=(-o DPkg::Lock::Timeout=600)
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "${APT_LOCK[@]}" update \
-        || die "apt-get update failed"
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y "${APT_LOCK[@]}" \
-        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-        install --no-install-recommends "${MISSING[@]}" \
-        || die "apt-get install failed for: ${MISSING[*]}"
-    mapfile -t STILL < <(missing_packages "${WEB_PKGS[@]}")
-    ((${#STILL[@]} == 0)) || die "packages still missing after install: ${STILL[*]}"
-fi
+install_packages "${MISSING[@]}"
 
 if ((BROWSER)); then
     # The pinned packages of tests/web (package-lock.json); puppeteer-core never

@@ -27,17 +27,14 @@ readonly RECIPE=1
 readonly TOOLCHAIN="$ROOT/cmake/mingw-w64-x86_64.cmake"
 JOBS="${JOBS:-2}"
 
-if [[ -z "${HOME:-}" ]]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-fi
-DEPS_ROOT="${UMBRAFELL_DEPS:-$HOME/.cache/umbrafell-deps}"
+die() { echo "build_windows: ERROR: $*" >&2; exit 1; }
+note() { echo "build_windows: $*"; }
+# HOME, DEPS_ROOT, SRC, missing_packages and install_packages.
+source scripts/lib/debian.sh
+
 WPREFIX="$DEPS_ROOT/prefix-windows"
 WSTAMP="$WPREFIX/umbrafell-deps.stamp"
 WBUILD="$DEPS_ROOT/work/build-windows"
-SRC="$DEPS_ROOT/work/src"
-
-die() { echo "build_windows: ERROR: $*" >&2; exit 1; }
-note() { echo "build_windows: $*"; }
 
 DEPS_ONLY=0
 case "${1:-}" in
@@ -54,32 +51,8 @@ esac
 WIN_PKGS=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
           wine wine64 zip unzip xdotool)
 
-missing_packages() {
-    local pkg status
-    for pkg in "$@"; do
-        status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null || true)"
-        [[ "$status" == ii* ]] || echo "$pkg"
-    done
-}
-
 mapfile -t MISSING < <(missing_packages "${WIN_PKGS[@]}")
-if ((${#MISSING[@]})); then
-    note "installing missing packages: ${MISSING[*]}"
-    SUDO=()
-    if [[ "$(id -u)" -ne 0 ]]; then
-        command -v sudo >/dev/null || die "not root and no sudo: install these packages first: ${MISSING[*]}"
-        SUDO=(sudo)
-    fi
-    APT_LOCK=(-o DPkg::Lock::Timeout=600)
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "${APT_LOCK[@]}" update \
-        || die "apt-get update failed"
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y "${APT_LOCK[@]}" \
-        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-        install --no-install-recommends "${MISSING[@]}" \
-        || die "apt-get install failed for: ${MISSING[*]}"
-    mapfile -t STILL < <(missing_packages "${WIN_PKGS[@]}")
-    ((${#STILL[@]} == 0)) || die "packages still missing after install: ${STILL[*]}"
-fi
+install_packages "${MISSING[@]}"
 
 # ---------------------------------------------------------------------------
 # 2. The Linux dependencies and the Debian source packages

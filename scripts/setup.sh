@@ -38,16 +38,14 @@ readonly RAYLIB_WANT=6.0
 readonly SRC_SUITES=(trixie testing unstable)
 readonly MACHINE_KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
 
-if [[ -z "${HOME:-}" ]]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-fi
-DEPS_ROOT="${UMBRAFELL_DEPS:-$HOME/.cache/umbrafell-deps}"
+die() { echo "setup: ERROR: $*" >&2; exit 1; }
+note() { echo "setup: $*"; }
+# HOME, DEPS_ROOT, SRC, missing_packages and install_packages.
+source "$(dirname "${BASH_SOURCE[0]}")/lib/debian.sh"
+
 PREFIX="$DEPS_ROOT/prefix"
 WORK="$DEPS_ROOT/work"
 STAMP="$PREFIX/umbrafell-deps.stamp"
-
-die() { echo "setup: ERROR: $*" >&2; exit 1; }
-note() { echo "setup: $*"; }
 
 case "${1:-}" in
     --print-prefix) echo "$PREFIX"; exit 0 ;;
@@ -58,10 +56,6 @@ esac
 
 export DEBIAN_FRONTEND=noninteractive
 
-SUDO=()
-if [[ "$(id -u)" -ne 0 ]]; then
-    SUDO=(sudo)
-fi
 
 # ---------------------------------------------------------------------------
 # 1. Debian packages of this machine's own suite
@@ -78,31 +72,8 @@ SYSTEM_PKGS=(
     fakeroot lintian desktop-file-utils xdotool
 )
 
-# Prints the packages of the list that are not installed.
-missing_packages() {
-    local pkg status
-    for pkg in "$@"; do
-        status="$(dpkg-query -W -f='${db:Status-Abbrev}' "$pkg" 2>/dev/null || true)"
-        [[ "$status" == ii* ]] || echo "$pkg"
-    done
-}
-
 mapfile -t MISSING < <(missing_packages "${SYSTEM_PKGS[@]}")
-if ((${#MISSING[@]})); then
-    note "installing missing packages: ${MISSING[*]}"
-    if ((${#SUDO[@]})) && ! command -v sudo >/dev/null; then
-        die "not root and no sudo: install these packages first: ${MISSING[*]}"
-    fi
-    APT_LOCK=(-o DPkg::Lock::Timeout=600)
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q "${APT_LOCK[@]}" update \
-        || die "apt-get update failed"
-    "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y "${APT_LOCK[@]}" \
-        -o Dpkg::Options::=--force-confdef -o Dpkg::Options::=--force-confold \
-        install --no-install-recommends "${MISSING[@]}" \
-        || die "apt-get install failed for: ${MISSING[*]}"
-    mapfile -t STILL < <(missing_packages "${SYSTEM_PKGS[@]}")
-    ((${#STILL[@]} == 0)) || die "packages still missing after install: ${STILL[*]}"
-fi
+install_packages "${MISSING[@]}"
 
 # ---------------------------------------------------------------------------
 # 2. GLFW 3.4 + raylib 6.0

@@ -29,13 +29,8 @@ done
 die() { echo "smoke_windows: ERROR: $*" >&2; exit 1; }
 note() { echo "smoke_windows: $*"; }
 
-if [[ -z "${HOME:-}" ]]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-fi
-DEPS_ROOT="${UMBRAFELL_DEPS:-$HOME/.cache/umbrafell-deps}"
-WINE=/usr/lib/wine/wine64
-[[ -x "$WINE" ]] || WINE="$(command -v wine64 || command -v wine || true)"
-export WINEPREFIX="$DEPS_ROOT/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+source scripts/lib/debian.sh
+wine_environment
 
 if ((INNER == 0)); then
     [[ -f "$ZIP" ]] || die "$ZIP not found: run scripts/package_windows.sh first"

@@ -37,18 +37,9 @@ note() { echo "test_windows: $*"; }
 BIN="$ROOT/build-windows/bin"
 [[ -f "$BIN/umbrafell_tests.exe" && -f "$BIN/umbrafell.exe" ]] || die "run scripts/build_windows.sh first"
 
-if [[ -z "${HOME:-}" ]]; then
-    HOME="$(getent passwd "$(id -u)" | cut -d: -f6)"
-fi
-DEPS_ROOT="${UMBRAFELL_DEPS:-$HOME/.cache/umbrafell-deps}"
-WINE=/usr/lib/wine/wine64
-[[ -x "$WINE" ]] || WINE="$(command -v wine64 || command -v wine || true)"
+source scripts/lib/debian.sh
+wine_environment
 [[ -n "$WINE" ]] || die "Wine is not installed (scripts/build_windows.sh installs it)"
-export WINEPREFIX="$DEPS_ROOT/wine-prefix"
-export WINEARCH=win64
-export WINEDEBUG=-all
-# No Mono or Gecko download prompts: the game needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 
 XVFB=(xvfb-run -a -s "-screen 0 1280x720x24")
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
