@@ -1,5 +1,6 @@
 // Saves screenshots of the tutorial book (both covers, the opening, every
-// spread, the contents list, an artifact tooltip, a small window) and of the
+// spread, the contents list, an artifact tooltip, a small window, the one-page
+// book of tall windows) and of the
 // debug strip and room-chance panel in play, to look over them by eye.
 // Usage: tutorial_shot [output folder]   (default /tmp/tutorial_shots; run under
 // a display). Runs from the build tree so the design library's files are found.
@@ -155,6 +156,30 @@ int main(int argc, char** argv) {
     Resize(1600, 900);
     Book(true, 3, false, false);
     wanted++, saved += Save(dir, "spread_03_1600x900", DrawMenuFrame);
+
+    // Tall windows (a phone held upright): the book shows one page at a time.
+    const int tall[][2] = {{800, 1280}, {390, 844}};
+    for (const auto& sz : tall) {
+        Resize(sz[0], sz[1]);
+        Book(false, 0, false, false);
+        snprintf(name, sizeof name, "one_page_cover_%dx%d", sz[0], sz[1]);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+        Book(true, 0, false, false);
+        tutBookK = 0.3f;
+        snprintf(name, sizeof name, "one_page_opening_%dx%d", sz[0], sz[1]);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+        Book(true, 1, false, false);
+        tutBookSide = 1;
+        snprintf(name, sizeof name, "one_page_04_%dx%d", sz[0], sz[1]);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+        Book(true, 4, false, true);
+        snprintf(name, sizeof name, "one_page_contents_%dx%d", sz[0], sz[1]);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+        Book(true, TUT_HELP_PAGE / 2, false, false);
+        tutBookSide = 1;
+        snprintf(name, sizeof name, "one_page_help_%dx%d", sz[0], sz[1]);
+        wanted++, saved += Save(dir, name, DrawMenuFrame);
+    }
 
     // The debug strip over a round in play, and the panel open over it.
     Resize(1280, 720);

@@ -43,6 +43,7 @@ static_assert(TUT_PAGE_COUNT == 2 * TUT_SPREAD_COUNT, "two pages per spread");
 bool tutBookWant = false;
 float tutBookK = 0.0f;
 int tutBookPage = 0;
+int tutBookSide = 0;
 bool tutBookRear = false;
 bool tutContentsOpen = false;
 float tutContentsK = 0.0f;
@@ -61,6 +62,7 @@ void TutorialBookReset() {
     tutBookWant = false;
     tutBookK = 0.0f;
     tutBookPage = 0;
+    tutBookSide = 0;
     tutBookRear = false;
     tutContentsOpen = false;
     tutContentsK = 0.0f;
@@ -73,6 +75,7 @@ void TutorialBookReset() {
 // Opens the closed book at the spread next to the cover it shows.
 void TutorialBookOpen() {
     tutBookPage = tutBookRear ? TUT_SPREAD_COUNT - 1 : 0;
+    tutBookSide = tutBookRear ? 1 : 0;
     tutBookWant = true;
 }
 
@@ -84,32 +87,47 @@ static void CloseBook(bool rear) {
     tutContentsDrag = false;
 }
 
-// One spread forward; past the last spread the book closes to its back cover.
-void TutorialBookForward() {
+// One spread (or page) forward; past the last one the book closes to its back cover.
+void TutorialBookForward(bool onePage) {
+    if (onePage && tutBookSide == 0) {
+        tutBookSide = 1;
+        return;
+    }
     if (tutBookPage >= TUT_SPREAD_COUNT - 1) {
         tutBookPage = TUT_SPREAD_COUNT - 1;
+        tutBookSide = 1;
         CloseBook(true);
         return;
     }
     tutBookPage++;
+    tutBookSide = 0;
 }
 
-// One spread back; before the first spread the book closes to its front cover.
-void TutorialBookBack() {
+// One spread (or page) back; before the first one the book closes to its front cover.
+void TutorialBookBack(bool onePage) {
+    if (onePage && tutBookSide == 1) {
+        tutBookSide = 0;
+        return;
+    }
     if (tutBookPage <= 0) {
         tutBookPage = 0;
+        tutBookSide = 0;
         CloseBook(false);
         return;
     }
     tutBookPage--;
+    tutBookSide = onePage ? 1 : 0;
 }
 
-// Shows the spread that holds a page.
+// Shows the spread that holds a page, and the page itself in a one-page book.
 void TutorialJumpToPage(int page) {
     if (page < 0) page = 0;
     if (page > TUT_PAGE_COUNT - 1) page = TUT_PAGE_COUNT - 1;
     tutBookPage = page / 2;
+    tutBookSide = page % 2;
 }
+
+int TutorialSinglePage() { return tutBookPage * 2 + (tutBookSide ? 1 : 0); }
 
 bool TutorialBookFullyOpen() { return tutBookWant && tutBookK >= 1.0f; }
 
@@ -125,21 +143,29 @@ void TutorialBookAnimate(float dt) {
 
 // ---- Layout -----------------------------------------------------------------------------
 
-// The largest rectangle of the book's width-to-height ratio centred in `room`.
-static Rectangle FitBook(Rectangle room) {
+// The largest rectangle of a width-to-height ratio centred in `room`.
+static Rectangle FitRatio(Rectangle room, float ratio) {
     float w = room.width, h = room.height;
     if (w < 0.0f) w = 0.0f;
     if (h < 0.0f) h = 0.0f;
-    if (w > h * TUT_BOOK_RATIO)
-        w = h * TUT_BOOK_RATIO;
+    if (w > h * ratio)
+        w = h * ratio;
     else
-        h = w / TUT_BOOK_RATIO;
+        h = w / ratio;
     return {room.x + (room.width - w) * 0.5f, room.y + (room.height - h) * 0.5f, w, h};
 }
 
+// The largest open book centred in `room`.
+static Rectangle FitBook(Rectangle room) { return FitRatio(room, TUT_BOOK_RATIO); }
+
+// A one-page book is chosen where its page comes out at least this many times
+// as wide as a page of the two-page spread would (a tall window, a phone).
+constexpr float TUT_SINGLE_PAGE_GAIN = 1.75f;
+
 // The area below the title and above the back button; the contents list slides
 // in at its left and the book shrinks to the right of it. The book keeps a
-// margin on both sides for the contents tab.
+// margin on both sides for the contents tab. In a narrow room the book shows
+// one page at a time, as large as the room allows, and the list slides in over it.
 TutorialBookLayout GetTutorialBookLayout(int width, int height, float slide) {
     TutorialBookLayout l{};
     Rectangle panel = PagePanelRect(width, height);
@@ -153,25 +179,45 @@ TutorialBookLayout GetTutorialBookLayout(int width, int height, float slide) {
     if (listW > 230.0f) listW = 230.0f;
     if (listW < 150.0f) listW = 150.0f;
     const float gap = 10.0f, tabRoom = 34.0f;
-    float shift = slide * (listW + gap);
-    Rectangle room = {l.area.x + shift + tabRoom, l.area.y, l.area.width - shift - 2.0f * tabRoom, l.area.height};
-    l.book = FitBook(room);
-    float pw = l.book.width * 0.5f;
-    l.left = {l.book.x, l.book.y, pw, l.book.height};
-    l.right = {l.book.x + pw, l.book.y, pw, l.book.height};
-    l.cover = {l.book.x + pw * 0.5f, l.book.y, pw, l.book.height};
+    Rectangle whole = {l.area.x + tabRoom, l.area.y, l.area.width - 2.0f * tabRoom, l.area.height};
+    Rectangle onePage = FitRatio(whole, TUT_BOOK_RATIO * 0.5f);
+    l.single = onePage.width >= TUT_SINGLE_PAGE_GAIN * FitBook(whole).width * 0.5f;
+    l.contents = {l.area.x - (1.0f - slide) * (listW + gap), l.area.y, listW, l.area.height};
+    if (l.single) {
+        // Room under the page for the closed book's arrow.
+        float arrowRoom = 12.0f + 28.0f * TutorialPageScale(onePage);
+        if (onePage.y + onePage.height + arrowRoom > whole.y + whole.height)
+            onePage = FitRatio({whole.x, whole.y, whole.width, whole.height - arrowRoom}, TUT_BOOK_RATIO * 0.5f);
+        l.book = onePage;
+        l.left = l.right = l.cover = onePage;
+    } else {
+        float shift = slide * (listW + gap);
+        Rectangle room = {whole.x + shift, whole.y, whole.width - shift, whole.height};
+        l.book = FitBook(room);
+        float pw = l.book.width * 0.5f;
+        l.left = {l.book.x, l.book.y, pw, l.book.height};
+        l.right = {l.book.x + pw, l.book.y, pw, l.book.height};
+        l.cover = {l.book.x + pw * 0.5f, l.book.y, pw, l.book.height};
+    }
 
     float s = TutorialPageScale(l.left);
     float aw = 40.0f * s, ah = 28.0f * s, inset = 14.0f * s;
     float ay = l.book.y + l.book.height - inset - ah;
     l.arrowLeft = {l.left.x + inset, ay, aw, ah};
-    l.arrowRight = {l.right.x + pw - inset - aw, ay, aw, ah};
-    // The closed book's arrow stands just outside the cover, on the side the pages lie.
-    l.coverArrow = tutBookRear ? Rectangle{l.cover.x - 12.0f - aw, ay, aw, ah}
-                               : Rectangle{l.cover.x + pw + 12.0f, ay, aw, ah};
+    l.arrowRight = {l.right.x + l.right.width - inset - aw, ay, aw, ah};
+    if (l.single) {
+        // The closed book fills the room's width: its arrow stands under the cover, on the side the pages lie.
+        float below = l.cover.y + l.cover.height + 12.0f;
+        l.coverArrow = tutBookRear ? Rectangle{l.cover.x, below, aw, ah}
+                                   : Rectangle{l.cover.x + l.cover.width - aw, below, aw, ah};
+    } else {
+        // The closed book's arrow stands just outside the cover, on the side the pages lie.
+        l.coverArrow = tutBookRear ? Rectangle{l.cover.x - 12.0f - aw, ay, aw, ah}
+                                   : Rectangle{l.cover.x + l.cover.width + 12.0f, ay, aw, ah};
+    }
     l.tab = {l.book.x - 30.0f, l.book.y + 18.0f, 30.0f, 34.0f};
-
-    l.contents = {l.area.x - (1.0f - slide) * (listW + gap), l.area.y, listW, l.area.height};
+    // Over a one-page book the list covers the tab's place: the tab rides on the list's edge.
+    if (l.single && l.contents.x + listW > l.tab.x) l.tab.x = l.contents.x + listW;
     float rowsTop = l.contents.y + 40.0f, rowsBottom = l.contents.y + l.contents.height - 10.0f;
     l.rows = {l.contents.x + 8.0f, rowsTop, listW - 30.0f, rowsBottom > rowsTop ? rowsBottom - rowsTop : 0.0f};
     l.scrollBar = {l.contents.x + listW - 16.0f, rowsTop, 6.0f, l.rows.height};
@@ -265,6 +311,8 @@ bool TutorialHandleContentsInput(const TutorialBookLayout& l) {
         snprintf(name, sizeof name, "contents:%d", i);
         PageControlNoteHit(name);
         TutorialJumpToPage(i);
+        // Over a one-page book the list hides the page: it gets out of the way of the page chosen.
+        if (l.single) tutContentsOpen = false;
         return true;
     }
     return false;
@@ -280,8 +328,14 @@ bool TutorialHandleTabClick(const TutorialBookLayout& l) {
     return true;
 }
 
+// True when the contents list, sliding in or out over a one-page book, covers part of the rectangle r.
+static bool UnderList(const TutorialBookLayout& l, Rectangle r) {
+    return l.single && tutContentsK > 0.0f && CheckCollisionRecs(r, l.contents);
+}
+
 // Closed: a click on the book or its arrow, or the key towards the pages, opens
-// it. Open: the arrows and keys turn one spread, past either end to a cover.
+// it. Open: the arrows and keys turn one spread (one page in a one-page book),
+// past either end to a cover; an arrow under the contents list takes no click.
 void TutorialHandlePaging(const TutorialBookLayout& l) {
     bool back = ActionPressedKey(ACT_MENU_LEFT) || RawKeyPressed(KEY_PAGE_UP);
     bool fwd = ActionPressedKey(ACT_MENU_RIGHT) || RawKeyPressed(KEY_PAGE_DOWN);
@@ -293,25 +347,32 @@ void TutorialHandlePaging(const TutorialBookLayout& l) {
         if (hit || (tutBookRear ? back : fwd)) TutorialBookOpen();
         return;
     }
-    if (click && PointInRect(m, l.arrowLeft)) {
+    if (click && PointInRect(m, l.arrowLeft) && !UnderList(l, l.arrowLeft)) {
         PageControlNoteHit("page-left");
         back = true;
     }
-    if (click && PointInRect(m, l.arrowRight)) {
+    if (click && PointInRect(m, l.arrowRight) && !UnderList(l, l.arrowRight)) {
         PageControlNoteHit("page-right");
         fwd = true;
     }
     if (back)
-        TutorialBookBack();
+        TutorialBookBack(l.single);
     else if (fwd)
-        TutorialBookForward();
+        TutorialBookForward(l.single);
+}
+
+// True when the open book shows the help page, with the rectangle it lies in.
+static bool HelpPageShown(const TutorialBookLayout& l, Rectangle* page) {
+    if (l.single ? TutorialSinglePage() != TUT_HELP_PAGE : tutBookPage != TUT_HELP_PAGE / 2) return false;
+    *page = TUT_HELP_PAGE % 2 ? l.right : l.left;
+    return true;
 }
 
 // A click on a help chip of the open book turns to the first page it names.
 bool TutorialHandleHelpChipClick(const TutorialBookLayout& l) {
     if (!PageLeftClick(opening) || !TutorialBookFullyOpen()) return false;
-    if (tutBookPage != TUT_HELP_PAGE / 2) return false;
-    Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
+    Rectangle page;
+    if (!HelpPageShown(l, &page)) return false;
     int chip = TutorialHelpChipAt(page, RawMousePos());
     if (chip < 0) return false;
     char name[PAGE_CONTROL_NAME];
@@ -397,6 +458,19 @@ static void DrawBook(const TutorialBookLayout& l, float t) {
         DrawTutorialCoverArt(l.cover, tutBookRear, t);
         return;
     }
+    if (l.single) {
+        // One page: it lies under the cover, which swings open about the page's edge on the cover's side.
+        int page = TutorialSinglePage();
+        DrawBoard(l.book);
+        DrawFullPage(page, l.book, page % 2 == 0, t);
+        float c = tutBookK >= 1.0f ? 0.0f : cosf(PI * FlipEase(tutBookK));
+        if (c > 0.0f) {
+            float w = l.book.width * c;
+            Rectangle board = {tutBookRear ? l.book.x + l.book.width - w : l.book.x, l.book.y, w, l.book.height};
+            DrawSwingingBoard(board, !tutBookRear);
+        }
+        return;
+    }
     int leftPage = tutBookPage * 2, rightPage = leftPage + 1;
     if (tutBookK >= 1.0f) {
         DrawBoard(l.book);
@@ -466,12 +540,12 @@ static void RegisterTutorialControls(const TutorialBookLayout& l) {
         return;
     }
     if (!TutorialBookFullyOpen()) return;
-    PageControlAdd(l.arrowLeft, "page-left");
-    PageControlAdd(l.arrowRight, "page-right");
+    if (!UnderList(l, l.arrowLeft)) PageControlAdd(l.arrowLeft, "page-left");
+    if (!UnderList(l, l.arrowRight)) PageControlAdd(l.arrowRight, "page-right");
     PageControlAdd(l.tab, "contents-tab");
     char name[PAGE_CONTROL_NAME];
-    if (tutBookPage == TUT_HELP_PAGE / 2) {  // the help page's chips turn to the pages they name
-        Rectangle page = TUT_HELP_PAGE % 2 ? l.right : l.left;
+    Rectangle page;
+    if (HelpPageShown(l, &page)) {  // the help page's chips turn to the pages they name
         for (int i = 0; i < TUT_HELP_BLOCKS; i++) {
             snprintf(name, sizeof name, "help:%d", i);
             PageControlAdd(TutorialHelpChipRect(page, i), name);
@@ -497,7 +571,8 @@ void DrawTutorialScreen(float t) {
     TutorialHandleInput(l);
     l = GetTutorialBookLayout(ui.w, ui.h, EaseOutQuart(tutContentsK));
 
-    if (tutContentsK > 0.0f) DrawTutorialContents(l, t);
+    // The list lies beside a two-page book and over a one-page book and its arrows.
+    if (tutContentsK > 0.0f && !l.single) DrawTutorialContents(l, t);
     DrawBook(l, t);
     Vector2 m = RawMousePos();
     if (!tutBookWant && tutBookK <= 0.0f) {
@@ -506,15 +581,28 @@ void DrawTutorialScreen(float t) {
         DrawTutorialPageArrow(l.arrowLeft, false, true, PointInRect(m, l.arrowLeft), t);
         DrawTutorialPageArrow(l.arrowRight, true, true, PointInRect(m, l.arrowRight), t);
     }
+    if (tutContentsK > 0.0f && l.single) DrawTutorialContents(l, t);
     if (TutorialBookFullyOpen()) DrawContentsTab(l, t);
 
     char footer[64];
-    if (tutBookWant)
+    if (tutBookWant && l.single)
+        snprintf(footer, sizeof footer, "PAGE %d / %d", TutorialSinglePage() + 1, TUT_PAGE_COUNT);
+    else if (tutBookWant)
         snprintf(footer, sizeof footer, "PAGES %d-%d / %d", tutBookPage * 2 + 1, tutBookPage * 2 + 2, TUT_PAGE_COUNT);
     else
         snprintf(footer, sizeof footer, "%s", tutBookRear ? "BACK COVER  -  LEFT / PGUP TO REOPEN"
                                                           : "FRONT COVER  -  RIGHT / PGDN TO OPEN");
-    int fw = MeasureText(footer, 16);
+    // Centred, unless that reaches the back button: then beside it, smaller where the window is narrow.
+    int size = 16, fw = MeasureText(footer, size);
+    Rectangle back = PageBackButtonRect(ui.w, ui.h);
+    int x = ui.w / 2 - fw / 2, clear = (int)(back.x + back.width) + 12;
+    if (x < clear && l.footerY + size > back.y) {
+        x = clear;
+        if (x + fw > ui.w - 24) {
+            size = 10;
+            fw = MeasureText(footer, size);
+        }
+    }
     Color gold = MenuPageColor(PAGE_TUTORIAL);
-    DrawText(footer, ui.w / 2 - fw / 2, (int)l.footerY, 16, ScaleAlpha(gold, 0.9f));
+    DrawText(footer, x, (int)l.footerY, size, ScaleAlpha(gold, 0.9f));
 }

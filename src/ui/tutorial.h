@@ -31,6 +31,7 @@ extern const TutorialContentsEntry entry[TUT_PAGE_COUNT];
 extern bool tutBookWant;      // the book is open (spreads shown); false: a cover shows
 extern float tutBookK;        // opening animation 0..1
 extern int tutBookPage;       // current spread 0..9
+extern int tutBookSide;       // the page of the spread a one-page book shows: 0 left, 1 right
 extern bool tutBookRear;      // the closed book shows its back cover
 extern bool tutContentsOpen;  // the contents list is shown
 extern float tutContentsK;    // contents slide 0..1 (linear; drawn eased)
@@ -44,12 +45,16 @@ extern float tutContentsDragOffset;  // mouse y minus the thumb's top when the d
 void TutorialBookReset();
 // Opens the closed book: at spread 0 from the front cover, at 9 from the back.
 void TutorialBookOpen();
-// One spread forward; from spread 9 the book closes to its back cover.
-void TutorialBookForward();
-// One spread back; from spread 0 the book closes to its front cover.
-void TutorialBookBack();
-// Shows the spread of a page (0..19) in the open book.
+// One spread forward (one page when onePage); from the last page the book
+// closes to its back cover.
+void TutorialBookForward(bool onePage = false);
+// One spread back (one page when onePage); from the first page the book closes
+// to its front cover.
+void TutorialBookBack(bool onePage = false);
+// Shows the spread of a page (0..19) in the open book, and that page when the book shows one.
 void TutorialJumpToPage(int page);
+// The page (0..19) a one-page book shows.
+int TutorialSinglePage();
 // True when the book is open and its opening animation has finished.
 bool TutorialBookFullyOpen();
 // True when the contents list has slid all the way in.
@@ -61,8 +66,9 @@ void TutorialBookAnimate(float dt);
 // Where the book's parts sit for one screen size and contents slide (screen pixels).
 struct TutorialBookLayout {
     Rectangle area;        // the room the book has inside the page frame
-    Rectangle book;        // the open book, both pages
-    Rectangle left, right; // the two pages of the open book
+    bool single;           // a narrow room: the book shows one page at a time
+    Rectangle book;        // the open book, both pages (one page when single)
+    Rectangle left, right; // the two pages of the open book (both the one page when single)
     Rectangle cover;       // the closed book (one cover, centred)
     Rectangle arrowLeft, arrowRight;  // page arrows of the open book
     Rectangle coverArrow;  // the closed book's one active arrow

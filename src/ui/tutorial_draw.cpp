@@ -830,7 +830,7 @@ void DrawTutorialCoverArt(Rectangle r, bool rear, float t) {
 
 // The contents panel: a leather strip with its header and, once fully in,
 // the twenty rows (numeral and short label), the rows of the open spread
-// marked, the row under the mouse lit, and a scroll bar when they do not fit.
+// (or the one page shown) marked, the row under the mouse lit, and a scroll bar when they do not fit.
 void DrawTutorialContents(const TutorialBookLayout& l, float t) {
     (void)t;
     PageScissor((int)l.area.x - 2, (int)l.area.y, (int)l.area.width + 4, (int)l.area.height);
@@ -847,7 +847,7 @@ void DrawTutorialContents(const TutorialBookLayout& l, float t) {
         for (int i = 0; i < TUT_PAGE_COUNT; i++) {
             Rectangle row = TutorialContentsRowRect(l, i);
             if (row.y + row.height < l.rows.y || row.y > l.rows.y + l.rows.height) continue;
-            bool current = i / 2 == tutBookPage;
+            bool current = l.single ? i == TutorialSinglePage() : i / 2 == tutBookPage;
             bool hot = mouseIn && PointInRect(m, row);
             if (current) DrawRectangleRec(row, {120, 52, 50, 200});
             if (hot) DrawRectangleRec(row, {255, 220, 160, 40});

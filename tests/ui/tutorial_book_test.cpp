@@ -290,19 +290,39 @@ TEST_F(TutorialBookTest, TheListScrollsWithTheWheelAndTheThumbWithinItsRange) {
 }
 
 TEST_F(TutorialBookTest, TheBookKeepsItsProportionsAndStaysInsideThePage) {
-    const int sizes[][2] = {{1280, 720}, {800, 450}, {640, 360}, {1600, 900}, {1280, 1000}};
+    // Wide windows show two pages; tall ones (a phone held upright) one page at a time.
+    const struct {
+        int w, h;
+        bool single;
+    } sizes[] = {{1280, 720, false}, {800, 450, false}, {640, 360, false}, {1600, 900, false},
+                 {1280, 1000, false}, {800, 1280, true}, {390, 844, true}, {1000, 1000, true}};
     for (const auto& sz : sizes) {
         for (float slide : {0.0f, 1.0f}) {
-            SCOPED_TRACE(testing::Message() << sz[0] << "x" << sz[1] << " slide " << slide);
-            TutorialBookLayout l = GetTutorialBookLayout(sz[0], sz[1], slide);
-            EXPECT_NEAR(l.book.width / l.book.height, TUT_BOOK_RATIO, 1e-3);
+            SCOPED_TRACE(testing::Message() << sz.w << "x" << sz.h << " slide " << slide);
+            TutorialBookLayout l = GetTutorialBookLayout(sz.w, sz.h, slide);
+            ASSERT_EQ(l.single, sz.single);
+            EXPECT_NEAR(l.book.width / l.book.height, TUT_BOOK_RATIO * (l.single ? 0.5f : 1.0f), 1e-3);
             EXPECT_GE(l.book.x, l.area.x);
             EXPECT_LE(l.book.x + l.book.width, l.area.x + l.area.width + 0.01f);
             EXPECT_GE(l.book.y, l.area.y);
             EXPECT_LE(l.book.y + l.book.height, l.area.y + l.area.height + 0.01f);
             EXPECT_FLOAT_EQ(l.left.width, l.right.width);
             EXPECT_FLOAT_EQ(l.cover.x + l.cover.width / 2, l.book.x + l.book.width / 2);
-            EXPECT_LE(l.area.y + l.area.height, (float)(sz[1] - 88));  // above the back button
+            EXPECT_LE(l.area.y + l.area.height, (float)(sz.h - 88));  // above the back button
+            if (l.single) {
+                // The one page is the whole book, and far larger than half a spread would be.
+                EXPECT_FLOAT_EQ(l.left.x, l.right.x);
+                EXPECT_FLOAT_EQ(l.left.width, l.book.width);
+                EXPECT_GE(l.book.width * 2.0f / TUT_BOOK_RATIO, 1.75f * l.area.width / TUT_BOOK_RATIO * 0.5f);
+                EXPECT_GE(l.arrowLeft.x, l.book.x);
+                EXPECT_LE(l.arrowRight.x + l.arrowRight.width, l.book.x + l.book.width);
+                // The closed book's arrow stands under the cover, still inside the room.
+                EXPECT_GE(l.coverArrow.y, l.cover.y + l.cover.height);
+                EXPECT_LE(l.coverArrow.y + l.coverArrow.height, l.area.y + l.area.height + 0.01f);
+                if (slide == 1.0f) {
+                    EXPECT_GE(l.tab.x, l.contents.x + l.contents.width);  // the tab rides on the list
+                }
+            }
             if (slide == 1.0f) {
                 EXPECT_FLOAT_EQ(l.contents.x, l.area.x);
             } else {
@@ -310,6 +330,73 @@ TEST_F(TutorialBookTest, TheBookKeepsItsProportionsAndStaysInsideThePage) {
             }
         }
     }
+}
+
+TEST_F(TutorialBookTest, ATallWindowPagesOnePageAtATimeAndKeepsThePlaceAcrossSizes) {
+    const int W = 800, H = 1280;
+    auto key = [&](int k) { Input(ScriptFrame{}.Size(W, H).Press(k)); };
+    auto page = [] { return tutBookWant ? "page " + std::to_string(TutorialSinglePage()) : Where(); };
+    ASSERT_TRUE(Layout(W, H).single);
+    key(KEY_RIGHT);
+    for (int p = 0; p < TUT_PAGE_COUNT; p++) {
+        EXPECT_EQ(page(), "page " + std::to_string(p));
+        key(p % 2 ? KEY_PAGE_DOWN : KEY_RIGHT);
+    }
+    EXPECT_EQ(page(), "back");
+    key(KEY_LEFT);  // the back cover reopens at the last page, not at its spread's left page
+    EXPECT_EQ(page(), "page 19");
+    for (int p = 18; p >= 0; p--) {
+        key(KEY_PAGE_UP);
+        EXPECT_EQ(page(), "page " + std::to_string(p));
+    }
+    key(KEY_LEFT);
+    EXPECT_EQ(page(), "front");
+
+    // Page 7 upright; the window turned wide shows its spread; turned back, page 7 again.
+    TutorialJumpToPage(7);
+    tutBookWant = true;
+    TutorialBookAnimate(1.0f);
+    EXPECT_EQ(Where(), "open 3");
+    Input(ScriptFrame{}.Size(1280, 720));
+    EXPECT_FALSE(Layout(1280, 720).single);
+    Input(ScriptFrame{}.Size(W, H));
+    EXPECT_EQ(page(), "page 7");
+    // The arrows turn one page too.
+    Input(ClickOn(Layout(W, H).arrowRight).Size(W, H));
+    EXPECT_EQ(page(), "page 8");
+    Input(ClickOn(Layout(W, H).arrowLeft).Size(W, H));
+    EXPECT_EQ(page(), "page 7");
+}
+
+TEST_F(TutorialBookTest, OverAOnePageBookTheListKeepsClicksOffTheArrowItCoversAndGoesAwayWithTheChoice) {
+    const int W = 390, H = 844;
+    tutBookWant = true;
+    TutorialJumpToPage(4);
+    TutorialBookAnimate(1.0f);
+    Input(ClickOn(Layout(W, H).tab).Size(W, H));
+    ASSERT_TRUE(TutorialContentsFullyOpen());
+    TutorialBookLayout l = Layout(W, H);
+    ASSERT_TRUE(l.single);
+    // The left arrow lies under the list: the paging takes no click there (the list's rows may).
+    ASSERT_TRUE(CheckCollisionRecs(l.arrowLeft, l.contents));
+    RawInputSet(ClickOn(l.arrowLeft).Size(W, H).f);
+    TutorialHandlePaging(l);
+    EXPECT_EQ(TutorialSinglePage(), 4);
+    // The right arrow, clear of the list, still turns the page.
+    ASSERT_FALSE(CheckCollisionRecs(l.arrowRight, l.contents));
+    RawInputSet(ClickOn(l.arrowRight).Size(W, H).f);
+    TutorialHandlePaging(l);
+    EXPECT_EQ(TutorialSinglePage(), 5);
+    TutorialJumpToPage(4);
+    // A row shows its page, and the list slides away from it.
+    Input(ClickOn(TutorialContentsRowRect(Layout(W, H), 11)).Size(W, H));
+    EXPECT_EQ(TutorialSinglePage(), 11);
+    EXPECT_FALSE(tutContentsOpen);
+    // On the help page (alone now) its chips still turn to the pages they name.
+    TutorialJumpToPage(TUT_HELP_PAGE);
+    Input(ClickOn(TutorialHelpChipRect(Layout(W, H).book, 0)).Size(W, H));
+    EXPECT_EQ(Where(), "open 2");
+    EXPECT_EQ(TutorialSinglePage(), TutorialHelpChipPage(0));
 }
 
 TEST_F(TutorialBookTest, ControlsPageShowsTheFixedLabelsWhateverTheBindingsHold) {
