@@ -338,12 +338,6 @@ static bool DrawBackdropPass(float t, int width, int height, int cols, int rows,
     if (!MenuBackdropBegin(in)) return false;
     DrawRectangle(0, 0, width, height, {0, 0, 0, 0});
     DrawMenuRings(t, width, height);
-    if (shapes.cardCount > 0) {
-        // The cards' zones again, with the cards' bodies: the rings over them too.
-        MenuBackdropCardZones();
-        for (int k = 0; k < shapes.cardCount; k++) DrawRectangleRec(shapes.cardZone[k], {0, 0, 0, 0});
-        DrawMenuRings(t, width, height);
-    }
     MenuBackdropEnd();
     if (shapes.panelOn) {
         PageView v = GetPageView();

@@ -90,10 +90,6 @@ bool MenuBackdropKeep(int layer, unsigned key, const std::vector<unsigned char>&
 // the composite; a shape's own colour and alpha are blended over the grid below
 // the vignette (a shape of alpha 0 adds nothing). False when it cannot be drawn.
 bool MenuBackdropBegin(const MenuBackdropInput& in);
-// Switches a pass with cards to its second stage: what is drawn until
-// MenuBackdropEnd is composed with the cards' bodies, inside their zones only
-// (the first stage draws the background alone, cheaper for every pixel).
-void MenuBackdropCardZones();
 // Ends the pass.
 void MenuBackdropEnd();
 // How many passes were begun since the start (for tests).

@@ -79,12 +79,6 @@ vec4 texel8(sampler2D tex, vec2 uv) {
 
 void main() {
     vec2 p = vec2(floor(gl_FragCoord.x), floor(screen.y - gl_FragCoord.y));
-#if CARDS
-    // Drawn over the cards' zones only: elsewhere the plain pass stands.
-    float zone = max(max(inside(p, cardZone[0]), inside(p, cardZone[1])),
-                     max(inside(p, cardZone[2]), inside(p, cardZone[3])));
-    if (zone == 0.0) discard;
-#endif
     vec2 cell = floor(p / 32.0);
     vec2 at = p - cell * 32.0;
     float line = max(step(31.0, at.x), step(31.0, at.y));
@@ -137,14 +131,8 @@ varying vec4 fragColor;
 #define OUT_COLOUR gl_FragColor
 )";
 
-// The three shaders: a page's (PANEL), the home screen's over its cards'
-// zones (CARDS), and the background alone (PLAIN, the home screen elsewhere).
-enum { VARIANT_PANEL, VARIANT_CARDS, VARIANT_PLAIN, VARIANTS };
-
-// The defines that pick a variant's parts.
-static const char* const VARIANT_DEFINES[VARIANTS] = {"#define PANEL 1\n#define CARDS 0\n",
-                                                      "#define PANEL 0\n#define CARDS 1\n",
-                                                      "#define PANEL 0\n#define CARDS 0\n"};
+// The two shaders: a page's (PANEL) and the home screen's (CARDS).
+enum { VARIANT_PANEL, VARIANT_CARDS, VARIANTS };
 
 // One shader and the places of its uniforms.
 struct BackdropShader {
@@ -174,7 +162,9 @@ static bool EnsureShader() {
                                                                                  : nullptr;
     if (!header) return false;
     for (int k = 0; k < VARIANTS; k++) {
-        std::string fs = std::string(header) + VARIANT_DEFINES[k] + BACKDROP_BODY;
+        std::string fs = std::string(header) + (k == VARIANT_PANEL ? "#define PANEL 1\n#define CARDS 0\n"
+                                                                   : "#define PANEL 0\n#define CARDS 1\n") +
+                         BACKDROP_BODY;
         BackdropShader& b = shaders[k];
         b.shader = LoadShaderFromMemory(nullptr, fs.c_str());
         if (!IsShaderValid(b.shader)) {
@@ -265,12 +255,15 @@ static void Corners(Rectangle r, float out[4]) {
     out[3] = r.y + r.height;
 }
 
-// The input of the pass begun last (its cards' stage draws with it).
-static MenuBackdropInput current;
-
-// Starts one of the shaders with the replacing blend and the uniforms it reads.
-static void StartVariant(int variant, const MenuBackdropInput& in) {
-    const BackdropShader& b = shaders[variant];
+// Starts the backdrop's shader: what is drawn until MenuBackdropEnd replaces
+// the window's pixels with the backdrop's composite; a shape's colour (its
+// alpha above 0) is blended over the grid before the vignette, as the rings are.
+bool MenuBackdropBegin(const MenuBackdropInput& in) {
+    if (!MenuBackdropAvailable() || in.grid.id == 0) return false;
+    if (!MenuBackdropKept(MENU_BACKDROP_VIGNETTE, in.vignetteKey)) return false;
+    bool cards = in.cardCount > 0;
+    if (cards && !MenuBackdropKept(MENU_BACKDROP_CARDS, in.cardKey)) return false;
+    const BackdropShader& b = shaders[cards ? VARIANT_CARDS : VARIANT_PANEL];
     Shader sh = b.shader;
     BeginShaderMode(sh);
     rlSetBlendFactors(RL_ONE, RL_ZERO, RL_FUNC_ADD);
@@ -282,7 +275,7 @@ static void StartVariant(int variant, const MenuBackdropInput& in) {
     SetShaderValue(sh, b.screen, screen, SHADER_UNIFORM_VEC2);
     SetShaderValueTexture(sh, b.grid, in.grid);
     SetShaderValueTexture(sh, b.vig, kept[MENU_BACKDROP_VIGNETTE]);
-    if (variant == VARIANT_PANEL) {
+    if (!cards) {
         Corners(in.shadow, v);
         SetShaderValue(sh, b.shadowRect, v, SHADER_UNIFORM_VEC4);
         Channels(in.shadowColour, v);
@@ -294,7 +287,7 @@ static void StartVariant(int variant, const MenuBackdropInput& in) {
         Corners(in.panelZone, v);
         SetShaderValue(sh, b.panelZone, v, SHADER_UNIFORM_VEC4);
         SetShaderValue(sh, b.panelCorner, &in.panelCorner, SHADER_UNIFORM_FLOAT);
-    } else if (variant == VARIANT_CARDS) {
+    } else {
         float rects[4][4] = {}, shadows[4][4] = {}, fills[4][4] = {}, zones[4][4] = {}, hot[4] = {}, corner[4] = {};
         float keep[2][4] = {};
         for (int k = 0; k < in.cardCount && k < 4; k++) {
@@ -317,30 +310,8 @@ static void StartVariant(int variant, const MenuBackdropInput& in) {
         SetShaderValue(sh, b.cardShadowCol, v, SHADER_UNIFORM_VEC4);
         SetShaderValueTexture(sh, b.cardTex, kept[MENU_BACKDROP_CARDS]);
     }
-}
-
-// Starts the backdrop's shader: what is drawn until MenuBackdropEnd replaces
-// the window's pixels with the backdrop's composite; a shape's colour (its
-// alpha above 0) is blended over the grid before the vignette, as the rings are.
-// With cards, this first stage draws the background alone: the cards' stage
-// (MenuBackdropCardZones) draws their zones again with their bodies.
-bool MenuBackdropBegin(const MenuBackdropInput& in) {
-    if (!MenuBackdropAvailable() || in.grid.id == 0) return false;
-    if (!MenuBackdropKept(MENU_BACKDROP_VIGNETTE, in.vignetteKey)) return false;
-    bool cards = in.cardCount > 0;
-    if (cards && !MenuBackdropKept(MENU_BACKDROP_CARDS, in.cardKey)) return false;
-    current = in;
-    StartVariant(cards ? VARIANT_PLAIN : VARIANT_PANEL, in);
     passes++;
     return true;
-}
-
-// Switches the pass begun last to its cards' stage: what is drawn until
-// MenuBackdropEnd is composed with the cards' bodies, inside the cards' zones only.
-void MenuBackdropCardZones() {
-    if (current.cardCount <= 0) return;
-    MenuBackdropEnd();
-    StartVariant(VARIANT_CARDS, current);
 }
 
 // How many passes were begun since the start (for tests).
