@@ -13,12 +13,15 @@
 // and reports the median ratio of the two as the counter x_empty (and the
 // median times of both, frame_us and empty_us). The machine's load changes
 // from second to second; frames measured side by side keep the ratio honest
-// where two separate rows would not.
+// where two separate rows would not. cpu_x_empty is the same ratio of the
+// whole process's CPU time (the software renderer's threads included), which
+// other programs on the machine move far less than the wall clock.
 #include <benchmark/benchmark.h>
 #include <raylib.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -88,6 +91,13 @@ static void EmptyFrame() {
 
 using BenchClock = std::chrono::steady_clock;
 
+// Microseconds of CPU time the whole process (the renderer's threads included) has used.
+static double ProcessCpuMicros() {
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e6 + ts.tv_nsec / 1e3;
+}
+
 // Frames timed together, then as many empty frames.
 static constexpr int FRAMES_PER_BLOCK = 8;
 
@@ -133,9 +143,10 @@ static void RunFrames(
     }
     setUp();
     for (int i = 0; i < 5; i++) EmptyFrame();  // settle the swap chain
-    std::vector<double> frame, empty, ratio;
+    std::vector<double> frame, empty, ratio, cpuRatio;
     for (auto _ : state) {
         double play = 0.0;
+        double c0 = ProcessCpuMicros();
         for (int k = 0; k < FRAMES_PER_BLOCK; k++) {
             beforeFrame();
             BenchClock::time_point t0 = BenchClock::now();
@@ -143,12 +154,15 @@ static void RunFrames(
             play += MicrosSince(t0);
             if (update && ended()) setUp();
         }
+        double c1 = ProcessCpuMicros();
         double e[FRAMES_PER_BLOCK];
         for (int k = 0; k < FRAMES_PER_BLOCK; k++) {
             BenchClock::time_point t0 = BenchClock::now();
             EmptyFrame();
             e[k] = MicrosSince(t0);
         }
+        double c2 = ProcessCpuMicros();
+        cpuRatio.push_back(c2 > c1 ? (c1 - c0) / (c2 - c1) : 0.0);
         double rest = 0.0;
         for (int k = 1; k < FRAMES_PER_BLOCK; k++) rest += e[k];
         rest /= FRAMES_PER_BLOCK - 1;
@@ -162,6 +176,7 @@ static void RunFrames(
     state.counters["frame_us"] = Median(frame);
     state.counters["empty_us"] = Median(empty);
     state.counters["x_empty"] = Median(ratio);
+    state.counters["cpu_x_empty"] = Median(cpuRatio);
     if (update && gs != GS_MENU) state.counters["tiles"] = mw * mh;
     state.counters["width"] = GetScreenWidth();
 }

@@ -109,13 +109,37 @@ UpdatesPageLayout GetUpdatesPageLayout(int width, int height) {
 // Width the text of a feature card may take.
 static float FeatureTextWidth(const UpdatesPageLayout& l) { return l.list.width - 12.0f - 2 * CARD_PAD; }
 
+// A feature card's title and description wrapped at a width, with the width
+// and the font they were measured with.
+struct FeatureWrap {
+    float width = -1.0f;
+    unsigned font = 0;
+    WrappedText title = {}, text = {};
+};
+
+// The wrapped texts of each feature card, kept while the width and the font
+// stay: wrapping measures the text word by word, far too dear for every frame.
+static FeatureWrap featureWraps[UPDATE_FEATURE_COUNT];
+
+// Feature card i's title (at most 3 lines) and description wrapped for the layout.
+static const FeatureWrap& WrappedFeature(const UpdatesPageLayout& l, int i) {
+    FeatureWrap& f = featureWraps[i];
+    float width = FeatureTextWidth(l);
+    unsigned font = GetFontDefault().texture.id;
+    if (f.width != width || f.font != font) {
+        WrapText(features[i].title, FEATURE_TITLE_SIZE, width, 3, &f.title);
+        WrapText(features[i].description, FEATURE_TEXT_SIZE, width, WRAP_MAX_LINES, &f.text);
+        f.width = width;
+        f.font = font;
+    }
+    return f;
+}
+
 // Height of feature card i: the wrapped title (at most 3 lines) and description.
 float FeatureCardHeight(const UpdatesPageLayout& l, int i) {
     if (i < 0 || i >= UPDATE_FEATURE_COUNT) return 0.0f;
-    WrappedText title, text;
-    WrapText(features[i].title, FEATURE_TITLE_SIZE, FeatureTextWidth(l), 3, &title);
-    WrapText(features[i].description, FEATURE_TEXT_SIZE, FeatureTextWidth(l), WRAP_MAX_LINES, &text);
-    return 2 * CARD_PAD + title.count * (FEATURE_TITLE_SIZE + 4.0f) + 10.0f + text.count * (FEATURE_TEXT_SIZE + 5.0f);
+    const FeatureWrap& f = WrappedFeature(l, i);
+    return 2 * CARD_PAD + f.title.count * (FEATURE_TITLE_SIZE + 4.0f) + 10.0f + f.text.count * (FEATURE_TEXT_SIZE + 5.0f);
 }
 
 // Height of the whole list: the cards with 12-pixel gaps.
@@ -247,9 +271,8 @@ static float DrawFeatureCard(const UpdatesPageLayout& l, int i, float y) {
         DrawRectangleRounded(r, 0.08f, 8, i % 2 ? Color{22, 20, 34, 245} : Color{18, 17, 29, 245});
         DrawRectangleRounded({r.x + 6, r.y + 12, 5, r.height - 24}, 1.0f, 4, MINT);
         DrawRectangleRoundedLinesEx(r, 0.08f, 8, 1.0f, ScaleAlpha(MINT, 0.3f));
-        WrappedText title, text;
-        WrapText(features[i].title, FEATURE_TITLE_SIZE, FeatureTextWidth(l), 3, &title);
-        WrapText(features[i].description, FEATURE_TEXT_SIZE, FeatureTextWidth(l), WRAP_MAX_LINES, &text);
+        const WrappedText& title = WrappedFeature(l, i).title;
+        const WrappedText& text = WrappedFeature(l, i).text;
         float ty = r.y + CARD_PAD;
         for (int k = 0; k < title.count; k++, ty += FEATURE_TITLE_SIZE + 4.0f)
             DrawText(title.lines[k], (int)(r.x + CARD_PAD + 4), (int)ty, FEATURE_TITLE_SIZE, {235, 250, 242, 255});
