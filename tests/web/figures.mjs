@@ -40,6 +40,48 @@ async function alternatingMs(page) {
   return { game: median(game), empty: median(empty) };
 }
 
+// What WebGL is asked to do in one frame in figure mode `mode`, averaged over
+// `frames` frames: draw calls and their vertices, texture binds, buffer
+// uploads and their bytes, program switches and state changes (blend, enable,
+// disable). Counted by wrapping the context's methods for these frames only,
+// apart from the timed ones (the wrapping itself costs time).
+async function glCounts(page, mode, frames) {
+  await page.evaluate((m) => {
+    const gl = window.GLctx;
+    const c = (window.umbGlCounts = { draws: 0, vertices: 0, binds: 0, uploads: 0, bytes: 0, programs: 0, states: 0 });
+    const wrap = (name, count) => {
+      const plain = gl[name];
+      gl["umbPlain_" + name] = plain;
+      gl[name] = function (...a) { count(a); return plain.apply(gl, a); };
+    };
+    wrap("drawElements", (a) => { c.draws++; c.vertices += a[1]; });
+    wrap("drawArrays", (a) => { c.draws++; c.vertices += a[2]; });
+    wrap("bindTexture", () => c.binds++);
+    wrap("bufferSubData", (a) => { c.uploads++; c.bytes += a[2] ? a[2].byteLength || 0 : 0; });
+    wrap("bufferData", (a) => { c.uploads++; c.bytes += typeof a[1] === "number" ? a[1] : a[1] ? a[1].byteLength || 0 : 0; });
+    wrap("useProgram", () => c.programs++);
+    for (const name of ["enable", "disable", "blendFunc", "blendFuncSeparate", "blendEquation", "scissor", "viewport"])
+      wrap(name, () => c.states++);
+    window.Module.umbFigureMode = m;
+  }, mode);
+  await moreFrames(page, 2, PATIENCE);
+  await page.evaluate(() => {
+    for (const k in window.umbGlCounts) window.umbGlCounts[k] = 0;
+    window.umbGlFrom = window.Module.umbFrames;
+  });
+  await moreFrames(page, frames, PATIENCE);
+  const [c, counted] = await page.evaluate(() => {
+    const gl = window.GLctx;
+    for (const k of Object.keys(gl)) if (k.startsWith("umbPlain_")) { gl[k.slice(9)] = gl[k]; delete gl[k]; }
+    window.Module.umbFigureMode = 0;
+    return [window.umbGlCounts, window.Module.umbFrames - window.umbGlFrom];
+  });
+  const per = (v) => (v / counted).toFixed(0);
+  return `${per(c.draws)} draw calls (${per(c.vertices)} vertices), ${per(c.binds)} texture binds, ` +
+    `${per(c.uploads)} buffer uploads (${(c.bytes / counted / 1024).toFixed(0)} KB), ${per(c.programs)} program switches, ` +
+    `${per(c.states)} state changes`;
+}
+
 const server = await serve();
 const browser = await launch();
 try {
@@ -61,12 +103,15 @@ try {
   await moreFrames(page, 30, PATIENCE);
 
   const home = await alternatingMs(page);
+  const homeGl = await glCounts(page, 1, 10);
   await press(page, "Enter");
   for (let i = 0; i < 600 && (await probe(page, "gs")) !== 1; i++) await moreFrames(page, 1, PATIENCE);
   for (let i = 0; i < 8; i++) await press(page, "ArrowRight");   // five rounds a press: round 41
   await moreFrames(page, 30, PATIENCE);
   const floor = `${await probe(page, "mw")} x ${await probe(page, "mh")}, round ${await probe(page, "round")}`;
   const playing = await alternatingMs(page);
+  const playingGl = await glCounts(page, 1, 10);
+  const emptyGl = await glCounts(page, 2, 10);
 
   const size = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
   const attrs = await page.evaluate(() => {
@@ -81,6 +126,9 @@ try {
   console.log(`  empty frame:                                        ${empty.toFixed(2)} ms  1.00`);
   console.log(`  home menu:                                          ${home.game.toFixed(2)} ms  ${(home.game / home.empty).toFixed(2)}`);
   console.log(`  playing, largest floor (${floor}):      ${playing.game.toFixed(2)} ms  ${(playing.game / playing.empty).toFixed(2)}   (goal <= 2x)`);
+  console.log(`  per frame, empty:   ${emptyGl}`);
+  console.log(`  per frame, home:    ${homeGl}`);
+  console.log(`  per frame, playing: ${playingGl}`);
   if (page.problems.length) console.log("  browser console problems:\n    " + page.problems.join("\n    "));
   await context.close();
 } finally {
