@@ -15,7 +15,7 @@ endif()
 
 set(UMBRAFELL_WEB_EXPORTS
   _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving _WebProbe
-  _WebSettingsRow)
+  _WebSettingsRow _WebFigureFloor)
 string(JOIN "," _umb_exports ${UMBRAFELL_WEB_EXPORTS})
 
 target_link_options(umbrafell PRIVATE

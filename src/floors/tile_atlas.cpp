@@ -523,13 +523,22 @@ static void EmitRect(float x, float y, float w, float h, Color c, Rectangle tex)
 }
 
 // Paints the background colour where the frame's clear would have shown it:
-// void tiles in view and the world outside the floor. Every rectangle has
+// void tiles in view (each run along a row in one rectangle) and the world
+// outside the floor. Every rectangle has
 // whole world-pixel corners, so it covers exactly the pixels the tiles' own
 // squares would.
 static void PaintBackground(Rectangle tex) {
-    for (int y = viewY0; y <= viewY1; y++)
-        for (int x = viewX0; x <= viewX1; x++)
-            if (route[At(x, y)] == ROUTE_NONE) EmitRect((float)(x * TILE), (float)(y * TILE), TILE, TILE, pal_b, tex);
+    for (int y = viewY0; y <= viewY1; y++) {
+        for (int x = viewX0; x <= viewX1;) {
+            if (route[At(x, y)] != ROUTE_NONE) {
+                x++;
+                continue;
+            }
+            int x0 = x;
+            while (x <= viewX1 && route[At(x, y)] == ROUTE_NONE) x++;
+            EmitRect((float)(x0 * TILE), (float)(y * TILE), (float)((x - x0) * TILE), TILE, pal_b, tex);
+        }
+    }
     Rectangle v = preparedView;
     float x0 = std::floor(v.x) - TILE, y0 = std::floor(v.y) - TILE;
     float x1 = std::ceil(v.x + v.width) + TILE, y1 = std::ceil(v.y + v.height) + TILE;
@@ -541,40 +550,23 @@ static void PaintBackground(Rectangle tex) {
     if (y1 > fh && cx1 > cx0) EmitRect(cx0, fh, cx1 - cx0, y1 - fh, pal_b, tex);
 }
 
-// The seams of the plain floor (its tiles' one-pixel rims in the background
-// colour; the frame's clear is the floor's colour inside them), drawn along
-// each line between two rows and between two columns of tiles: where plain
-// tiles lie on both sides one strip two pixels wide covers both rims, where
-// on one side only a strip one pixel wide covers its rim, and each run of the
-// same case along the line is one strip. Each strip's edges are edges of the
+// The seams of the floor: every tile's square has a one-pixel rim in the
+// background colour (void tiles and the world outside the floor are that
+// colour whole), so the rims of all the tiles in view form a grid of lines two
+// pixels wide along every line between two rows and between two columns.
+// With the frame cleared to the plain floor's colour, this grid is all the
+// plain floor needs: one strip along each whole line of the view, a few dozen
+// rectangles in all, drawn before the copies and the direct tiles, whose own
+// squares cover it again where they lie. Each strip's edges are edges of the
 // tiles' own squares, so it covers exactly the pixels (and samples) their
-// rims would, in far fewer and longer rectangles than a rim per tile.
-static void PaintPlainSeams(Rectangle tex) {
-    auto plain = [](int x, int y) {
-        return x >= viewX0 && x <= viewX1 && y >= viewY0 && y <= viewY1 && (marks[At(x, y)] & MARK_PLAIN) != 0;
-    };
-    // Which rims meet a line at one place: 1 the one before it, 2 the one after it.
-    auto side = [](bool before, bool after) { return (before ? 1 : 0) | (after ? 2 : 0); };
-    for (int b = viewY0; b <= viewY1 + 1; b++) {  // the line above row b
-        for (int x = viewX0; x <= viewX1;) {
-            int k = side(plain(x, b - 1), plain(x, b));
-            int x0 = x++;
-            while (x <= viewX1 && side(plain(x, b - 1), plain(x, b)) == k) x++;
-            if (k == 0) continue;
-            float wy = (float)(b * TILE) - ((k & 1) ? 1.0f : 0.0f);
-            EmitRect((float)(x0 * TILE), wy, (float)((x - x0) * TILE), k == 3 ? 2.0f : 1.0f, pal_b, tex);
-        }
-    }
-    for (int b = viewX0; b <= viewX1 + 1; b++) {  // the line left of column b
-        for (int y = viewY0; y <= viewY1;) {
-            int k = side(plain(b - 1, y), plain(b, y));
-            int y0 = y++;
-            while (y <= viewY1 && side(plain(b - 1, y), plain(b, y)) == k) y++;
-            if (k == 0) continue;
-            float wx = (float)(b * TILE) - ((k & 1) ? 1.0f : 0.0f);
-            EmitRect(wx, (float)(y0 * TILE), k == 3 ? 2.0f : 1.0f, (float)((y - y0) * TILE), pal_b, tex);
-        }
-    }
+// rims would.
+static void PaintSeamGrid(Rectangle tex) {
+    float left = (float)(viewX0 * TILE) - 1.0f, right = (float)((viewX1 + 1) * TILE) + 1.0f;
+    float top = (float)(viewY0 * TILE) - 1.0f, bottom = (float)((viewY1 + 1) * TILE) + 1.0f;
+    for (int b = viewY0; b <= viewY1 + 1; b++)  // the line above row b
+        EmitRect(left, (float)(b * TILE) - 1.0f, right - left, 2.0f, pal_b, tex);
+    for (int b = viewX0; b <= viewX1 + 1; b++)  // the line left of column b
+        EmitRect((float)(b * TILE) - 1.0f, top, 2.0f, bottom - top, pal_b, tex);
 }
 
 // Starts a run of flat rectangles; returns the shapes texture's corners.
@@ -589,9 +581,10 @@ static Rectangle BeginRects() {
 
 // The floor. The frame was cleared to the plain floor's colour (most tiles in
 // view are plain floor, and a clear costs a software renderer far less than
-// a textured layer over the window): every other copied tile in one run with
-// blending off (each copy covers its pixels whole), the background where
-// nothing else will be and the plain floor's seams; then in reading order the
+// a textured layer over the window). With blending off (everything here
+// covers its pixels whole): the background where nothing else will be and
+// the grid of the tiles' rims, then every other copied tile in one run (each
+// copy covers its square whole, its rim again); then in reading order the
 // direct tiles (each starts with its opaque square) and the copies again of
 // tiles a direct tile's glow spilled onto.
 bool DrawMapFast(float t) {
@@ -606,14 +599,14 @@ bool DrawMapFast(float t) {
     }
     rlDrawRenderBatchActive();
     rlDisableColorBlend();
+    Rectangle tex = BeginRects();
+    PaintBackground(tex);
+    if (plainFloorFlat) PaintSeamGrid(tex);
+    EndCopies();
     BeginCopies();
     for (int y = viewY0; y <= viewY1; y++)
         for (int x = viewX0; x <= viewX1; x++)
             if (route[At(x, y)] == ROUTE_ATLAS && !(marks[At(x, y)] & MARK_PLAIN)) EmitCopy(x, y, cellOf[At(x, y)]);
-    EndCopies();
-    Rectangle tex = BeginRects();
-    PaintBackground(tex);
-    PaintPlainSeams(tex);
     EndCopies();
     rlDrawRenderBatchActive();
     rlEnableColorBlend();

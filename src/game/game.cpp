@@ -898,6 +898,22 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
     }
 }
 
+// For the figures, in developer mode only (like the round keys, and the run
+// keeps no records): the run being played goes to round r on floor kind k
+// (-1: the round's own) from run seed s, so that two builds measure the same
+// floor. 1 when done, 0 outside developer mode or a run.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebFigureFloor(unsigned s, int r, int k) {
+    if (!developer_mode || gs != GS_PLAY || r < 1) return 0;
+    runDevMarked = true;
+    run_seed = s;
+    roundn = r;
+    normn = roundn - 1 - roundn / 10;
+    forceRoom = k;
+    coins_round = 0;
+    GenRound();
+    return 1;
+}
+
 // The settings panel's rows where they are drawn now (the pause view while a run
 // is paused, else the menu page), for the browser tests; nothing is changed.
 // field 0-3: the control's x, y, width, height; 4: 1 when the row takes clicks;

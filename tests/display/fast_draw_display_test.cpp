@@ -281,6 +281,31 @@ TEST_F(FastDrawDisplayTest, PlainFloorFromTheClearUnderAMovingCamera) {
     }
 }
 
+// The grid of the tiles' rims runs along whole lines of the view: where the
+// view reaches past the floor's edges (each corner, on whole pixels and
+// between them, near and zoomed out so that the whole floor shows) it must
+// stop at the floor and leave the background as the tiles would.
+TEST_F(FastDrawDisplayTest, RimGridAtTheEdgesOfTheFloor) {
+    LargestFloor(ROOM_NORMAL);
+    SetPlainFloorFlat(true);
+    Play(5);
+    struct Case {
+        float u, v;   // the camera's centre as a fraction of the floor's size
+        float dx, dy; // and a fraction of a pixel off it
+        float zoom;
+    } const CASES[] = {
+        {0.0f, 0.0f, 0.0f, 0.0f, 1.0f},  {1.0f, 0.0f, FX, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f, FY, 1.0f},
+        {1.0f, 1.0f, FX, FY, 1.0f},      {0.5f, 0.5f, FX, FY, 0.5f},   {0.0f, 1.0f, 0.0f, 0.0f, 0.625f},
+        {1.0f, 0.0f, FX, FY, 1.5f},
+    };
+    for (const Case& c : CASES) {
+        std::string name = "edge at " + std::to_string(c.u) + ", " + std::to_string(c.v) + " zoom " + std::to_string(c.zoom);
+        LookAt(c.u * mw * TILE + c.dx, c.v * mh * TILE + c.dy, c.zoom);
+        WorldDrawStats s = ExpectSameFrame(name, 2.5f);
+        EXPECT_GT(s.plainTiles, 0) << name;
+    }
+}
+
 TEST_F(FastDrawDisplayTest, LanesInEveryWindowOfTheirCycle) {
     LargestFloor(ROOM_TRAP);
     int lx = -1, ly = -1;
