@@ -315,6 +315,14 @@ static const Screen SCREENS[] = {
 
 static int benchScreenState = GS_MENU;  // the state a screen benchmark keeps
 
+// Sets a screen up and settles it; its state is the one its benchmark keeps.
+static void SetUpScreen(const Screen* screen) {
+    screen->setUp();
+    SettlePage();
+    if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
+    benchScreenState = gs;
+}
+
 // One screen at one window size; the screen is set up again whenever it has
 // left its state (a round ended, an overlay went on).
 static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w, int h, bool direct) {
@@ -322,12 +330,7 @@ static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w,
         state.SkipWithError("the window could not take the size");
         return;
     }
-    auto setUp = [screen] {
-        screen->setUp();
-        SettlePage();
-        if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
-        benchScreenState = gs;
-    };
+    auto setUp = [screen] { SetUpScreen(screen); };
     directDrawing = direct;
     RunFrames(state, setUp, !screen->empty, [] {}, [] { return gs != benchScreenState; });
     directDrawing = false;
@@ -499,9 +502,7 @@ static void BM_KeptFrame(benchmark::State& state, const Screen* screen, int w, i
         return;
     }
     auto setUp = [screen] {
-        screen->setUp();
-        SettlePage();
-        benchScreenState = gs;
+        SetUpScreen(screen);
         // Two frames drawn the game's way keep the menu's pictures for this size.
         void (*draw)(float) = frameDraw;
         frameDraw = GameFrameDraw;
