@@ -18,6 +18,7 @@
 // other programs on the machine move far less than the wall clock.
 #include <benchmark/benchmark.h>
 #include <raylib.h>
+#include <rlgl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -113,6 +114,9 @@ static double Median(std::vector<double>& v) {
     return v[v.size() / 2];
 }
 
+// How a frame is drawn after its update: the game's own way, or another a benchmark puts in.
+static void (*frameDraw)(float t) = GameFrameDraw;
+
 // One frame of the game: update (unless it is the bare empty frame) and draw.
 static void GameFrame(bool update) {
     ClockStep(1.0f / 60.0f);
@@ -121,7 +125,7 @@ static void GameFrame(bool update) {
         return;
     }
     GameFrameUpdate();
-    GameFrameDraw((float)ClockNow());
+    frameDraw((float)ClockNow());
 }
 
 // Times frames of the game in blocks of FRAMES_PER_BLOCK, each block followed
@@ -326,6 +330,14 @@ static const Screen SCREENS[] = {
 
 static int benchScreenState = GS_MENU;  // the state a screen benchmark keeps
 
+// Sets a screen up and settles it; its state is the one its benchmark keeps.
+static void SetUpScreen(const Screen* screen) {
+    screen->setUp();
+    SettlePage();
+    if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
+    benchScreenState = gs;
+}
+
 // One screen at one window size; the screen is set up again whenever it has
 // left its state (a round ended, an overlay went on).
 static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w, int h, bool direct) {
@@ -333,12 +345,7 @@ static void BM_ScreenFrame(benchmark::State& state, const Screen* screen, int w,
         state.SkipWithError("the window could not take the size");
         return;
     }
-    auto setUp = [screen] {
-        screen->setUp();
-        SettlePage();
-        if (screen->setUp == SetUpArtifacts) SetUpArtifacts();
-        benchScreenState = gs;
-    };
+    auto setUp = [screen] { SetUpScreen(screen); };
     directDrawing = direct;
     RunFrames(state, setUp, !screen->empty, [] {}, [] { return gs != benchScreenState; });
     directDrawing = false;
@@ -358,5 +365,195 @@ static const bool screensRegistered = [] {
                     ->MinTime(1.0)
                     ->Unit(benchmark::kMicrosecond);
             }
+    return true;
+}();
+
+// ---- Keeping the whole menu frame: what it costs here -------------------------------------
+// A menu frame could be kept between frames in a multisampled framebuffer of
+// the game's own (the window's size and sample count, with a stencil buffer)
+// and only what changed drawn again. Two measurements bound that way on the
+// renderer at hand. BM_KeptFrame/copy/<size> is a frame that only copies such
+// a framebuffer to the window, what every kept frame pays in place of the
+// clear. BM_KeptFrame/<screen>/<size>/masked updates and draws the screen into
+// it under a stencil mask that lets no sample through, then copies it to the
+// window: the best case of redrawing under a mask, where nothing changed. If
+// the masked frame costs about what the screen's own frame costs, a mask saves
+// nothing and only a scissor (whole regions left out) could.
+
+enum : unsigned {
+    K_FRAMEBUFFER = 0x8D40,
+    K_READ_FRAMEBUFFER = 0x8CA8,
+    K_DRAW_FRAMEBUFFER = 0x8CA9,
+    K_RENDERBUFFER = 0x8D41,
+    K_RGBA8 = 0x8058,
+    K_DEPTH24_STENCIL8 = 0x88F0,
+    K_COLOR_ATTACHMENT0 = 0x8CE0,
+    K_DEPTH_STENCIL_ATTACHMENT = 0x821A,
+    K_FRAMEBUFFER_COMPLETE = 0x8CD5,
+    K_SAMPLES = 0x80A9,
+    K_COLOR_BUFFER_BIT = 0x4000,
+    K_STENCIL_BUFFER_BIT = 0x0400,
+    K_NEAREST = 0x2600,
+    K_STENCIL_TEST = 0x0B90,
+    K_EQUAL = 0x0202,
+    K_KEEP = 0x1E00,
+};
+
+// The GL entry points the kept frame needs, from raylib's loader.
+struct KeptGl {
+    void (*genFramebuffers)(int, unsigned*);
+    void (*bindFramebuffer)(unsigned, unsigned);
+    void (*genRenderbuffers)(int, unsigned*);
+    void (*bindRenderbuffer)(unsigned, unsigned);
+    void (*renderbufferStorageMultisample)(unsigned, int, unsigned, int, int);
+    void (*framebufferRenderbuffer)(unsigned, unsigned, unsigned, unsigned);
+    unsigned (*checkFramebufferStatus)(unsigned);
+    void (*blitFramebuffer)(int, int, int, int, int, int, int, int, unsigned, unsigned);
+    void (*getIntegerv)(unsigned, int*);
+    void (*enable)(unsigned);
+    void (*disable)(unsigned);
+    void (*stencilFunc)(unsigned, int, unsigned);
+    void (*stencilOp)(unsigned, unsigned, unsigned);
+    void (*clearStencil)(int);
+    void (*clear)(unsigned);
+};
+static KeptGl kgl = {};
+
+// Looks one entry point up into a typed pointer; false when it is missing.
+template <typename F>
+static bool LoadGl(F* out, const char* name) {
+    *out = reinterpret_cast<F>(rlGetProcAddress(name));
+    return *out != nullptr;
+}
+
+// Finds the entry points once (desktop GL 3.3 and later only).
+static bool KeptGlReady() {
+    static int ready = 0;
+    if (ready == 0) {
+        bool ok = (rlGetVersion() == RL_OPENGL_33 || rlGetVersion() == RL_OPENGL_43) &&
+                  LoadGl(&kgl.genFramebuffers, "glGenFramebuffers") && LoadGl(&kgl.bindFramebuffer, "glBindFramebuffer") &&
+                  LoadGl(&kgl.genRenderbuffers, "glGenRenderbuffers") &&
+                  LoadGl(&kgl.bindRenderbuffer, "glBindRenderbuffer") &&
+                  LoadGl(&kgl.renderbufferStorageMultisample, "glRenderbufferStorageMultisample") &&
+                  LoadGl(&kgl.framebufferRenderbuffer, "glFramebufferRenderbuffer") &&
+                  LoadGl(&kgl.checkFramebufferStatus, "glCheckFramebufferStatus") &&
+                  LoadGl(&kgl.blitFramebuffer, "glBlitFramebuffer") && LoadGl(&kgl.getIntegerv, "glGetIntegerv") &&
+                  LoadGl(&kgl.enable, "glEnable") && LoadGl(&kgl.disable, "glDisable") &&
+                  LoadGl(&kgl.stencilFunc, "glStencilFunc") && LoadGl(&kgl.stencilOp, "glStencilOp") &&
+                  LoadGl(&kgl.clearStencil, "glClearStencil") && LoadGl(&kgl.clear, "glClear");
+        ready = ok ? 1 : -1;
+    }
+    return ready > 0;
+}
+
+static unsigned keptFbo = 0;  // the kept frame (one per window size; the few kept are never freed)
+static int keptW = 0, keptH = 0;
+
+// Makes the kept frame for the window's size and sample count, filled with
+// the window's last frame; false when the renderer cannot.
+static bool MakeKeptFrame() {
+    if (!KeptGlReady()) return false;
+    int w = GetRenderWidth(), h = GetRenderHeight(), samples = 0;
+    if (keptFbo != 0 && keptW == w && keptH == h) return true;
+    kgl.getIntegerv(K_SAMPLES, &samples);
+    unsigned rb[2] = {};
+    kgl.genFramebuffers(1, &keptFbo);
+    kgl.genRenderbuffers(2, rb);
+    kgl.bindRenderbuffer(K_RENDERBUFFER, rb[0]);
+    kgl.renderbufferStorageMultisample(K_RENDERBUFFER, samples, K_RGBA8, w, h);
+    kgl.bindRenderbuffer(K_RENDERBUFFER, rb[1]);
+    kgl.renderbufferStorageMultisample(K_RENDERBUFFER, samples, K_DEPTH24_STENCIL8, w, h);
+    kgl.bindRenderbuffer(K_RENDERBUFFER, 0);
+    kgl.bindFramebuffer(K_FRAMEBUFFER, keptFbo);
+    kgl.framebufferRenderbuffer(K_FRAMEBUFFER, K_COLOR_ATTACHMENT0, K_RENDERBUFFER, rb[0]);
+    kgl.framebufferRenderbuffer(K_FRAMEBUFFER, K_DEPTH_STENCIL_ATTACHMENT, K_RENDERBUFFER, rb[1]);
+    bool complete = kgl.checkFramebufferStatus(K_FRAMEBUFFER) == K_FRAMEBUFFER_COMPLETE;
+    kgl.bindFramebuffer(K_READ_FRAMEBUFFER, 0);
+    kgl.bindFramebuffer(K_DRAW_FRAMEBUFFER, keptFbo);
+    if (complete) kgl.blitFramebuffer(0, 0, w, h, 0, 0, w, h, K_COLOR_BUFFER_BIT, K_NEAREST);
+    kgl.bindFramebuffer(K_FRAMEBUFFER, 0);
+    keptW = w;
+    keptH = h;
+    return complete;
+}
+
+// Copies the kept frame to the window (the batch flushed first).
+static void CopyKeptFrame() {
+    rlDrawRenderBatchActive();
+    kgl.bindFramebuffer(K_READ_FRAMEBUFFER, keptFbo);
+    kgl.bindFramebuffer(K_DRAW_FRAMEBUFFER, 0);
+    kgl.blitFramebuffer(0, 0, keptW, keptH, 0, 0, keptW, keptH, K_COLOR_BUFFER_BIT, K_NEAREST);
+    kgl.bindFramebuffer(K_FRAMEBUFFER, 0);
+}
+
+// A frame that only copies the kept frame to the window.
+static void KeptCopyFrame(float) {
+    BeginDrawing();
+    CopyKeptFrame();
+    EndDrawing();
+}
+
+// The menu drawn into the kept frame under a mask that lets nothing through, then copied.
+static void KeptMaskedFrame(float t) {
+    BeginDrawing();
+    rlDrawRenderBatchActive();
+    kgl.bindFramebuffer(K_FRAMEBUFFER, keptFbo);
+    kgl.clearStencil(0);
+    kgl.clear(K_STENCIL_BUFFER_BIT);
+    kgl.enable(K_STENCIL_TEST);
+    kgl.stencilFunc(K_EQUAL, 1, 0xFF);
+    kgl.stencilOp(K_KEEP, K_KEEP, K_KEEP);
+    DrawMenu(t);
+    rlDrawRenderBatchActive();
+    kgl.disable(K_STENCIL_TEST);
+    CopyKeptFrame();
+    EndDrawing();
+}
+
+// One menu screen (or, without one, the copy alone) at one window size through the kept frame.
+static void BM_KeptFrame(benchmark::State& state, const Screen* screen, int w, int h) {
+    if (!SizeWindow(w, h)) {
+        state.SkipWithError("the window could not take the size");
+        return;
+    }
+    auto setUp = [screen] {
+        SetUpScreen(screen);
+        // Two frames drawn the game's way keep the menu's pictures for this size.
+        void (*draw)(float) = frameDraw;
+        frameDraw = GameFrameDraw;
+        for (int i = 0; i < 2; i++) GameFrame(true);
+        frameDraw = draw;
+    };
+    setUp();
+    if (!MakeKeptFrame()) {
+        state.SkipWithError("no multisampled framebuffer or blit here");
+        SizeWindow(1280, 720);
+        return;
+    }
+    frameDraw = screen->empty ? KeptCopyFrame : KeptMaskedFrame;
+    RunFrames(state, setUp, true, [] {}, [] { return gs != benchScreenState; });
+    frameDraw = GameFrameDraw;
+    SizeWindow(1280, 720);
+}
+
+// Registers the copy alone and the masked menu screens at both sizes.
+static const bool keptRegistered = [] {
+    const int SIZES[2][2] = {{1280, 720}, {1920, 1080}};
+    static const Screen COPY = {"copy", [] { SetUpMenu(); }, true};
+    const char* MASKED[] = {"home", "shop_skins", "stats", "settings", "tutorial_book"};
+    for (const auto& sz : SIZES) {
+        std::string size = std::to_string(sz[0]) + "x" + std::to_string(sz[1]);
+        std::vector<const Screen*> list = {&COPY};
+        for (const Screen& sc : SCREENS)
+            for (const char* name : MASKED)
+                if (std::string(sc.name) == name) list.push_back(&sc);
+        for (const Screen* sc : list) {
+            std::string name = std::string("BM_KeptFrame/") + sc->name + "/" + size + (sc->empty ? "" : "/masked");
+            benchmark::RegisterBenchmark(name.c_str(), BM_KeptFrame, sc, sz[0], sz[1])
+                ->UseManualTime()
+                ->MinTime(1.0)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
     return true;
 }();

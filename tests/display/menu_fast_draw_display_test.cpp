@@ -284,6 +284,48 @@ TEST_F(MenuFastDrawDisplayTest, BackdropBlendsAsTheRendererDoes) {
     EXPECT_EQ(mismatched, 0) << "first at alpha " << firstA;
 }
 
+// Frames one after another as a player sees them: the fast path carries its
+// grid textures (three in turn) and kept pictures from frame to frame while
+// the squares breathe, the rings move and the page animates; every few frames
+// the screen must still equal the direct one at the same moment.
+TEST_F(MenuFastDrawDisplayTest, ConsecutiveFramesMatchTheDirectOnes) {
+    ASSERT_TRUE(Size(1280, 720));
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } SCREENS[] = {
+        {"home", [] {
+             GameResetForTests();
+             Idle();
+             gs = GS_MENU;
+         }},
+        {"shop skins", [] {
+             OpenPage(PAGE_SHOP);
+             shopTab = SHOP_TAB_SKINS;
+         }},
+        {"settings", [] { OpenPage(PAGE_SETTINGS); }},
+        {"tutorial contents", [] {
+             OpenPage(PAGE_TUTORIAL);
+             TutorialBookOpen();
+             tutContentsOpen = true;
+         }},
+    };
+    for (const auto& sc : SCREENS) {
+        sc.open();
+        ClockBeginFrame(1.0f / 60.0f, 20.0);
+        for (int k = 1; k <= 24; k++) {
+            ClockStep(1.0f / 60.0f);
+            GameFrameUpdate();
+            float t = (float)ClockNow();
+            if (k % 6 == 0) {
+                ExpectSameFrame(std::string(sc.name) + ", frame " + std::to_string(k), t);
+            } else {
+                GameFrameDraw(t);
+            }
+        }
+    }
+}
+
 TEST_F(MenuFastDrawDisplayTest, EveryScreenAt1280x720) {
     ASSERT_TRUE(Size(1280, 720));
     EveryScreen();
