@@ -422,6 +422,17 @@ static unsigned ReadPlayBits() {
 }
 
 // Developer round keys: F9 cycles the forced floor kind, the arrows jump rounds.
+// Developer mode: the run being played jumps to round r (its normal-round
+// count with it) and draws that round's floor; the run keeps no records from then on.
+static void DevJumpToRound(int r) {
+    runDevMarked = true;
+    roundn = r < 1 ? 1 : r;
+    normn = roundn - 1 - roundn / 10;
+    if (normn < 0) normn = 0;
+    coins_round = 0;
+    GenRound();
+}
+
 // Only in developer mode; a run they change keeps no records from then on.
 static bool HandleDebugKeys() {
     if (!developer_mode) return false;
@@ -437,13 +448,7 @@ static bool HandleDebugKeys() {
     static const int STEP[4] = {1, -1, 5, -5};
     for (int i = 0; i < 4; i++) {
         if (!RawKeyPressed(KEYS[i])) continue;
-        runDevMarked = true;
-        roundn += STEP[i];
-        if (roundn < 1) roundn = 1;
-        normn = roundn - 1 - roundn / 10;
-        if (normn < 0) normn = 0;
-        coins_round = 0;
-        GenRound();
+        DevJumpToRound(roundn + STEP[i]);
         return true;
     }
     return false;
@@ -904,13 +909,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
 // floor. 1 when done, 0 outside developer mode or a run.
 extern "C" EMSCRIPTEN_KEEPALIVE int WebFigureFloor(unsigned s, int r, int k) {
     if (!developer_mode || gs != GS_PLAY || r < 1) return 0;
-    runDevMarked = true;
     run_seed = s;
-    roundn = r;
-    normn = roundn - 1 - roundn / 10;
     forceRoom = k;
-    coins_round = 0;
-    GenRound();
+    DevJumpToRound(r);
     return 1;
 }
 
