@@ -9,10 +9,11 @@ static bool virtualDown[RAW_KEY_COUNT];      // keys held on an on-screen contro
 static bool virtualWasDown[RAW_KEY_COUNT];   // the same, as the last poll saw them
 static bool virtualTapped[RAW_KEY_COUNT];    // pressed since the last poll (a tap shorter than a frame)
 static bool touchWasDown = false;            // a finger was on the screen at the last poll
+static bool touchNoted = false;              // the page saw a finger since the last poll
 static int padActive = -1;                   // the pad that plays, -1 for none yet
 static bool padWasDown[RAW_PADS][RAW_PAD_BUTTONS];  // every slot's buttons at the last frame
 static int padStickWas = 0;                  // the active stick's direction at the last frame
-static bool lastInputPad = false;            // the last input came from a pad
+static int lastInput = INPUT_KEYBOARD;       // the device the last input came from
 static bool clickQueued = false;             // a focus click waits for the next frame
 static Vector2 clickAt = {0, 0};
 static Vector2 realMouseWas = {0, 0};        // the mouse as the player left it at the last frame
@@ -45,10 +46,11 @@ void RawInputReset() {
     memset(virtualWasDown, 0, sizeof virtualWasDown);
     memset(virtualTapped, 0, sizeof virtualTapped);
     touchWasDown = false;
+    touchNoted = false;
     padActive = -1;
     memset(padWasDown, 0, sizeof padWasDown);
     padStickWas = 0;
-    lastInputPad = false;
+    lastInput = INPUT_KEYBOARD;
     clickQueued = false;
     realMouseKnown = false;
 }
@@ -121,11 +123,14 @@ static void ResolveFrame(RawInputFrame* f) {
     for (int p = 0; p < RAW_PADS; p++)
         for (int b = 0; b < RAW_PAD_BUTTONS; b++) padWasDown[p][b] = f->padConnected[p] && f->padDown[p][b];
 
-    if (DeskSentInput(*f)) lastInputPad = false;
-    if (padInput) lastInputPad = true;
-    f->padLastInput = lastInputPad;
+    // A touch also presses keys and the left button: it wins over them.
+    if (DeskSentInput(*f)) lastInput = INPUT_KEYBOARD;
+    if (padInput) lastInput = INPUT_PAD;
+    if (f->touchInput) lastInput = INPUT_TOUCH;
+    f->lastInput = lastInput;
     realMouseWas = f->mouse;
-    realMouseKnown = true;
+    // Where a finger was, the pointer only settles: the next frame's position is no mouse move.
+    realMouseKnown = !f->touchInput;
     if (clickQueued) {
         clickQueued = false;
         f->mouse = clickAt;
@@ -156,6 +161,7 @@ void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch) {
         bool down = virtualDown[k] || virtualTapped[k];  // a tap is seen for one frame at least
         if (down) {
             f->keyDown[k] = true;
+            f->touchInput = true;
             if (!virtualWasDown[k]) f->keyPressed[k] = true;
         }
         virtualWasDown[k] = down;
@@ -167,8 +173,13 @@ void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch) {
         f->mouseDown[MOUSE_BUTTON_LEFT] = true;
         if (!touchWasDown) f->mousePressed[MOUSE_BUTTON_LEFT] = true;
     }
+    if (touching || touchNoted) f->touchInput = true;
     touchWasDown = touching;
+    touchNoted = false;
 }
+
+// Notes a finger seen by the page since the last poll.
+void RawInputNoteTouch() { touchNoted = true; }
 
 // Reads this frame's input and window facts from raylib (call once per frame).
 void RawInputPoll() {
@@ -238,5 +249,7 @@ static bool PadButtonInRange(int b) { return b > 0 && b < RAW_PAD_BUTTONS; }
 bool RawPadDown(int button) { return PadButtonInRange(button) && frame.padButtonDown[button]; }
 bool RawPadPressed(int button) { return PadButtonInRange(button) && frame.padButtonPressed[button]; }
 int RawPadActive() { return frame.padActive; }
-bool RawLastInputPad() { return frame.padLastInput; }
+int RawLastInputDevice() { return frame.lastInput; }
+bool RawLastInputPad() { return frame.lastInput == INPUT_PAD; }
+bool RawLastInputTouch() { return frame.lastInput == INPUT_TOUCH; }
 bool RawPadActiveLost() { return frame.padActiveLost; }

@@ -13,6 +13,9 @@ constexpr int RAW_PAD_BUTTONS = 18;    // raylib's gamepad buttons 0..17 (0 unkn
 constexpr int RAW_PAD_AXES = 6;        // left x, left y, right x, right y, left trigger, right trigger
 constexpr float RAW_PAD_DEAD_ZONE = 0.35f;  // stick travel below this counts as centred
 
+// Where the player's last input came from: the prompts name that device's keys or buttons.
+enum InputDevice { INPUT_KEYBOARD = 0, INPUT_PAD = 1, INPUT_TOUCH = 2 };
+
 struct RawInputFrame {
     bool keyDown[RAW_KEY_COUNT];
     bool keyPressed[RAW_KEY_COUNT];
@@ -38,7 +41,8 @@ struct RawInputFrame {
     int padStick;                             // d-pad button the left stick points to, 0 centred
     bool padStickPressed;                     // the stick entered that direction this frame
     bool padActiveLost;                       // the active pad was unplugged this frame
-    bool padLastInput;                        // the player's last input came from a pad
+    bool touchInput;                          // a finger or the on-screen controller sent input (RawInputMergeTouch)
+    int lastInput;                            // InputDevice the player's last input came from
 };
 
 // ---- Per-frame source ---------------------------------------------------------
@@ -69,8 +73,12 @@ void RawInputQueueClick(Vector2 at);
 // as if the key itself were held (same held-step timing as the keyboard).
 void RawInputHoldVirtualKey(int key, bool down);
 // Merges the on-screen controller's keys and a finger on the screen (touchCount
-// fingers, the first at touch; read as the left mouse button there) into f.
+// fingers, the first at touch; read as the left mouse button there) into f,
+// and marks f as touch input when either sent any.
 void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch);
+// Notes that a finger touched the screen since the last poll (the page sees a
+// tap even when it began and ended between two frames).
+void RawInputNoteTouch();
 
 // ---- Queries used by the game -----------------------------------------------
 bool RawKeyDown(int key);
@@ -90,7 +98,11 @@ bool RawPadDown(int button);
 bool RawPadPressed(int button);
 // The active pad, -1 when no pad has sent input yet (or it was unplugged).
 int RawPadActive();
+// The device the player's last input came from (InputDevice).
+int RawLastInputDevice();
 // True when the player's last input came from a pad (prompts show pad buttons).
 bool RawLastInputPad();
+// True when it came from a touch screen (prompts show the on-screen controller's buttons).
+bool RawLastInputTouch();
 // True on the frame the active pad was unplugged.
 bool RawPadActiveLost();

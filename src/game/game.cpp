@@ -71,6 +71,7 @@
 #include "ui/pause.h"
 #include "ui/replay_banner.h"
 #include "ui/settings_panel.h"
+#include "ui/tutorial.h"
 #include "core/tiles.h"
 #include "core/sound_ids.h"
 
@@ -668,7 +669,8 @@ static void UpdateOverlayState(float dt) {
             overlayConfirmQueued = false;
             RestartAfterDeath();
         }
-        if (ActionPressed(ACT_BACK_TO_MENU)) {
+        // Escape leaves too: it is the way back everywhere, and the touch controller's PAUSE.
+        if (ActionPressed(ACT_BACK_TO_MENU) || RawKeyPressed(KEY_ESCAPE)) {
             overlayConfirmQueued = false;
             EndRunToMenu(PAGE_HOME);
         }
@@ -883,7 +885,9 @@ static void GameLoopFrame() {
 // 0 gs, 1 px, 2 py, 3 coins this run, 4 coin balance, 5 floor width,
 // 6 floor height, 7 the row stride of map, 8 the address of map, 9 round,
 // 10 the open menu page (0 home), 11 the pad that plays (-1 none), 12 1 when
-// the last input came from a pad (the prompts show its buttons).
+// the last input came from a pad (the prompts show its buttons), 13 the device
+// the last input came from (0 keys and mouse, 1 a pad, 2 touch: the prompts
+// show the on-screen controller's buttons).
 extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
     switch (what) {
         case 0: return gs;
@@ -899,8 +903,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE int WebProbe(int what) {
         case 10: return menuSub;
         case 11: return RawPadActive();
         case 12: return RawLastInputPad() ? 1 : 0;
+        case 13: return RawLastInputDevice();
         default: return -1;
     }
+}
+
+// The prompts as they read now, for the browser tests (nothing is changed):
+// 0 the HUD's hint line, 1 the death or round-cleared overlay's hint (empty
+// in other states), 2 the footer of the tutorial book's cover. The address of the text.
+extern "C" EMSCRIPTEN_KEEPALIVE int WebPrompt(int which) {
+    static char text[192];
+    text[0] = '\0';
+    if (which == 0) {
+        HudHintText(mouse_item_select, text, sizeof text);
+    } else if (which == 1 && (gs == GS_DEAD || gs == GS_CLEARED)) {
+        OverlayText o;
+        OverlayTextsFor(gs, ChallengeRunActive(), ChallengeRunActive() ? ChallengeElapsed() : 0.0f, &o);
+        snprintf(text, sizeof text, "%s", o.hint);
+    } else if (which == 2) {
+        TutorialCoverFooter(tutBookRear, text, sizeof text);
+    }
+    return (int)(intptr_t)text;
 }
 
 // For the figures, in developer mode only (like the round keys, and the run

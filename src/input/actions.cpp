@@ -64,7 +64,18 @@ static const int DEFAULT_BINDS[ACTION_COUNT][2] = {
     {KEY_UP, 0},       {KEY_DOWN, 0},     {KEY_Q, 0},
 };
 
+// The on-screen controller of a touch screen (the page draws it): its pad
+// holds W A S D, ITEM and NEXT the keys 1 and 2, PAUSE Escape and OK Enter.
+// The button each action has there, null where it has none; PAUSE is also the
+// way back (Escape closes a page and leaves the death overlay for the menu).
+static const char* const ACTION_TOUCH_BUTTON[ACTION_COUNT] = {
+    "PAD UP", "PAD DOWN", "PAD LEFT", "PAD RIGHT", "ITEM",  "NEXT",    nullptr,
+    nullptr,  nullptr,    nullptr,    "PAUSE",     nullptr, "OK",      nullptr,
+    nullptr,  nullptr,    nullptr,    nullptr,     "PAUSE",
+};
+
 static_assert(sizeof ACTION_NAME / sizeof ACTION_NAME[0] == ACTION_COUNT);
+static_assert(sizeof ACTION_TOUCH_BUTTON / sizeof ACTION_TOUCH_BUTTON[0] == ACTION_COUNT);
 static_assert(sizeof ACTION_CTX / sizeof ACTION_CTX[0] == ACTION_COUNT);
 static_assert(sizeof ACTION_BIND_LABEL / sizeof ACTION_BIND_LABEL[0] == ACTION_COUNT);
 static_assert(sizeof DEFAULT_BINDS / sizeof DEFAULT_BINDS[0] == ACTION_COUNT);
@@ -511,12 +522,25 @@ void FormatPadRowHint(int row, char* dst, int len, const char* fallback) {
         FormatPadButtonName(b, dst, len);
 }
 
+// The on-screen controller's button of an action ("OK", "PAUSE"...), null when it has none.
+const char* TouchButtonName(int action) { return ValidAction(action) ? ACTION_TOUCH_BUTTON[action] : nullptr; }
+
 // The prompt of an action for the device the player last used.
 void FormatActionPrompt(int action, char* dst, int len) {
-    if (RawLastInputPad() && ValidPadRow(action) && padbinds[action][0] != 0)
+    if (RawLastInputTouch() && TouchButtonName(action))
+        CopyCut(dst, len, TouchButtonName(action));
+    else if (RawLastInputPad() && ValidPadRow(action) && padbinds[action][0] != 0)
         FormatPadButtonName(padbinds[action][0], dst, len);
     else
         FormatActionBinds(action, dst, len);
+}
+
+// The HUD's hint line for a touch screen: the controller's pad moves, ITEM and
+// NEXT use the first two items, PAUSE pauses.
+void FormatTouchHudHint(char* dst, int len) {
+    if (!dst || len <= 0) return;
+    snprintf(dst, (size_t)len, "PAD:Move   %s/%s:Use   %s:Pause", TouchButtonName(ACT_USE_ITEM_1),
+             TouchButtonName(ACT_USE_ITEM_1 + 1), TouchButtonName(ACT_PAUSE));
 }
 
 // The HUD's hint line for a pad.

@@ -91,9 +91,15 @@ void AppendBindToken(char* dst, int cap, int* pos, const char* token);
 void FormatPadButtonName(int button, char* dst, int len);
 // The row's first gamepad button name, or `fallback` when the row is empty.
 void FormatPadRowHint(int row, char* dst, int len, const char* fallback);
+// The on-screen controller's button of an action on a touch screen ("OK",
+// "PAUSE", "ITEM"...), null when the controller has none.
+const char* TouchButtonName(int action);
 // The prompt of an action for the device the player last used: its pad
-// button when that was a pad, otherwise the fixed key label.
+// button after pad input, its on-screen button after touch input, otherwise
+// (or when that device has none) the fixed key label.
 void FormatActionPrompt(int action, char* dst, int len);
 // The HUD's hint line for a pad: the stick and d-pad move, then the item,
 // next-item, use and pause buttons of the gamepad rows.
 void FormatPadHudHint(char* dst, int len);
+// The HUD's hint line for a touch screen: the on-screen controller's buttons.
+void FormatTouchHudHint(char* dst, int len);

@@ -204,13 +204,24 @@ void HudSeedText(unsigned seed, char* dst, int len) {
 void HudSlotKeyText(int slot, char* dst, int len) {
     if (!dst || len <= 0) return;
     char name[16] = "?";
-    if (slot >= 0 && slot < MAX_INV && RawLastInputPad()) {
+    if (slot >= 0 && slot < MAX_INV && RawLastInputTouch()) {
+        const char* button = slot < 5 ? TouchButtonName(ACT_USE_ITEM_1 + slot) : nullptr;
+        if (button) snprintf(name, sizeof name, "%s", button);
+    } else if (slot >= 0 && slot < MAX_INV && RawLastInputPad()) {
         FormatPadRowHint(ACT_USE_ITEM_1 + slot, name, sizeof name, "?");
     } else if (slot >= 0 && slot < MAX_INV) {
         int code = keybinds[ACT_USE_ITEM_1 + slot][0];
         if (code != 0) FormatKeyName(code, name, sizeof name);
     }
     snprintf(dst, len, "[%s]", name);
+}
+
+// Left edge of an empty slot's key text: 20 px in, or centred when it would reach the slot's right edge.
+int HudEmptySlotTextX(int x, int w) {
+    constexpr int SLOT_W = 62, INSET = 20, MARGIN = 6;
+    if (INSET + w <= SLOT_W - MARGIN) return x + INSET;
+    int left = (SLOT_W - w) / 2;
+    return x + (left > 2 ? left : 2);
 }
 
 // Value a high-score entry shows: the run value only while it strictly beats the record.
@@ -233,6 +244,7 @@ float HudGoldSlotPulse(double now, int slot, bool photosensitive) {
 void HudHintText(bool mouseSelect, char* dst, int len) {
     if (!dst || len <= 0) return;
     if (RawLastInputPad()) return FormatPadHudHint(dst, len);
+    if (RawLastInputTouch()) return FormatTouchHudHint(dst, len);
     char move[32], slots[32], use[40], pause[24];
     FormatMoveHint(move, sizeof move);
     FormatUseSlotHint(slots, sizeof slots);
@@ -478,7 +490,7 @@ static void DrawInventory(bool itemsLabel) {
         } else {
             DrawRectangleRounded(r, 0.3f, 8, {20, 18, 32, 120});
             DrawRectangleRoundedLines(r, 0.3f, 8, {50, 46, 68, 140});
-            HudText(keyText, x + 20, y + 22, 13, {65, 60, 85, 140});
+            HudText(keyText, HudEmptySlotTextX(x, HudMeasure(keyText, 13)), y + 22, 13, {65, 60, 85, 140});
         }
         if (mouse_item_select && filled && j == inv_sel) {
             DrawRectangleRoundedLines({r.x - 3, r.y - 3, 68, 62}, 0.32f, 8, {255, 250, 220, 230});

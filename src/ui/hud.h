@@ -69,6 +69,9 @@ const char* HudDeveloperRunNote(bool marked);
 void HudSeedText(unsigned seed, char* dst, int len);
 // "[key]" of the first binding of slot `slot`'s use action, "[?]" when unbound.
 void HudSlotKeyText(int slot, char* dst, int len);
+// Left edge of an empty slot's key text of width w: 20 px into the slot at x,
+// or centred in it when a longer name ("[ITEM]") would reach its right edge.
+int HudEmptySlotTextX(int x, int w);
 // Value a high-score entry shows: the run value while it beats the record, else the record.
 int HudRecordShown(int run, int record, bool* highlight);
 // Left end of the universal-key row: 30 px left of the first inventory slot.

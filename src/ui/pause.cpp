@@ -163,6 +163,14 @@ int DiedTitleGreen(float overlaySeconds, bool photosensitive) {
     return 38 + (int)(28.0f * g);
 }
 
+// The pause menu's line under its title, with the pause action's key (or button) for the device last used.
+void PauseMenuHint(char* dst, int len) {
+    if (!dst || len <= 0) return;
+    char keys[24];
+    FormatActionPrompt(ACT_PAUSE, keys, sizeof keys);
+    snprintf(dst, (size_t)len, "%s or the pause icon resumes the game", keys);
+}
+
 // Texts of the death and round-cleared overlays for the run kind and the way out.
 void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out) {
     if (!out) return;
@@ -267,9 +275,8 @@ void DrawPauseMenu() {
     DrawRectangleRounded(panel, 0.08f, 8, {10, 8, 18, 240});
     DrawRectangleRoundedLines(panel, 0.08f, 8, pal_w);
     PageTextCenteredIn(panel, "PAUSED", (int)panel.y + 14, 36, {215, 210, 235, 255});
-    char keys[24], line[96];
-    FormatActionPrompt(ACT_PAUSE, keys, sizeof keys);
-    snprintf(line, sizeof line, "%s or the pause icon resumes the game", keys);
+    char line[96];
+    PauseMenuHint(line, sizeof line);
     DrawLine((int)panel.x + 16, (int)panel.y + 60, (int)(panel.x + panel.width) - 16, (int)panel.y + 60,
              {65, 58, 88, 180});
     int hintSize = PageFitText(line, 16, 10, panel.width - 32);

@@ -47,6 +47,9 @@ struct OverlayText {
 void PauseButtonLook(int button, bool hovered, Color* fill, Color* outline);
 // Green channel of "YOU  DIED": pulsing with the overlay time, steady 53 when photosensitive.
 int DiedTitleGreen(float overlaySeconds, bool photosensitive);
+// The pause menu's line under its title: "ESC or the pause icon resumes the game" (the
+// pad's or the touch controller's button after their input).
+void PauseMenuHint(char* dst, int len);
 // Title, summary and hint of the overlay of game state `state` (dead or cleared);
 // `challenge` is a running challenge, `elapsed` its seconds. Empty texts for other states.
 void OverlayTextsFor(int state, bool challenge, float elapsed, OverlayText* out);

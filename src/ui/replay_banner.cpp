@@ -8,8 +8,11 @@
 #include "core/raw_input.h"
 #include "core/shapes.h"
 
-// The banner's line of keys for a state.
+// The banner's line of keys for a state; on a touch screen the on-screen
+// controller's buttons (ITEM and NEXT are the keys 1 and 2, PAUSE is Escape).
 const char* ReplayBannerHint(bool finished) {
+    if (RawLastInputTouch())
+        return finished ? "THE RUN ENDED HERE   PAUSE  LEAVE" : "ITEM / NEXT  SPEED 1 / 2   PAUSE  LEAVE";
     return finished ? "THE RUN ENDED HERE   ESC / Q  LEAVE" : "SPACE  PAUSE   1 / 2 / 4  SPEED   ESC / Q  LEAVE";
 }
 

@@ -361,6 +361,22 @@ void TutorialHandlePaging(const TutorialBookLayout& l) {
         TutorialBookForward(l.single);
 }
 
+// The footer of a closed book for the device the player last used.
+void TutorialCoverFooter(bool rear, char* dst, int len) {
+    if (!dst || len <= 0) return;
+    const char* cover = rear ? "BACK COVER" : "FRONT COVER";
+    const char* verb = rear ? "REOPEN" : "OPEN";
+    if (RawLastInputTouch()) {
+        snprintf(dst, (size_t)len, "%s  -  TAP THE BOOK TO %s", cover, verb);
+    } else if (RawLastInputPad()) {
+        char button[24];
+        FormatActionPrompt(rear ? ACT_MENU_LEFT : ACT_MENU_RIGHT, button, sizeof button);
+        snprintf(dst, (size_t)len, "%s  -  %s TO %s", cover, button, verb);
+    } else {
+        snprintf(dst, (size_t)len, "%s  -  %s TO %s", cover, rear ? "LEFT / PGUP" : "RIGHT / PGDN", verb);
+    }
+}
+
 // True when the open book shows the help page, with the rectangle it lies in.
 static bool HelpPageShown(const TutorialBookLayout& l, Rectangle* page) {
     if (l.single ? TutorialSinglePage() != TUT_HELP_PAGE : tutBookPage != TUT_HELP_PAGE / 2) return false;
@@ -590,8 +606,7 @@ void DrawTutorialScreen(float t) {
     else if (tutBookWant)
         snprintf(footer, sizeof footer, "PAGES %d-%d / %d", tutBookPage * 2 + 1, tutBookPage * 2 + 2, TUT_PAGE_COUNT);
     else
-        snprintf(footer, sizeof footer, "%s", tutBookRear ? "BACK COVER  -  LEFT / PGUP TO REOPEN"
-                                                          : "FRONT COVER  -  RIGHT / PGDN TO OPEN");
+        TutorialCoverFooter(tutBookRear, footer, sizeof footer);
     // Centred, unless that reaches the back button: then beside it, smaller where the window is narrow.
     int size = 16, fw = MeasureText(footer, size);
     Rectangle back = PageBackButtonRect(ui.w, ui.h);

@@ -100,6 +100,9 @@ void TutorialHandlePaging(const TutorialBookLayout& l);
 bool TutorialHandleHelpChipClick(const TutorialBookLayout& l);
 // This frame's input in order: contents list, tab, paging (skipped after a row was chosen).
 void TutorialHandleInput(const TutorialBookLayout& l);
+// The footer of a closed book (the back cover when rear): how to open it with
+// the device the player last used (keys, the pad's button, or a tap).
+void TutorialCoverFooter(bool rear, char* dst, int len);
 // Told by the menu every frame whether the tutorial page is open; the frame that
 // opens it takes no clicks (they belong to what opened it).
 void SetTutorialPageOpen(bool open);

@@ -77,4 +77,44 @@ TEST_F(TouchInputTest, AFingerIsTheLeftButtonAtTheFingerPressedOnTouchDown) {
     EXPECT_FALSE(RawMouseDown(MOUSE_BUTTON_RIGHT));
 }
 
+// Where the last input came from, frame by frame: a finger or a controller key
+// makes it touch (though they also press keys and the left button), a real key,
+// click, wheel or mouse move the keyboard's, a pad's button the pad's.
+TEST_F(TouchInputTest, TheLastInputIsTouchUntilAKeyTheMouseOrAPadSendsInput) {
+    enum Step { TAP, HOLD_KEY, RELEASE_KEY, IDLE, KEY, MOUSE_MOVE, PAD, NOTED_TAP, STILL_MOUSE };
+    struct Case {
+        Step step;
+        int device;
+    } cases[] = {
+        {IDLE, INPUT_KEYBOARD},  {TAP, INPUT_TOUCH},       {IDLE, INPUT_TOUCH},   {STILL_MOUSE, INPUT_TOUCH},
+        {KEY, INPUT_KEYBOARD},   {HOLD_KEY, INPUT_TOUCH},  {IDLE, INPUT_TOUCH},   {RELEASE_KEY, INPUT_TOUCH},
+        {IDLE, INPUT_TOUCH},     {MOUSE_MOVE, INPUT_KEYBOARD}, {NOTED_TAP, INPUT_TOUCH}, {PAD, INPUT_PAD},
+        {TAP, INPUT_TOUCH},      {IDLE, INPUT_TOUCH},
+    };
+    const char* names[] = {"tap",  "hold key", "release key", "idle", "key",
+                           "mouse move", "pad", "noted tap", "still mouse"};
+    Vector2 mouse = {120, 340};  // where the last finger left the pointer
+    for (const Case& c : cases) {
+        RawInputFrame f = RawInputIdle();
+        f.mouse = mouse;
+        f.padConnected[0] = true;
+        int touches = 0;
+        switch (c.step) {
+            case TAP: touches = 1; break;
+            case HOLD_KEY: RawInputHoldVirtualKey(KEY_ENTER, true); break;
+            case RELEASE_KEY: RawInputHoldVirtualKey(KEY_ENTER, false); break;
+            case KEY: f.keyPressed[KEY_W] = f.keyDown[KEY_W] = true; break;
+            case MOUSE_MOVE: mouse = f.mouse = {400, 80}; break;
+            case PAD: f.padDown[0][GAMEPAD_BUTTON_RIGHT_FACE_DOWN] = true; break;
+            case NOTED_TAP: RawInputNoteTouch(); break;  // a tap begun and ended between two frames
+            default: break;
+        }
+        RawInputMergeTouch(&f, touches, mouse);
+        RawInputSet(f);
+        EXPECT_EQ(RawLastInputDevice(), c.device) << names[c.step];
+        EXPECT_EQ(RawLastInputTouch(), c.device == INPUT_TOUCH) << names[c.step];
+        EXPECT_EQ(RawLastInputPad(), c.device == INPUT_PAD) << names[c.step];
+    }
+}
+
 }  // namespace

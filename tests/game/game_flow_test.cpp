@@ -202,15 +202,20 @@ TEST_F(GameFlowTest, DeathOverlayQueuesAnEarlyConfirm) {
 }
 
 TEST_F(GameFlowTest, DeathOverlayBackToMenuIsNotRemembered) {
-    StartRun();
-    gs = GS_DEAD;
-    sttime = 0;
-    StepGame(ScriptFrame{}.Press(KEY_Q));
-    IdleGame(40);
-    EXPECT_EQ(gs, GS_DEAD);
-    StepGame(ScriptFrame{}.Press(KEY_Q));
-    EXPECT_EQ(gs, GS_MENU);
-    EXPECT_EQ(menuSub, PAGE_HOME);
+    // BACK TO MENU, and Escape: the way back everywhere, and the touch controller's PAUSE.
+    for (ScriptFrame back : {ScriptFrame{}.Press(KEY_Q), ScriptFrame{}.Press(KEY_ESCAPE),
+                             ScriptFrame{}.Press(KEY_ESCAPE).Touched()}) {
+        GameResetForTests();
+        StartRun();
+        gs = GS_DEAD;
+        sttime = 0;
+        StepGame(back);
+        IdleGame(40);
+        EXPECT_EQ(gs, GS_DEAD);
+        StepGame(back);
+        EXPECT_EQ(gs, GS_MENU);
+        EXPECT_EQ(menuSub, PAGE_HOME);
+    }
 }
 
 TEST_F(GameFlowTest, ClearedOverlayAdvancesAfterItsDelay) {

@@ -214,4 +214,45 @@ TEST_F(PadActionsTest, PromptsFollowTheDeviceLastUsed) {
     EXPECT_STREQ(text, "-");
 }
 
+// After touch input the prompts name the on-screen controller's buttons; an
+// action it has no button for keeps its key; a key or a pad takes over again.
+TEST_F(PadActionsTest, TouchPromptsNameTheOnScreenButtons) {
+    struct Case {
+        int action;
+        const char* touch;  // after a tap
+        const char* keys;   // after a key press
+    } cases[] = {
+        {ACT_MOVE_UP, "PAD UP", "W / UP"},     {ACT_MOVE_RIGHT, "PAD RIGHT", "D / RIGHT"},
+        {ACT_USE_ITEM_1, "ITEM", "1"},         {ACT_USE_ITEM_1 + 1, "NEXT", "2"},
+        {ACT_USE_ITEM_1 + 2, "3", "3"},        {ACT_USE_SELECTED, "SPACE / RMB", "SPACE / RMB"},
+        {ACT_PAUSE, "PAUSE", "ESC"},           {ACT_NEXT_ROUND, "OK", "ENTER"},
+        {ACT_BACK_TO_MENU, "PAUSE", "Q"},      {ACT_FULLSCREEN, "F11", "F11"},
+        {ACT_MENU_RIGHT, "RIGHT", "RIGHT"},
+    };
+    char text[128];
+    for (int round = 0; round < 2; round++) {
+        RawInputFrame tap = RawInputIdle();
+        RawInputMergeTouch(&tap, 1, {200, 300});
+        RawInputSet(tap);
+        for (const Case& c : cases) {
+            FormatActionPrompt(c.action, text, sizeof text);
+            EXPECT_STREQ(text, c.touch) << TutorialActionLabel(c.action);
+        }
+        FormatTouchHudHint(text, sizeof text);
+        EXPECT_STREQ(text, "PAD:Move   ITEM/NEXT:Use   PAUSE:Pause");
+        // A key press, then a pad button: the keys' labels, then the pad's.
+        RawInputSet(RawInputIdle());
+        RawInputSet(ScriptFrame{}.Press(KEY_W).Mouse(200, 300).f);
+        for (const Case& c : cases) {
+            FormatActionPrompt(c.action, text, sizeof text);
+            EXPECT_STREQ(text, c.keys) << TutorialActionLabel(c.action);
+        }
+        PressButton(GAMEPAD_BUTTON_RIGHT_FACE_DOWN);
+        FormatActionPrompt(ACT_NEXT_ROUND, text, sizeof text);
+        EXPECT_STREQ(text, "A");
+    }
+    EXPECT_EQ(TouchButtonName(-1), nullptr);
+    EXPECT_EQ(TouchButtonName(ACTION_COUNT), nullptr);
+}
+
 }  // namespace

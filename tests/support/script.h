@@ -40,6 +40,11 @@ struct ScriptFrame {
         f.focused = false;
         return *this;
     }
+    // The frame's input came from a touch screen (a finger, or the on-screen controller's keys).
+    ScriptFrame& Touched() {
+        f.touchInput = true;
+        return *this;
+    }
 };
 
 // Runs one game update frame of dt seconds with the given input.

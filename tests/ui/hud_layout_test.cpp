@@ -14,6 +14,7 @@
 #include "input/actions.h"
 #include "progress/shop.h"
 #include "support/script.h"
+#include "ui/replay_banner.h"
 
 namespace {
 
@@ -208,6 +209,38 @@ TEST_F(HudLayoutTest, HintLineTextFollowsTheBindingsAndTheItemSelectSetting) {
     for (int a = ACT_MOVE_UP; a <= ACT_MOVE_RIGHT; a++) keybinds[a][0] = 0;
     HudHintText(false, buf, sizeof buf);
     EXPECT_STREQ(buf, "MOVE:Move   1/2/3/4/6:Use   ESC:Pause");
+}
+
+// After touch input the hint line, the slots and the replay banner name the
+// on-screen controller's buttons (slots past the second have none); a key
+// press brings the keys back.
+TEST_F(HudLayoutTest, TouchNamesTheOnScreenButtonsInTheHintAndTheSlots) {
+    char buf[192];
+    RawInputSet(ScriptFrame{}.Press(KEY_ENTER).Touched().f);
+    for (bool mouseSelect : {false, true}) {
+        HudHintText(mouseSelect, buf, sizeof buf);
+        EXPECT_STREQ(buf, "PAD:Move   ITEM/NEXT:Use   PAUSE:Pause");
+    }
+    const char* slots[] = {"[ITEM]", "[NEXT]", "[?]", "[?]", "[?]"};
+    for (int s = 0; s < 5; s++) {
+        HudSlotKeyText(s, buf, sizeof buf);
+        EXPECT_STREQ(buf, slots[s]) << s;
+    }
+    HudSlotKeyText(7, buf, sizeof buf);
+    EXPECT_STREQ(buf, "[?]");
+    // An empty slot's key sits 20 px in; a name as long as "[ITEM]" is centred, inside the slot.
+    struct TextCase {
+        int w, x;
+    } at[] = {{16, 1020}, {36, 1020}, {37, 1012}, {42, 1010}, {60, 1002}, {70, 1002}};
+    for (const TextCase& c : at) EXPECT_EQ(HudEmptySlotTextX(1000, c.w), c.x) << c.w;
+    EXPECT_STREQ(ReplayBannerHint(false), "ITEM / NEXT  SPEED 1 / 2   PAUSE  LEAVE");
+    EXPECT_STREQ(ReplayBannerHint(true), "THE RUN ENDED HERE   PAUSE  LEAVE");
+    RawInputSet(ScriptFrame{}.Press(KEY_W).f);
+    EXPECT_STREQ(ReplayBannerHint(false), "SPACE  PAUSE   1 / 2 / 4  SPEED   ESC / Q  LEAVE");
+    HudHintText(false, buf, sizeof buf);
+    EXPECT_STREQ(buf, "W/A/S/D:Move   1-5:Use   ESC:Pause");
+    HudSlotKeyText(0, buf, sizeof buf);
+    EXPECT_STREQ(buf, "[1]");
 }
 
 TEST_F(HudLayoutTest, HintLineShrinksOnlyWhenItWouldStartAtX209OrLeft) {

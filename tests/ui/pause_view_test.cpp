@@ -134,6 +134,44 @@ TEST_F(PauseViewTest, OverlayTextsForEveryRunKindAndWayOut) {
     }
 }
 
+// The overlays' and the pause menu's hints name the device the player last
+// used: keys, the pad's buttons, or the touch controller's OK and PAUSE.
+TEST_F(PauseViewTest, OverlayAndPauseHintsFollowTheDeviceLastUsed) {
+    struct Case {
+        int state;
+        bool challenge;
+        int round;
+        const char* keys;
+        const char* pad;
+        const char* touch;
+    } cases[] = {
+        {GS_DEAD, false, 4, "ENTER to restart   |   Q for menu", "A to restart   |   B for menu",
+         "OK to restart   |   PAUSE for menu"},
+        {GS_CLEARED, false, 4, "ENTER for next round", "A for next round", "OK for next round"},
+        {GS_CLEARED, true, 2, "ENTER for next level", "A for next level", "OK for next level"},
+        {GS_CLEARED, true, 3, "ENTER for challenge menu", "A for challenge menu", "OK for challenge menu"},
+    };
+    RawInputFrame pad = RawInputIdle();
+    pad.padConnected[0] = true;
+    pad.padDown[0][GAMEPAD_BUTTON_RIGHT_FACE_DOWN] = true;
+    const RawInputFrame devices[] = {ScriptFrame{}.Press(KEY_W).f, pad, ScriptFrame{}.Press(KEY_ENTER).Touched().f};
+    for (int d = 0; d < 3; d++) {
+        RawInputSet(RawInputIdle());
+        RawInputSet(devices[d]);
+        for (const Case& c : cases) {
+            roundn = c.round;
+            OverlayText o;
+            OverlayTextsFor(c.state, c.challenge, 0.0f, &o);
+            EXPECT_STREQ(o.hint, d == 0 ? c.keys : d == 1 ? c.pad : c.touch) << "device " << d;
+        }
+        char line[96];
+        PauseMenuHint(line, sizeof line);
+        const char* pause[] = {"ESC or the pause icon resumes the game", "START or the pause icon resumes the game",
+                               "PAUSE or the pause icon resumes the game"};
+        EXPECT_STREQ(line, pause[d]);
+    }
+}
+
 TEST_F(PauseViewTest, OverlayColoursAndSizes) {
     OverlayText o;
     wasportal = false;

@@ -399,6 +399,38 @@ TEST_F(TutorialBookTest, OverAOnePageBookTheListKeepsClicksOffTheArrowItCoversAn
     EXPECT_EQ(TutorialSinglePage(), TutorialHelpChipPage(0));
 }
 
+// A closed book's footer says how to open it with the device last used, and
+// what it names works: the key, the pad's button, a tap on the book.
+TEST_F(TutorialBookTest, TheCoverFooterNamesTheWayToOpenWithTheDeviceLastUsed) {
+    struct Case {
+        const char* device;
+        ScriptFrame opens;  // the input the front cover's footer names
+        const char* front;
+        const char* back;
+    } cases[] = {
+        {"keys", ScriptFrame{}.Press(KEY_RIGHT), "FRONT COVER  -  RIGHT / PGDN TO OPEN",
+         "BACK COVER  -  LEFT / PGUP TO REOPEN"},
+        {"pad", ScriptFrame{}, "FRONT COVER  -  D-RIGHT TO OPEN", "BACK COVER  -  D-LEFT TO REOPEN"},
+        {"touch", ClickOn(Layout().cover).Touched(), "FRONT COVER  -  TAP THE BOOK TO OPEN",
+         "BACK COVER  -  TAP THE BOOK TO REOPEN"},
+    };
+    cases[1].opens.f.padConnected[0] = true;
+    cases[1].opens.f.padDown[0][GAMEPAD_BUTTON_LEFT_FACE_RIGHT] = true;
+    char footer[64];
+    for (const Case& c : cases) {
+        TutorialBookReset();
+        RawInputSet(RawInputIdle());
+        RawInputSet(c.opens.f);  // the device is known from this frame on
+        TutorialCoverFooter(false, footer, sizeof footer);
+        EXPECT_STREQ(footer, c.front) << c.device;
+        TutorialCoverFooter(true, footer, sizeof footer);
+        EXPECT_STREQ(footer, c.back) << c.device;
+        TutorialHandleInput(Layout());
+        TutorialBookAnimate(1.0f);
+        EXPECT_EQ(Where(), "open 0") << c.device;
+    }
+}
+
 TEST_F(TutorialBookTest, ControlsPageShowsTheFixedLabelsWhateverTheBindingsHold) {
     struct Case {
         int action;
