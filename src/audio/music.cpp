@@ -55,10 +55,19 @@ static float gNPTimer = 0.0f;
 
 static void ApplyVolumes();
 
-// Tracks whose file was not there at start-up: on the web they are fetched
-// when first needed and loaded once they have arrived.
+// Tracks whose file was not there at start-up on a platform that brings such
+// files later (the web build fetches the music): each is asked for only when
+// it is about to play and sound is allowed, and loaded once it has arrived.
 static bool gArriving[MUSIC_TRACK_COUNT] = {};
+static int gWanted = -1;  // the track picked to play next while it is on its way, -1 none
 static char gPaths[MUSIC_TRACK_COUNT][512];
+
+static const MusicTrackSource PLATFORM_SOURCE = {PlatformAssetPresent, PlatformAssetsComeLater,
+                                                 PlatformAssetRequest, PlatformSoundAllowed};
+static const MusicTrackSource* gSource = &PLATFORM_SOURCE;
+
+// Where the tracks come from: the platform's assets, or a test's stand-in.
+void MusicUseTrackSource(const MusicTrackSource* source) { gSource = source ? source : &PLATFORM_SOURCE; }
 
 static bool ValidTrack(int i) { return i >= 0 && i < MUSIC_TRACK_COUNT; }
 
@@ -73,20 +82,28 @@ static bool LoadTrack(int i) {
     return true;
 }
 
-// Loads the tracks of mask that have arrived since start-up (asks for the missing ones).
-static void LoadArrivedTracks(int mask) {
-    for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
-        if (!gArriving[i] || !(mask & (1 << i)) || !gAudioReady) continue;
-        if (!PlatformAssetPresent(gPaths[i])) continue;
-        gArriving[i] = false;
-        gLoaded[i] = LoadTrack(i);
-        if (gLoaded[i]) ApplyVolumes();
+// Loads a track on its way once its file is there. With ask (it is about to
+// play) the platform is asked for it first, once sound is allowed; a track the
+// platform cannot bring stops arriving and is never picked.
+static void TakeArrival(int i, bool ask) {
+    if (!ValidTrack(i) || !gArriving[i] || !gAudioReady) return;
+    if (!gSource->present(gPaths[i])) {
+        if (!ask || !gSource->soundAllowed()) return;
+        if (!gSource->request(gPaths[i])) {
+            gArriving[i] = false;
+            TraceLog(LOG_WARNING, "AUDIO: %s could not be fetched", gPaths[i]);
+        }
+        if (!gSource->present(gPaths[i])) return;
     }
+    gArriving[i] = false;
+    gLoaded[i] = LoadTrack(i);
+    if (gLoaded[i]) ApplyVolumes();
 }
 
+// True when track i can play now (asking for it when it is still on its way).
 static bool Playable(int i) {
     if (!ValidTrack(i)) return false;
-    LoadArrivedTracks(1 << i);
+    TakeArrival(i, true);
     return gLoaded[i];
 }
 
@@ -94,6 +111,7 @@ static bool Playable(int i) {
 void ResetMusic() {
     for (bool& l : gLoaded) l = false;
     for (bool& a : gArriving) a = false;
+    gWanted = -1;
     gAudioReady = false;
     gCurrent = -1;
     gState = MUSIC_WAITING;
@@ -116,7 +134,11 @@ int GetMusicTrackPrice(int i) { return ValidTrack(i) ? MUSIC_PRICES[i] : 0; }
 const char* GetMusicTrackAccessLabel(int i) { return ValidTrack(i) ? MUSIC_ACCESS_LABELS[i] : "INCLUDED"; }
 
 // Length in seconds of a loaded track, else 0.
-float GetMusicTrackLength(int i) { return Playable(i) ? Audio().streamLength(i) : 0.0f; }
+float GetMusicTrackLength(int i) {
+    if (!ValidTrack(i)) return 0.0f;
+    TakeArrival(i, false);  // a length is no reason to fetch a track
+    return gLoaded[i] ? Audio().streamLength(i) : 0.0f;
+}
 
 // True for an included track or an owned one.
 bool IsMusicTrackUnlocked(int i) {
@@ -166,19 +188,35 @@ static void ApplyVolumes() {
 
 // ---- Picking -------------------------------------------------------------------------------
 
-// A random loaded track of the mask, avoiding the current one when another is possible; -1 if none.
+// A random loaded track of the mask, avoiding the current one when another is
+// possible; -1 if none. A track still on its way may be picked too: it is then
+// asked for, and -1 is returned (and it stays the pick) until it has arrived.
 int PickTrackFromMask(int mask, bool avoidCurrent) {
-    LoadArrivedTracks(mask);
+    if (gWanted >= 0 && (mask & (1 << gWanted))) {
+        TakeArrival(gWanted, true);
+        if (gArriving[gWanted]) return -1;
+        int w = gWanted;
+        gWanted = -1;
+        if (gLoaded[w]) return w;
+    }
+    gWanted = -1;
+    for (int i = 0; i < MUSIC_TRACK_COUNT; i++)
+        if (mask & (1 << i)) TakeArrival(i, false);
     for (int pass = 0; pass < 2; pass++) {
         bool avoid = avoidCurrent && pass == 0;
         int cands[MUSIC_TRACK_COUNT];
         int n = 0;
         for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
-            if (!gLoaded[i] || !(mask & (1 << i))) continue;
+            if (!(gLoaded[i] || gArriving[i]) || !(mask & (1 << i))) continue;
             if (avoid && i == gCurrent) continue;
             cands[n++] = i;
         }
-        if (n > 0) return cands[FxRand(0, n - 1)];
+        if (n > 0) {
+            int pick = cands[FxRand(0, n - 1)];
+            if (gLoaded[pick]) return pick;
+            gWanted = pick;  // asked for now; should the platform refuse it, the next pick goes without it
+            return PickTrackFromMask(mask, avoidCurrent);
+        }
         if (!avoidCurrent) break;
     }
     return -1;
@@ -260,10 +298,12 @@ void InitGameAudio() {
             snprintf(path, sizeof gPaths[i], "%s", AssetFile(MUSIC_PATHS[i]));
         else
             snprintf(path, sizeof gPaths[i], "%s%s", GetApplicationDirectory(), MUSIC_PATHS[i]);
+        // A file the platform brings later is not missing: nothing to load or warn about yet.
+        if (gSource->comeLater() && !gSource->present(path)) {
+            gArriving[i] = true;
+            continue;
+        }
         gLoaded[i] = LoadTrack(i);
-        // A file that is not there yet may arrive later (the web build fetches
-        // the tracks when first needed).
-        if (!gLoaded[i]) gArriving[i] = !FileExists(path);
     }
     ApplyVolumes();
 }
@@ -297,6 +337,10 @@ static void UpdateMenuMusic(float dt) {
             float len = a.streamLength(gCurrent);
             if (len > 0.0f && (a.streamTimePlayed(gCurrent) >= len - 0.05f || !a.streamPlaying(gCurrent)))
                 BeginTrack(PickTrackFromMask(mask, true));
+        } else if (gState == MUSIC_WAITING) {
+            // The next track was still on its way: it starts once it has arrived.
+            int pick = PickTrackFromMask(mask, true);
+            if (pick >= 0) BeginTrack(pick);
         }
         return;
     }
@@ -331,8 +375,9 @@ static void UpdateGameplayMusic(float dt) {
             if (gWaitTimer >= gWaitDur) {
                 int pick = PickGameplayTrack();
                 if (pick < 0) {
+                    // None to play: look again in 5 s, or soon when the pick is on its way.
                     gWaitTimer = 0.0f;
-                    gWaitDur = 5.0f;
+                    gWaitDur = gWanted >= 0 ? 0.25f : 5.0f;
                 } else {
                     BeginTrack(pick);
                 }
@@ -388,6 +433,8 @@ void UpdateGameAudio(int g, float dt) {
     gNPTimer -= dt;
     if (gNPTimer < 0.0f) gNPTimer = 0.0f;
 
+    if (gSoundtrackShopOpen && gPreviewTrack >= 0 && !gLoaded[gPreviewTrack] && !gArriving[gPreviewTrack])
+        gPreviewTrack = -1;  // it could not be fetched
     if (gSoundtrackShopOpen && gPreviewTrack >= 0) {
         if (gContext != MCTX_PREVIEW || gCurrent != gPreviewTrack) {
             StopCurrent();
@@ -466,14 +513,15 @@ void SetSoundtrackShopOpen(bool open) {
 }
 
 // Chooses the previewed track while the shop is open (outside 0..8: none);
-// a track that did not load is not taken.
+// a track that did not load is not taken, one on its way is asked for and
+// plays once it has arrived.
 void SetSoundtrackPreviewTrack(int i) {
     if (!gSoundtrackShopOpen) return;
     if (!ValidTrack(i)) {
         gPreviewTrack = -1;
         return;
     }
-    if (Playable(i)) gPreviewTrack = i;
+    if (Playable(i) || gArriving[i]) gPreviewTrack = i;
 }
 
 // The previewed track, -1 when none or the shop is closed.

@@ -96,5 +96,15 @@ float MusicWaitDuration();
 bool MusicStreamPaused();
 // The volume the current track is given now (master x music x fade; 0 when muted).
 float MusicCurrentVolume();
+
+// ---- Where the tracks come from (the platform's assets; tests stand in) ----------------------
+struct MusicTrackSource {
+    bool (*present)(const char* path);  // the file is there now
+    bool (*comeLater)();                // a missing file may still come (fetched when asked)
+    bool (*request)(const char* path);  // asks for it; false when it will never come
+    bool (*soundAllowed)();             // the platform lets sound play (a browser: after the first input)
+};
+// Uses source from now on; null goes back to the platform's.
+void MusicUseTrackSource(const MusicTrackSource* source);
 // Puts the manager back to start-up values (device not opened, nothing loaded).
 void ResetMusic();

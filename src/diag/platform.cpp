@@ -64,12 +64,19 @@ bool PlatformExecutableFolder(char* out, size_t cap) {
 // Nothing beside the log file on the desktop.
 void PlatformEchoLog(int, const char*, size_t) {}
 
-// True when the asset file is there (the desktop never fetches one later).
+// True when the asset file is there.
 bool PlatformAssetPresent(const char* path) {
     FILE* f = path ? fopen(path, "rb") : nullptr;
     if (f) fclose(f);
     return f != nullptr;
 }
+
+// The desktop ships every asset: a missing one never comes.
+bool PlatformAssetsComeLater() { return false; }
+bool PlatformAssetRequest(const char* path) { return PlatformAssetPresent(path); }
+
+// A desktop plays sound from the start.
+bool PlatformSoundAllowed() { return true; }
 
 // The desktop's gamepad layer (GLFW) has no rumble: nothing is sent.
 bool PlatformPadRumble(int, float, float) { return false; }

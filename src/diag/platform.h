@@ -90,10 +90,19 @@ void PlatformCloseLogReader();
 // Shows a log line (level as raylib's trace log) where the platform shows its
 // messages: the browser's console on the web; nothing on the desktop.
 void PlatformEchoLog(int level, const char* line, size_t n);
-// True when the asset file at path is present. On the web an asset left out of
-// the first download (a music track) is then fetched in the background, once,
-// and a later call finds it.
+// True when the asset file at path is present now.
 bool PlatformAssetPresent(const char* path);
+// True where assets left out of the first download come later, fetched when
+// the game asks for them (the web build's music); false where every asset is
+// shipped whole (the desktop).
+bool PlatformAssetsComeLater();
+// Asks for such an asset: it is fetched in the background, once, and a later
+// PlatformAssetPresent finds it. False when it will never come (the desktop,
+// or a fetch that failed); true while it is on its way or present.
+bool PlatformAssetRequest(const char* path);
+// True once the platform lets the game make sound: a browser after the
+// player's first key press, click or tap; the desktop always.
+bool PlatformSoundAllowed();
 
 // ---- Desktop ---------------------------------------------------------------------------------
 // What a desktop opener was started for.

@@ -1,5 +1,7 @@
 // The music manager on the stepped device: menu and gameplay contexts, fades,
 // waits, pause and death, picking, the caption, and the soundtrack preview.
+#include <string>
+
 #include "audio/audio_fixture.h"
 #include "core/world_types.h"
 
@@ -294,6 +296,140 @@ TEST_F(MusicTest, APreviewOfATrackThatDidNotLoadDoesNothing) {
     EXPECT_EQ(GetSoundtrackPreviewTrack(), -1);
     EXPECT_EQ(MusicCurrentTrack(), menuTrack);
     EXPECT_EQ(MusicContextNow(), MCTX_MENU);
+}
+
+// A platform that brings the tracks later, as the web build fetches them: the
+// test says which have arrived, whether sound is allowed yet and which fetches
+// fail, and notes which tracks the music asked for (the platform fetches each once).
+struct LaterTracks {
+    static bool arrived[MUSIC_TRACK_COUNT], refused[MUSIC_TRACK_COUNT];
+    static bool asked[MUSIC_TRACK_COUNT];
+    static bool allowed;
+
+    static int Track(const char* path) {
+        std::string p = path;
+        for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
+            std::string want = MUSIC_PATHS[i];
+            if (p.size() >= want.size() && p.compare(p.size() - want.size(), want.size(), want) == 0) return i;
+        }
+        return -1;
+    }
+    static bool Present(const char* path) { return Track(path) >= 0 && arrived[Track(path)]; }
+    static bool ComeLater() { return true; }
+    static bool Request(const char* path) {
+        int i = Track(path);
+        if (i < 0) return false;
+        asked[i] = true;
+        return !refused[i];
+    }
+    static bool Allowed() { return allowed; }
+    static int TotalAsks() {
+        int n = 0;
+        for (bool a : asked) n += a;
+        return n;
+    }
+    static const MusicTrackSource* Use() {
+        for (int i = 0; i < MUSIC_TRACK_COUNT; i++) arrived[i] = refused[i] = asked[i] = false;
+        allowed = false;
+        static const MusicTrackSource source = {Present, ComeLater, Request, Allowed};
+        return &source;
+    }
+};
+bool LaterTracks::arrived[MUSIC_TRACK_COUNT], LaterTracks::refused[MUSIC_TRACK_COUNT];
+bool LaterTracks::asked[MUSIC_TRACK_COUNT];
+bool LaterTracks::allowed;
+
+class LaterMusicTest : public MusicTest {
+protected:
+    void SetUp() override {
+        MusicTest::SetUp();
+        MusicUseTrackSource(LaterTracks::Use());
+        for (int i = 0; i < MUSIC_TRACK_COUNT; i++) SteppedSetStreamLength(i, 20.0f);
+    }
+    void TearDown() override {
+        MusicTest::TearDown();
+        MusicUseTrackSource(nullptr);
+    }
+};
+
+// Nothing is fetched at start-up, nor before sound is allowed, nor for a length;
+// then only the track about to play, one at a time, and it plays once arrived.
+TEST_F(LaterMusicTest, ATrackIsAskedForOnlyWhenSoundIsAllowedAndItIsAboutToPlay) {
+    music_menu_tracks = MUSIC_DEFAULT_MENU_TRACKS;  // tracks 0 and 4
+    InitGameAudio();
+    EXPECT_TRUE(MusicDeviceReady());
+    EXPECT_FALSE(Logged("failed to load")) << "a track on its way is not missing";
+    for (int i = 0; i < MUSIC_TRACK_COUNT; i++) {
+        EXPECT_STREQ(SteppedStreamPath(i), "") << i;
+        EXPECT_FLOAT_EQ(GetMusicTrackLength(i), 0.0f) << i;
+    }
+    Run(GS_MENU, 3.0f);
+    EXPECT_EQ(LaterTracks::TotalAsks(), 0) << "sound is not allowed yet";
+    EXPECT_EQ(MusicCurrentTrack(), -1);
+
+    LaterTracks::allowed = true;  // the first key press or tap
+    Run(GS_MENU, 2.0f);
+    ASSERT_EQ(LaterTracks::TotalAsks(), 1) << "one track, the one about to play";
+    int first = LaterTracks::asked[0] ? 0 : 4;
+    EXPECT_EQ(MusicCurrentTrack(), -1) << "still on its way";
+    LaterTracks::arrived[first] = true;
+    Step(GS_MENU);
+    EXPECT_EQ(MusicCurrentTrack(), first);
+    EXPECT_EQ(MusicStateNow(), MUSIC_FADING_IN);
+    EXPECT_STREQ(GetNowPlayingName(), MUSIC_NAMES[first]);
+    EXPECT_FLOAT_EQ(GetMusicTrackLength(first), 20.0f);
+
+    // The other menu track is asked for when the first has played, and follows it once there.
+    Run(GS_MENU, 18.0f);
+    EXPECT_EQ(LaterTracks::TotalAsks(), 1);
+    int second = 4 - first;
+    Run(GS_MENU, 3.0f);
+    EXPECT_TRUE(LaterTracks::asked[second]);
+    LaterTracks::arrived[second] = true;
+    Step(GS_MENU);
+    EXPECT_EQ(MusicCurrentTrack(), second);
+
+    // Gameplay: one of its tracks is asked for when the run starts and plays soon after it arrives.
+    Step(GS_PLAY);
+    Run(GS_PLAY, 1.0f);
+    int asked = -1;
+    for (int i : {1, 2, 3})
+        if (LaterTracks::asked[i]) asked = i;
+    ASSERT_GE(asked, 0);
+    EXPECT_EQ(LaterTracks::TotalAsks(), 3);
+    LaterTracks::arrived[asked] = true;
+    Run(GS_PLAY, 0.3f);
+    EXPECT_EQ(MusicCurrentTrack(), asked);
+}
+
+// A fetch that fails is logged and the pick moves on; a preview is asked for
+// when chosen and plays once it has arrived.
+TEST_F(LaterMusicTest, ARefusedTrackIsNeverPickedAndAPreviewPlaysOnceArrived) {
+    music_menu_tracks = 1 << 0 | 1 << 4;
+    LaterTracks::refused[0] = LaterTracks::refused[4] = true;
+    LaterTracks::allowed = true;
+    InitGameAudio();
+    Run(GS_MENU, 2.0f);
+    EXPECT_TRUE(LaterTracks::asked[0]);
+    EXPECT_TRUE(LaterTracks::asked[4]);
+    EXPECT_TRUE(Logged("could not be fetched"));
+    EXPECT_EQ(MusicCurrentTrack(), -1);
+    EXPECT_EQ(PickTrackFromMask(1 << 0 | 1 << 4, false), -1);
+
+    SetSoundtrackShopOpen(true);
+    SetSoundtrackPreviewTrack(6);
+    EXPECT_EQ(GetSoundtrackPreviewTrack(), 6) << "taken while on its way";
+    EXPECT_TRUE(LaterTracks::asked[6]);
+    Run(GS_MENU, 1.0f);
+    EXPECT_EQ(MusicCurrentTrack(), -1);
+    LaterTracks::arrived[6] = true;
+    Step(GS_MENU);
+    EXPECT_EQ(MusicCurrentTrack(), 6);
+    EXPECT_EQ(MusicContextNow(), MCTX_PREVIEW);
+    EXPECT_TRUE(Audio().streamLooping(6));
+    LaterTracks::refused[8] = true;
+    SetSoundtrackPreviewTrack(8);  // refused at once: not taken
+    EXPECT_EQ(GetSoundtrackPreviewTrack(), 6);
 }
 
 TEST_F(MusicTest, TheCatalogueAnswersOutsideItsRange) {
