@@ -4,7 +4,8 @@
 # system: the preloaded data lands in /assets, the saves in /Debug/saves (a
 # folder kept in the browser's IndexedDB, mounted by web/index.html before the
 # game starts) and the log in /saves. The music is not preloaded: the page
-# fetches a track the first time the game asks for it.
+# fetches a track when the game asks for it (once sound is allowed and the
+# track is about to play).
 #
 # UMBRAFELL_WEB_DATA: the asset folder to preload (the build's assets without
 # the music), staged by scripts/build_web.sh.
@@ -14,8 +15,8 @@ if(NOT IS_DIRECTORY "${UMBRAFELL_WEB_DATA}")
 endif()
 
 set(UMBRAFELL_WEB_EXPORTS
-  _main _WebVirtualKey _WebSyncDone _WebSaveBeforeLeaving _WebProbe
-  _WebSettingsRow _WebFigureFloor)
+  _main _WebVirtualKey _WebTouched _WebSyncDone _WebSaveBeforeLeaving _WebProbe
+  _WebSettingsRow _WebFigureFloor _WebPrompt)
 string(JOIN "," _umb_exports ${UMBRAFELL_WEB_EXPORTS})
 
 target_link_options(umbrafell PRIVATE

@@ -2,7 +2,8 @@
 // goes to the browser's console and "open log file" downloads it, links open
 // in a new tab, the PC description comes from the browser, there is no
 // console viewer, the save folder is kept in the browser's storage (IndexedDB)
-// and synced after every save, and the frame loop is the browser's animation
+// and copied there at the end of every frame that saved and when the page is
+// hidden or closed, and the frame loop is the browser's animation
 // callback. The page (web/index.html) mounts the save folder before the game
 // starts and draws the on-screen controller, which holds keys through
 // WebVirtualKey.
@@ -81,31 +82,81 @@ EM_JS(void, WebJsSystem, (char* out, int cap), {
     stringToUTF8("Web (" + navigator.userAgent + ")", out, cap);
 });
 
-// Copies the save folder into the browser's storage; runs again when asked
-// during a copy. Each finished copy calls WebSyncDone(1 or 0).
-EM_JS(void, WebJsSyncSaves, (), {
-    var s = Module.umbSync || (Module.umbSync = {busy: false, again: false, done: 0, failed: 0});
-    if (s.busy) { s.again = true; return; }
-    var run = function() {
-        s.busy = true;
-        FS.syncfs(false, function(err) {
-            s.busy = false;
-            s.done++;
-            if (err) { s.failed++; console.warn("saves not stored in the browser:", err); }
-            _WebSyncDone(err ? 0 : 1);
-            if (s.again) { s.again = false; run(); }
+// The save folder (/Debug, kept in the browser's IndexedDB by emscripten's
+// IDBFS, mounted and read back by web/index.html before the game starts).
+// Notes what the storage holds now, just after it was read back: every file
+// and folder with its time (Module.umbSync.stored).
+EM_JS(void, WebJsNoteStoredSaves, (), {
+    var s = Module.umbSync = {busy: 0, done: 0, failed: 0, stored: {}};
+    try {
+        var mount = FS.lookupPath("/Debug").node.mount;
+        if (mount.type !== IDBFS) return;
+        IDBFS.getLocalSet(mount, function(err, local) {
+            if (err) return;
+            for (var p in local.entries) s.stored[p] = local.entries[p].timestamp.getTime();
         });
+    } catch (e) {
+    }
+});
+
+// Copies the save folder, as it stands now, into the browser's storage: in
+// one transaction started at once, every file and folder whose time differs
+// from the last copy's, and the removal of those that left since. Nothing
+// waits for the storage to answer first, so a copy asked for just before the
+// tab closes is on its way before it goes. Each finished copy calls
+// WebSyncDone(1 or 0).
+EM_JS(void, WebJsSyncSaves, (), {
+    var s = Module.umbSync;
+    var finish = function(ok, why) {
+        s.busy--;
+        s.done++;
+        if (!ok) { s.failed++; console.warn("saves not stored in the browser:", why); }
+        _WebSyncDone(ok ? 1 : 0);
     };
-    run();
+    var copy = function(db, mount) {
+        var now = null, puts = [], gone = [];
+        IDBFS.getLocalSet(mount, function(err, local) {
+            if (err) return finish(false, err);
+            now = {};
+            for (var p in local.entries) {
+                now[p] = local.entries[p].timestamp.getTime();
+                if (s.stored[p] !== now[p]) puts.push(p);
+            }
+        });
+        if (!now) return;
+        for (var p in s.stored) if (!(p in now)) gone.push(p);
+        var tx = db.transaction([IDBFS.DB_STORE_NAME], "readwrite");
+        var store = tx.objectStore(IDBFS.DB_STORE_NAME);
+        puts.sort().forEach(function(p) {
+            IDBFS.loadLocalEntry(p, function(err, entry) { if (!err) store.put(entry, p); });
+        });
+        gone.sort().reverse().forEach(function(p) { store.delete(p); });
+        tx.oncomplete = function() { s.stored = now; finish(true); };
+        tx.onabort = function() { finish(false, tx.error || "the copy was aborted"); };
+        if (tx.commit) tx.commit();
+    };
+    s.busy++;
+    try {
+        var mount = FS.lookupPath("/Debug").node.mount;
+        var db = IDBFS.dbs[mount.mountpoint];
+        if (db) return copy(db, mount);
+        IDBFS.getDB(mount.mountpoint, function(err, opened) {
+            if (err) return finish(false, err);
+            try { copy(opened, mount); } catch (e) { finish(false, e); }
+        });
+    } catch (e) {
+        finish(false, e);
+    }
 });
 
 // Starts fetching an asset left out of the first download (once per path):
-// "assets/music/x.mp3" comes from "music/x.mp3" beside the page.
-EM_JS(void, WebJsFetchAsset, (const char* path), {
+// "assets/music/x.mp3" comes from "music/x.mp3" beside the page. 0 once the
+// fetch failed, else 1 (on its way, or there).
+EM_JS(int, WebJsFetchAsset, (const char* path), {
     var p = UTF8ToString(path);
     while (p.charAt(0) == "/") p = p.substring(1);
     var asked = Module.umbAssets || (Module.umbAssets = {});
-    if (asked[p]) return;
+    if (asked[p]) return asked[p] == "failed" ? 0 : 1;
     asked[p] = "fetching";
     var url = p.indexOf("assets/") == 0 ? p.substring(7) : p;
     fetch(url).then(function(r) {
@@ -120,6 +171,28 @@ EM_JS(void, WebJsFetchAsset, (const char* path), {
         asked[p] = "failed";
         console.warn("could not fetch " + url + ": " + e);
     });
+    return 1;
+});
+
+// 1 once the page may make sound: the player has pressed a key, clicked or
+// tapped in it (web/index.html notes that), and the sound device runs.
+EM_JS(int, WebJsSoundAllowed, (), {
+    if (!window.umbrafellInputSeen) return 0;
+    var m = window.miniaudio;
+    var devices = (m && m.devices) || [];
+    for (var i = 0; i < devices.length; i++) {
+        var d = devices[i];
+        if (d && d.webaudio && d.webaudio.state === "running") return 1;
+    }
+    return 0;
+});
+
+// Tells the game of every finger put on the page (the canvas or the on-screen
+// controller), so that even a tap between two frames counts as touch input.
+EM_JS(void, WebJsWatchTouch, (), {
+    window.addEventListener("pointerdown", function(ev) {
+        if (ev.pointerType === "touch") _WebTouched();
+    }, true);
 });
 
 // The size in CSS pixels of the canvas's box in the page (the window less the
@@ -215,8 +288,10 @@ EM_JS(void, WebJsWatchLeaving, (), {
 
 // ---- Called from the page ----------------------------------------------------------------------
 
-// Before main (and so before the window): GLFW's two mends.
+// Before main (and so before the window, after the page read the saves back):
+// GLFW's mends, and what the browser's storage holds.
 static const bool glfwMended = (WebJsMendGlfw(), true);
+static const bool savesNoted = (WebJsNoteStoredSaves(), true);
 
 static WebFrameFn gameFrame = nullptr;
 static WebLeaveFn gameLeave = nullptr;
@@ -230,9 +305,25 @@ EMSCRIPTEN_KEEPALIVE void WebSyncDone(int ok) {
     if (!ok) TraceLog(LOG_WARNING, "WEB: the saves could not be stored in the browser; the game goes on");
 }
 
-// The page is being hidden or closed: save what would be lost.
+// A finger touched the page.
+EMSCRIPTEN_KEEPALIVE void WebTouched() { RawInputNoteTouch(); }
+}
+
+static bool savesChanged = false;  // a save finished since the last copy into the browser's storage
+
+// Starts a copy of the save folder into the browser's storage when a save changed it.
+static void SyncChangedSaves() {
+    if (!savesChanged) return;
+    savesChanged = false;
+    WebJsSyncSaves();
+}
+
+extern "C" {
+// The page is being hidden or closed: save what would be lost and copy the
+// save folder into the browser's storage at once (no later frame may come).
 EMSCRIPTEN_KEEPALIVE void WebSaveBeforeLeaving() {
     if (gameLeave) gameLeave();
+    SyncChangedSaves();
 }
 }
 
@@ -319,13 +410,20 @@ void PlatformEchoLog(int level, const char* line, size_t n) {
     if (line && n > 0) WebJsLog(level, line, (int)n);
 }
 
-// True when the asset is in the page's file system; else fetches it (once).
-bool PlatformAssetPresent(const char* path) {
+// True when the asset is in the page's file system.
+bool PlatformAssetPresent(const char* path) { return path && path[0] && FileExists(path); }
+
+// The music is left out of the first download and fetched when asked for.
+bool PlatformAssetsComeLater() { return true; }
+
+// Fetches the asset (once) unless it is there; false once the fetch failed.
+bool PlatformAssetRequest(const char* path) {
     if (!path || !path[0]) return false;
-    if (FileExists(path)) return true;
-    WebJsFetchAsset(path);
-    return false;
+    return FileExists(path) || WebJsFetchAsset(path) != 0;
 }
+
+// Sound plays once the player gave the page a key press, click or tap.
+bool PlatformSoundAllowed() { return WebJsSoundAllowed() != 0; }
 
 // ---- Desktop services in a browser ---------------------------------------------------------------
 
@@ -387,8 +485,9 @@ void PlatformGraphicsName(char* out, size_t cap) {
 
 // ---- The saves and the frame loop ----------------------------------------------------------------
 
-// After every save: copy the save folder into the browser's storage.
-static void SyncAfterSave(const char*) { WebJsSyncSaves(); }
+// After every save: the save folder is copied at the end of the frame, once
+// the frame's saves are whole (a purchase's journal already removed).
+static void SyncAfterSave(const char*) { savesChanged = true; }
 
 // The canvas size for a page: the pixel ratio (at most 2), raised to give the game 640 x 360 at least.
 void WebCanvasSize(double cssW, double cssH, double dpr, int* w, int* h) {
@@ -424,6 +523,7 @@ static void WebStep() {
     } else {
         gameFrame();
     }
+    SyncChangedSaves();
     if (mode != 0) WebJsFinishDrawing();
     WebJsFrameDrawn(emscripten_get_now() - start);
 }
@@ -437,6 +537,7 @@ void WebRunFrameLoop(WebFrameFn frame, WebLeaveFn leave) {
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, 1, nullptr);
     SaveFileSetDoneHook(SyncAfterSave);
     WebJsWatchLeaving();
+    WebJsWatchTouch();
     TraceLog(LOG_INFO, "WEB: the frame loop runs as the browser's animation callback");
     emscripten_set_main_loop(WebStep, 0, 1);
 }

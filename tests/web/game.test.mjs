@@ -4,7 +4,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  serve, launch, openGame, waitFrames, moreFrames, pixel, click, press, probe,
+  serve, launch, openGame, waitFrames, moreFrames, pixel, click, press, probe, prompt,
 } from "./harness.mjs";
 
 const GS_MENU = 0, GS_PLAY = 1, GS_PAUSE = 2, GS_DEAD = 3;
@@ -183,12 +183,40 @@ test("the home screen appears, drawn as expected, with no console errors", async
     assert.ok(near(got, p.colour, 30), `${p.what} at ${p.at}: got ${got}, expected about ${p.colour}`);
   }
   assert.equal(await probe(page, "gs"), GS_MENU);
-  // The menu music is not in the first download: it is fetched and loaded now.
-  assert.ok(await until(page, async (p) => p.logLines.some((l) => /assets\/music\/.*\.mp3\] Music file loaded/.test(l)), 600),
-    "the menu's music track arrives after the home screen");
-  assert.ok([...server.sent.keys()].some((k) => k.startsWith("/music/")), "the track came from music/ beside the page");
   await page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/home_desktop.png" : "/dev/null" }).catch(() => {});
   await closeGame(page);
+});
+
+test("the first download is the page, its code and its data; a music track comes after the first input", async () => {
+  const own = await serve();  // this page's downloads only
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, own.url);
+  page.context_ = context;
+  try {
+    await waitFrames(page, 3, 60000);
+    await moreFrames(page, 20, 120000);  // the home screen, whose music would be fetched at once
+    const first = ["/index.html", "/umbrafell.js", "/umbrafell.wasm", "/umbrafell.data"];
+    const sent = [...own.sent.entries()];
+    const bytes = sent.reduce((sum, [, n]) => sum + n, 0);
+    console.log(`# before any input: ${sent.length} requests, ${bytes} bytes (${sent.map(([p]) => p).join(" ")})`);
+    assert.deepEqual(sent.filter(([p]) => p.startsWith("/music/")), [], "no music before any input");
+    for (const f of first) assert.ok(own.sent.has(f), `${f} is part of the first download`);
+    assert.ok(bytes < 4e6, `the first download stays at the page, code and data (${bytes} bytes)`);
+    assert.deepEqual(page.logLines.filter((l) => /\/music\/|could not fetch/i.test(l)), [],
+      "no music is asked for, loaded or missed before any input");
+
+    // The first input lets sound play: the track about to play is fetched then, and only that one.
+    await press(page, "Shift");
+    assert.ok(await until(page, async (p) => p.logLines.some((l) => /assets\/music\/.*\.mp3\] Music file loaded/.test(l)), 600),
+      "the menu's music track arrives after the first input");
+    const music = [...own.sent.keys()].filter((k) => k.startsWith("/music/"));
+    console.log(`# after the first input: ${music.join(" ")}`);
+    assert.equal(music.length, 1, "one track, the one about to play");
+    assert.equal(page.logLines.filter((l) => /failed to load|Failed to open/i.test(l)).length, 0, "nothing failed to load");
+    await closeGame(page);
+  } finally {
+    await own.close();
+  }
 });
 
 test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; sound unlocks", async () => {
@@ -239,41 +267,86 @@ test("keyboard: start a run, walk, pick up a coin, pause, back to the menu; soun
   await closeGame(page);
 });
 
-test("saves survive a reload and a closed tab: planted coins, a purchase in the shop, the balance", async () => {
-  const page = await freshGame();
-  // Plant a balance of 5000 coins in the page's save folder, kept in IndexedDB.
-  await page.evaluate(() => new Promise((ok, fail) => {
-    window.FS.writeFile("/Debug/saves/umbrafell_stats.txt", "0 0 0 0 0 0 0 0 5000 0\n");
-    window.FS.syncfs(false, (err) => (err ? fail(err) : ok()));
-  }));
-  await page.reload({ waitUntil: "load" });
-  await waitFrames(page, 3, 60000);
-  assert.equal(await probe(page, "balance"), 5000, "the planted balance is read after a reload");
+// A save folder that held a statistics file of 5000 coins before the game
+// started: written into the page's file system once the saves were read back
+// from the browser, just before the game starts (and only when there is none).
+function plantedBalance() {
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (m) => {
+      const init = m.onRuntimeInitialized;
+      m.onRuntimeInitialized = () => {
+        const path = "/Debug/saves/umbrafell_stats.txt";
+        if (!window.FS.analyzePath(path).exists) {
+          window.FS.mkdirTree("/Debug/saves");
+          window.FS.writeFile(path, "0 0 0 0 0 0 0 0 5000 0\n");
+        }
+        if (init) init();
+      };
+      module = m;
+    },
+  });
+}
 
-  const shopFirst = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
+const SHOP_FILE = "/Debug/saves/umbrafell_shop.txt";
+const readShop = (page) => page.evaluate((f) => window.FS.readFile(f, { encoding: "utf8" }), SHOP_FILE);
+// Copies of the save folder into the browser's storage: finished, failed, running.
+const syncs = (page) => page.evaluate(() => {
+  const s = window.Module.umbSync || {};
+  return { done: s.done | 0, failed: s.failed | 0, busy: s.busy | 0 };
+});
+
+test("saves: purchases are copied into the browser without a failure, survive a reload and a tab closed at once", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, server.url, undefined, (p) => p.evaluateOnNewDocument(plantedBalance));
+  page.context_ = context;
+  await waitFrames(page, 3, 60000);
+  assert.equal(await probe(page, "balance"), 5000, "the planted balance is read");
+  const shopFirst = await readShop(page);
+
+  // A purchase: one whole copy of the folder as it stands after it, and none fails.
   await click(page, 192, 250);   // SHOP card
   await moreFrames(page, 5);
-  const syncsBefore = await page.evaluate(() => (window.Module.umbSync ? window.Module.umbSync.done : 0));
+  const before = await syncs(page);
   await click(page, 507, 314);   // the Red skin's price button (100 coins)
   assert.ok(await until(page, async (p) => (await probe(p, "balance")) === 4900, 60), "the purchase costs 100 coins");
-  assert.ok(await until(page, (p) => p.evaluate((n) => window.Module.umbSync && window.Module.umbSync.done > n
-    && !window.Module.umbSync.busy, syncsBefore), 120), "the save folder was synced after the purchase");
-  const shopBefore = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
-  assert.notEqual(shopBefore, shopFirst, "the purchase was written to the shop file");
+  assert.ok(await until(page, async (p) => {
+    const s = await syncs(p);
+    return s.done > before.done && s.busy === 0;
+  }, 120), "the save folder was copied after the purchase");
+  const after = await syncs(page);
+  assert.equal(after.failed, 0, `no copy failed (${JSON.stringify(after)})`);
+  assert.deepEqual(page.logLines.filter((l) => /could not be stored|not stored in the browser/.test(l)), [],
+    "no warning that the saves could not be stored");
+  const shopBought = await readShop(page);
+  assert.notEqual(shopBought, shopFirst, "the purchase was written to the shop file");
 
   await page.reload({ waitUntil: "load" });
   await waitFrames(page, 3, 60000);
   assert.equal(await probe(page, "balance"), 4900, "the balance after the purchase survives a reload");
-  const shopAfter = await page.evaluate(() => window.FS.readFile("/Debug/saves/umbrafell_shop.txt", { encoding: "utf8" }));
-  assert.equal(shopAfter, shopBefore, "the shop file with the purchase survives a reload");
+  assert.equal(await readShop(page), shopBought, "the shop file with the purchase survives a reload");
   assert.deepEqual(page.problems, []);
 
-  // The tab closed and a new one opened on the same browser profile.
+  // Another purchase, and the tab closed the moment it is made: no frame waits for the copy.
+  await click(page, 192, 250);   // SHOP card
+  await moreFrames(page, 5);
+  await page.mouse.move(633, 314);  // the Orange skin's price button (100 coins)
+  await moreFrames(page, 2);
+  await page.mouse.down();
+  await page.waitForFunction(() => window.Module._WebProbe(4) === 4800, { polling: "raf", timeout: 30000 });
   await page.close();
-  const again = await openGame(page.context_, server.url);
-  again.context_ = page.context_;
+
+  // A new tab on the same browser profile finds it.
+  const again = await openGame(context, server.url);
+  again.context_ = context;
   await waitFrames(again, 3, 60000);
-  assert.equal(await probe(again, "balance"), 4900, "the balance survives a closed tab");
+  assert.equal(await probe(again, "balance"), 4800, "the purchase made just before the tab closed is kept");
+  const shopLast = await readShop(again);
+  assert.notEqual(shopLast, shopBought, "the shop file holds the last purchase too");
+  assert.equal(await again.evaluate(() => window.FS.analyzePath("/Debug/saves/umbrafell_purchase.txt").exists), false,
+    "no purchase journal is left");
   await closeGame(again);
 });
 
@@ -369,6 +442,68 @@ test("a phone in portrait and landscape: the view adapts beside the touch contro
   assert.deepEqual([deskView.canvas.width, deskView.canvas.height, deskView.w, deskView.h], [1280, 720, 1280, 720],
     "without the controller the game fills the window");
   await closeGame(desk);
+});
+
+// Starts the game with --developer (the page's Module, made by web/index.html,
+// is handed the argument), for the page's developer hook.
+function developerGame(page) {
+  return page.evaluateOnNewDocument(() => {
+    let module;
+    Object.defineProperty(window, "Module", {
+      configurable: true,
+      get: () => module,
+      set: (m) => { m.arguments = ["--developer"]; module = m; },
+    });
+  });
+}
+
+const INPUT_KEYS = 0, INPUT_TOUCH = 2;
+
+test("a phone: after a tap the prompts name the on-screen buttons, and PAUSE leaves the death overlay as they say", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await openGame(context, server.url,
+    { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true }, developerGame);
+  page.context_ = context;
+  const shot = (name) => page.screenshot({ path: process.env.UMBRAFELL_WEB_SHOTS ? process.env.UMBRAFELL_WEB_SHOTS + "/" + name : "/dev/null" }).catch(() => {});
+  const tap = async (selector, frames = 4) => {
+    const box = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+    await moreFrames(page, frames);
+    await page.touchscreen.touchEnd();
+    await moreFrames(page, 2);
+  };
+  await waitFrames(page, 3, 60000);
+  await moreFrames(page, 5);
+  assert.equal(await probe(page, "inputDevice"), INPUT_KEYS, "no input yet: the keys");
+  assert.equal(await prompt(page, "cover"), "FRONT COVER  -  RIGHT / PGDN TO OPEN");
+
+  await tap('#buttons .key[data-key="257"]');  // OK starts a run
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_PLAY, 600), "OK starts a run");
+  assert.equal(await probe(page, "inputDevice"), INPUT_TOUCH, "a tap on the controller is touch input");
+  assert.equal(await prompt(page, "hud"), "PAD:Move   ITEM/NEXT:Use   PAUSE:Pause");
+  assert.equal(await prompt(page, "cover"), "FRONT COVER  -  TAP THE BOOK TO OPEN");
+  await moreFrames(page, 30);
+  await shot("touch_hud_phone.png");
+
+  // A lava floor (the developer hook): the standing hero is soon caught.
+  assert.equal(await page.evaluate(() => window.Module._WebFigureFloor(0xC0FFEE01, 6, 4)), 1);
+  await page.waitForFunction(() => window.Module._WebProbe(0) === 3, { timeout: 180000, polling: 100 });
+  assert.equal(await prompt(page, "overlay"), "OK to restart   |   PAUSE for menu");
+  await moreFrames(page, 40);
+  await shot("touch_death_phone.png");
+  await tap('#buttons .key[data-key="256"]');  // PAUSE, as the overlay says, goes to the menu
+  assert.ok(await until(page, async (p) => (await probe(p, "gs")) === GS_MENU, 120), "PAUSE leaves the death overlay for the menu");
+
+  // A tap on the game itself is touch input too; a key press brings the keys back.
+  await press(page, "w");
+  assert.equal(await probe(page, "inputDevice"), INPUT_KEYS);
+  assert.equal(await prompt(page, "hud"), "W/A/S/D:Move   1-5:Use   ESC:Pause");
+  await page.touchscreen.touchStart(195, 40);
+  await moreFrames(page, 3);
+  await page.touchscreen.touchEnd();
+  await moreFrames(page, 2);
+  assert.equal(await probe(page, "inputDevice"), INPUT_TOUCH, "a tap on the game");
+  await closeGame(page);
 });
 
 test("without WebGL the page says so instead of staying blank", async () => {

@@ -136,8 +136,19 @@ export async function press(page, key, frames = 3) {
 // Reads a fact of the running game (see WebProbe in src/game/game.cpp).
 export const PROBE = {
   gs: 0, px: 1, py: 2, runCoins: 3, balance: 4, mw: 5, mh: 6, stride: 7, map: 8, round: 9, page: 10, activePad: 11,
-  padPrompts: 12,
+  padPrompts: 12, inputDevice: 13,
 };
 export async function probe(page, what) {
   return page.evaluate((w) => window.Module._WebProbe(w), PROBE[what]);
+}
+
+// Reads a prompt as the game would draw it now (see WebPrompt in src/game/game.cpp).
+export const PROMPT = { hud: 0, overlay: 1, cover: 2 };
+export async function prompt(page, which) {
+  return page.evaluate((w) => {
+    const M = window.Module;
+    let text = "";
+    for (let i = M._WebPrompt(w); M.HEAPU8[i]; i++) text += String.fromCharCode(M.HEAPU8[i]);
+    return text;
+  }, PROMPT[which]);
 }
