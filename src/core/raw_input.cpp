@@ -173,7 +173,8 @@ void RawInputMergeTouch(RawInputFrame* f, int touchCount, Vector2 touch) {
         f->mouseDown[MOUSE_BUTTON_LEFT] = true;
         if (!touchWasDown) f->mousePressed[MOUSE_BUTTON_LEFT] = true;
     }
-    if (touching || touchNoted) f->touchInput = true;
+    // The frame a finger lifts is the touch's too (what it does then is the finger's).
+    if (touching || touchWasDown || touchNoted) f->touchInput = true;
     touchWasDown = touching;
     touchNoted = false;
 }
